@@ -1,0 +1,48 @@
+#include "files/cp1252.h"
+
+#include <array>
+
+namespace abaquix {
+
+namespace {
+
+// Bytes 0x80 to 0x9F; the rest of cp1252 is Latin 1.
+constexpr std::array<char16_t, 32> plage80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+char16_t unicodede(unsigned char octet) {
+  if (octet >= 0x80 && octet <= 0x9F)
+    return plage80[octet - 0x80];
+  return octet;
+}
+
+std::optional<unsigned char> octetde(char16_t caractère) {
+  if (caractère < 0x80 || (caractère >= 0xA0 && caractère <= 0xFF))
+    return static_cast<unsigned char>(caractère);
+  for (std::size_t i = 0; i < plage80.size(); ++i)
+    if (plage80[i] == caractère)
+      return static_cast<unsigned char>(0x80 + i);
+  return std::nullopt;
+}
+
+std::u16string versutf16(const std::string& octets) {
+  std::u16string texte;
+  texte.reserve(octets.size());
+  for (const char octet : octets)
+    texte.push_back(unicodede(static_cast<unsigned char>(octet)));
+  return texte;
+}
+
+std::string depuisutf16(const std::u16string& texte) {
+  std::string octets;
+  octets.reserve(texte.size());
+  for (const char16_t caractère : texte)
+    octets.push_back(static_cast<char>(octetde(caractère).value_or('?')));
+  return octets;
+}
+
+} // namespace abaquix

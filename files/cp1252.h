@@ -1,0 +1,18 @@
+#pragma once
+// Code page 1252, the one encoding of every file and every string of the core.
+// The five bytes cp1252 leaves undefined map to the control characters of the same value,
+// as Windows does, so every byte survives a round trip.
+
+#include <optional>
+#include <string>
+
+namespace abaquix {
+
+char16_t unicodede(unsigned char octet);
+std::optional<unsigned char> octetde(char16_t caractère);
+
+std::u16string versutf16(const std::string& octets);
+// Characters outside cp1252 become "?".
+std::string depuisutf16(const std::u16string& texte);
+
+} // namespace abaquix

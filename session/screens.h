@@ -1,0 +1,43 @@
+#pragma once
+// What the core asks of the screens. The program implements it over Qt; tests fake it.
+
+#include <string>
+
+namespace abaquix {
+
+enum class Icône { aucune, exclamation, question, information };
+enum class Boutons { ok, ouiNon, réessayerAnnuler };
+enum class Réponse { ok, oui, non, réessayer, annuler };
+
+// The screens the core opens or closes by name.
+enum class Écran { identification, choixleçons, exercice, tables, bilan };
+
+class Écrans {
+public:
+  virtual ~Écrans() = default;
+
+  virtual void ouvrir(Écran écran) = 0;
+  virtual void fermer(Écran écran) = 0;
+  virtual void mosaïque() = 0; // tile the child windows horizontally
+  virtual void légendefenêtre(const std::string& légende) = 0;
+  virtual void montrertotal(const std::string& légende, bool visible) = 0;
+  virtual void activermenubilan(bool actif) = 0;
+  virtual Réponse message(const std::string& texte, const std::string& légende, Icône icône,
+                          Boutons boutons) = 0;
+};
+
+// Stands in until the program plugs its screens in; asks nothing and answers OK or Cancel.
+class AucunÉcran final : public Écrans {
+public:
+  void ouvrir(Écran) override {}
+  void fermer(Écran) override {}
+  void mosaïque() override {}
+  void légendefenêtre(const std::string&) override {}
+  void montrertotal(const std::string&, bool) override {}
+  void activermenubilan(bool) override {}
+  Réponse message(const std::string&, const std::string&, Icône, Boutons boutons) override {
+    return boutons == Boutons::réessayerAnnuler ? Réponse::annuler : Réponse::ok;
+  }
+};
+
+} // namespace abaquix

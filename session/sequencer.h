@@ -1,0 +1,19 @@
+#pragma once
+// Chooses the pupil's next lesson and opens the screen that gives it.
+
+#include <string>
+
+#include "session/session.h"
+
+namespace abaquix {
+
+void leçonsuivante(Session& s);
+void fermerexercices(Session& s);
+void titrefenêtre(Session& s);
+void affichertotal(Session& s);
+void activerbilan(Session& s);
+
+std::string légendetitre(const std::string& prénom, int leçon);
+std::string légendetotal(const std::string& progrès);
+
+} // namespace abaquix

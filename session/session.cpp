@@ -1,0 +1,128 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "session/sequencer.h"
+
+namespace abaquix {
+
+void Session::initialiser() {
+  dossierprogramme = répertoirecourant() + séparateur;
+  fichiermotpasse = dossierprogramme + "motpasse";
+
+  saut = "\r\n";
+  couleurfond = couleurfondinitiale;
+  titre = "Message";
+  activités = {"Additions et soustractions", "Multiplications et divisions", "Calcul mental",
+               "Jeux de tables", "Suites de leçons"};
+
+  reprisepermise = reprise;
+  nom.clear();
+  prénom.clear();
+  séquence = -1;
+  fichierélève.clear();
+  sauvegarde = faux;
+  rangliste = 0;
+  listeleçons.clear();
+
+  pointsobtenus = 0;
+  partdestables = 0;
+  avancement = 0;
+  série = 0;
+  pointspossibles = 0;
+
+  progrès.assign(tailleprogrès, '#');
+  maîtrisetables.assign(taillemaîtrise, '0');
+
+  bilanouvert = 0;
+  leçonsfaites = 0;
+  sommenotes = 0;
+  listereprises.clear();
+  rangreprises = 0;
+  repriseencours = faux;
+  finenregistrement = faux;
+
+  affichertotal(*this);
+}
+
+void Session::réinitialiser() {
+  reprisepermise = reprise;
+  rangliste = 0;
+  avancement = 0;
+  série = 0;
+  pointspossibles = 0;
+
+  listeleçons.clear();
+  chaîne1.clear();
+  chaîne2.clear();
+  pointsobtenus = 0;
+  leçon = 0;
+  tamponséquence.clear();
+  finenregistrement = faux;
+  listereprises.clear();
+  rangreprises = 0;
+  repriseencours = faux;
+
+  fermerexercices(*this);
+
+  // A pupil who chooses his own lessons keeps his names.
+  if (séquence != 0) {
+    sauvegarde = faux;
+    nom.clear();
+    prénom.clear();
+    séquence = -1;
+  }
+
+  effacertravail();
+  bilanélève = 1;
+  activité = 0;
+}
+
+void Session::copierpartie() {
+  const auto p = static_cast<std::size_t>(partie);
+  champA = tabchampA[p];
+  champB = tabchampB[p];
+  champC = tabchampC[p];
+  maximum1 = tabmaximum1[p];
+  minimum1 = tabminimum1[p];
+  maximum2 = tabmaximum2[p];
+  minimum2 = tabminimum2[p];
+  typeleçon = tabtypeleçon[p];
+}
+
+void Session::remettrecompteurs() {
+  avancement = 0;
+  série = 0;
+  pointsobtenus = 0;
+  pointspossibles = 0;
+}
+
+void Session::effacertravail() {
+  travail1 = travail2 = travail3 = travail4 = travail5 = travail6 = 0;
+}
+
+int leçonsdifférentes(const std::string& progrès) {
+  return static_cast<int>(
+      std::count_if(progrès.begin(), progrès.end(), [](char octet) { return octet != '#'; }));
+}
+
+int arrondipair(double valeur) { return static_cast<int>(std::nearbyint(valeur)); }
+
+int arrondipair(long numérateur, long dénominateur) {
+  // Integer arithmetic, so that 62.5 is exactly a half.
+  const long quotient = numérateur / dénominateur;
+  const long reste2 = 2 * (numérateur % dénominateur);
+  if (reste2 > dénominateur || (reste2 == dénominateur && quotient % 2 != 0))
+    return static_cast<int>(quotient + 1);
+  return static_cast<int>(quotient);
+}
+
+std::string répertoirecourant() {
+  std::error_code erreur;
+  const auto chemin = std::filesystem::current_path(erreur);
+  return erreur ? std::string(".") : chemin.string();
+}
+
+} // namespace abaquix

@@ -1,0 +1,150 @@
+#pragma once
+// The whole state of a working session, shared by every screen and routine.
+// Names, types and initial values are the system's; flags hold -1 (true) or 0 (false).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "session/random.h"
+#include "session/screens.h"
+
+namespace abaquix {
+
+using int16 = std::int16_t;
+using int32 = std::int32_t;
+using flag = std::int16_t;
+
+inline constexpr flag vrai = -1;
+inline constexpr flag faux = 0;
+
+// Folders end with this; "A:\" style floppy paths stay plain strings.
+inline constexpr char séparateur = '/';
+
+inline constexpr int nombreleçons = 400;
+inline constexpr int tailleprogrès = 405;
+inline constexpr int taillemaîtrise = 254;
+inline constexpr int32 couleurfondinitiale = 0x00C0C000;
+
+struct Session {
+  // Program folders and files.
+  std::string dossierprogramme;
+  std::string dossierélèves;
+  std::string dossiergroupe;
+  std::string fichierélève;
+  std::string fichiermotpasse;
+
+  // Display.
+  float échelle = 1.0f;
+  float échellepolice = 1.0f;
+  float échelledessin = 1.0f;
+  int16 largeurinitiale = 0;
+  int16 hauteurinitiale = 0;
+  flag modechangé = faux;
+
+  // Settings, at their start-up defaults.
+  flag menuleçons = vrai;
+  flag inscriptionrefusée = faux;
+  flag conserverchoix = faux;
+  int16 critère = 2;
+  flag reprise = vrai;
+  int16 délai = 0;
+  flag techniquesoustraction = faux;
+  flag techniquemultiplication = faux;
+  flag techniquedivision = faux;
+
+  // Access. The passwords are kept as their hashes, never in clear.
+  std::string accès = std::string(15, '0');
+  std::string motdepasse1;
+  std::string motdepasse2;
+  int16 niveauaccès = 0;
+  int16 fonctiongestion = 0;
+
+  // The pupil's record (the student file's lines 1 to 15).
+  std::string prénom;
+  std::string nom;
+  int16 rangliste = 0;
+  int16 activité = 0;
+  std::string listeleçons;
+  int16 séquence = -1;
+  std::string progrès = std::string(tailleprogrès, '#');
+  int16 pointsobtenus = 0;
+  int16 pointspossibles = 0;
+  int16 série = 0;
+  flag reprisepermise = vrai;
+  int16 avancement = 0;
+  int16 partdestables = 0;
+  int32 couleurfond = couleurfondinitiale;
+  std::string maîtrisetables = std::string(taillemaîtrise, '0');
+
+  // Group and report.
+  int16 groupe = 0;
+  std::string groupetexte;
+  int16 bilanélève = 1;
+  int16 bilanouvert = 0;
+
+  // The day's session.
+  int16 leçon = 0;
+  std::string listereprises;
+  int16 rangreprises = 0;
+  flag repriseencours = faux;
+  int16 leçonsfaites = 0;
+  int16 sommenotes = 0;
+  flag sauvegarde = faux;
+  flag finenregistrement = faux;
+  int16 écranactif = 0;
+
+  // The lesson in progress: entry 0 is the lesson, entries 1 to 4 the parts of a composite one.
+  std::array<int16, 5> tabdécor{}, tabchampA{}, tabchampB{}, tabchampC{};
+  std::array<int32, 5> tabmaximum1{}, tabminimum1{}, tabmaximum2{}, tabminimum2{};
+  std::array<int16, 5> tabtypeleçon{}, tabopération{}, tabvaleur{};
+  int16 partie = 0;
+  int16 décorleçon = 0;
+  int16 champA = 0, champB = 0, champC = 0;
+  int32 maximum1 = 0, minimum1 = 0, maximum2 = 0, minimum2 = 0;
+  int16 typeleçon = 0;
+  std::array<std::string, 4> blocstables;
+  int16 premierfait = 0;
+  int16 départtables = 0;
+  int16 positiontables = 0;
+  int16 secondesréponse = 0;
+
+  // Catalogue and constants.
+  std::array<std::string, 5> activités{};
+  std::array<std::string, 4> catalogues{};
+  std::string titre = "Message";
+  std::string saut = "\r\n";
+
+  // Shared work variables: their meaning is the caller's.
+  int16 travail1 = 0, travail2 = 0, travail3 = 0, travail4 = 0, travail5 = 0, travail6 = 0;
+  std::string chaîne1, chaîne2;
+  std::string tamponséquence;
+  std::string tamponleçon;
+  std::array<std::string, 51> fichiers{};
+  std::array<std::string, 51> noms{};
+
+  // What the core cannot do itself.
+  Écrans* écrans = &aucunécran;
+  Hasard hasard;
+
+  void initialiser();
+  void réinitialiser();
+
+  // Copies the fields of entry `partie` into the current-record variables.
+  void copierpartie();
+  void remettrecompteurs(); // pointsobtenus, pointspossibles, série, avancement = 0
+  void effacertravail();    // travail1 to travail6 = 0
+
+private:
+  static inline AucunÉcran aucunécran;
+};
+
+// Count of the lessons done: bytes of `progrès` that are not "#".
+int leçonsdifférentes(const std::string& progrès);
+// Mark rounding of the system: nearest integer, an exact half to the even neighbour.
+int arrondipair(double valeur);
+int arrondipair(long numérateur, long dénominateur);
+
+std::string répertoirecourant();
+
+} // namespace abaquix

@@ -1,0 +1,59 @@
+#pragma once
+// Records what the core asked of the screens, and answers message boxes from a script.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "session/screens.h"
+
+namespace abaquix::test {
+
+class FauxÉcrans : public Écrans {
+public:
+  struct Message {
+    std::string texte, légende;
+    Icône icône;
+    Boutons boutons;
+  };
+
+  std::vector<std::string> appels; // "ouvrir 2", "fermer 0", "mosaïque" ...
+  std::vector<Message> messages;
+  std::deque<Réponse> réponses; // answers to the next message boxes; OK or Cancel when empty
+  std::string légende, total;
+  bool totalvisible = false;
+  bool bilanactif = false;
+
+  void ouvrir(Écran écran) override { appels.push_back("ouvrir " + nomde(écran)); }
+  void fermer(Écran écran) override { appels.push_back("fermer " + nomde(écran)); }
+  void mosaïque() override { appels.push_back("mosaïque"); }
+  void légendefenêtre(const std::string& texte) override { légende = texte; }
+  void montrertotal(const std::string& texte, bool visible) override {
+    total = texte;
+    totalvisible = visible;
+  }
+  void activermenubilan(bool actif) override { bilanactif = actif; }
+  Réponse message(const std::string& texte, const std::string& titre, Icône icône,
+                  Boutons boutons) override {
+    messages.push_back({texte, titre, icône, boutons});
+    if (!réponses.empty()) {
+      const Réponse r = réponses.front();
+      réponses.pop_front();
+      return r;
+    }
+    return boutons == Boutons::réessayerAnnuler ? Réponse::annuler : Réponse::ok;
+  }
+
+  static std::string nomde(Écran écran) {
+    switch (écran) {
+    case Écran::identification: return "identification";
+    case Écran::choixleçons: return "choixleçons";
+    case Écran::exercice: return "exercice";
+    case Écran::tables: return "tables";
+    case Écran::bilan: return "bilan";
+    }
+    return "?";
+  }
+};
+
+} // namespace abaquix::test
