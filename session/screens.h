@@ -24,6 +24,8 @@ public:
   virtual void activermenubilan(bool actif) = 0;
   virtual Réponse message(const std::string& texte, const std::string& légende, Icône icône,
                           Boutons boutons) = 0;
+  // Every screen closes and the program ends, without further questions.
+  virtual void terminerprogramme() = 0;
 };
 
 // Stands in until the program plugs its screens in; asks nothing and answers OK or Cancel.
@@ -38,6 +40,7 @@ public:
   Réponse message(const std::string&, const std::string&, Icône, Boutons boutons) override {
     return boutons == Boutons::réessayerAnnuler ? Réponse::annuler : Réponse::ok;
   }
+  void terminerprogramme() override {}
 };
 
 } // namespace abaquix

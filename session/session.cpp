@@ -4,9 +4,16 @@
 #include <cmath>
 #include <filesystem>
 
+#include "session/display.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
+
+namespace {
+SansChangementDeMode sanschangement;
+}
+
+Session::Session() : modes(&sanschangement) {}
 
 void Session::initialiser() {
   dossierprogramme = répertoirecourant() + séparateur;

@@ -11,6 +11,8 @@
 
 namespace abaquix {
 
+class ModesAffichage;
+
 using int16 = std::int16_t;
 using int32 = std::int32_t;
 using flag = std::int16_t;
@@ -125,7 +127,10 @@ struct Session {
 
   // What the core cannot do itself.
   Écrans* écrans = &aucunécran;
+  ModesAffichage* modes; // display-mode switching; none by default
   Hasard hasard;
+
+  Session();
 
   void initialiser();
   void réinitialiser();

@@ -33,6 +33,7 @@ public:
     totalvisible = visible;
   }
   void activermenubilan(bool actif) override { bilanactif = actif; }
+  void terminerprogramme() override { appels.push_back("terminer"); }
   Réponse message(const std::string& texte, const std::string& titre, Icône icône,
                   Boutons boutons) override {
     messages.push_back({texte, titre, icône, boutons});

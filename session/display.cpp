@@ -1,0 +1,15 @@
+#include "session/display.h"
+
+#include <fstream>
+
+namespace abaquix {
+
+void changerrésolution(Session& s, int16 largeur, int16 hauteur) {
+  s.modechangé = faux;
+  if (!std::ifstream(s.dossierprogramme + "Tail640.oui"))
+    return;
+  if (s.modes->changermode(largeur, hauteur))
+    s.modechangé = vrai;
+}
+
+} // namespace abaquix
