@@ -4,7 +4,7 @@
 
 using namespace abaquix;
 
-TEST(Cp1252, ChaqueOctetFaitLAllerRetour) {
+TEST(Cp1252, EveryByteRoundTrips) {
   std::string tous;
   for (int octet = 0; octet < 256; ++octet)
     tous.push_back(static_cast<char>(octet));
@@ -15,7 +15,7 @@ TEST(Cp1252, ChaqueOctetFaitLAllerRetour) {
       ASSERT_NE(texte[i], texte[j]) << "bytes " << i << " and " << j << " share a character";
 }
 
-TEST(Cp1252, CaractèresConnus) {
+TEST(Cp1252, KnownCharacters) {
   EXPECT_EQ(unicodede(148), u'\u201D') << "the progress byte of a mark of 100";
   EXPECT_EQ(unicodede(0x80), u'\u20AC');
   EXPECT_EQ(unicodede(0xE9), u'é');

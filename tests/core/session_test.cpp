@@ -12,7 +12,7 @@ protected:
   void SetUp() override { s.écrans = &écrans; }
 };
 
-TEST_F(SessionTest, InitialiserVideLeDossierDuPupilleEtCacheLeTotal) {
+TEST_F(SessionTest, InitialiserClearsThePupilAndHidesTheTotal) {
   s.progrès[22] = static_cast<char>(148);
   s.nom = "Durand";
   s.leçon = 23;
@@ -29,7 +29,7 @@ TEST_F(SessionTest, InitialiserVideLeDossierDuPupilleEtCacheLeTotal) {
   EXPECT_EQ(s.dossierprogramme.back(), séparateur);
 }
 
-TEST_F(SessionTest, RéinitialiserGardeLesNomsDuPupilleQuiChoisitSesLeçons) {
+TEST_F(SessionTest, ReinitialiserKeepsNamesOfPupilChoosingHisLessons) {
   struct Cas {
     int16 séquence;
     bool garde;
@@ -46,14 +46,14 @@ TEST_F(SessionTest, RéinitialiserGardeLesNomsDuPupilleQuiChoisitSesLeçons) {
   }
 }
 
-TEST_F(SessionTest, RéinitialiserFermeLesÉcransDeLeçonDansLOrdre) {
+TEST_F(SessionTest, ReinitialiserClosesLessonScreensInOrder) {
   s.réinitialiser();
   const std::vector<std::string> attendus{"fermer bilan", "fermer choixleçons", "fermer exercice",
                                           "fermer tables"};
   EXPECT_EQ(écrans.appels, attendus);
 }
 
-TEST(Arrondi, DemiVersLePair) {
+TEST(Rounding, HalfToEven) {
   struct Cas {
     long n, d;
     int attendu;

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reads and atomic writes: a crash or a full disk never leaves half a file.
+
+#include <optional>
+#include <string>
+
+namespace abaquix {
+
+std::optional<std::string> lirefichier(const std::string& chemin);
+// Writes a temporary file beside `chemin`, flushes it, then renames it over `chemin`.
+// On failure the previous file is untouched and false is returned.
+bool écrireatomique(const std::string& chemin, const std::string& contenu);
+bool fichierexiste(const std::string& chemin);
+// The path of `nom` in `dossier` whatever its letter case on disk (LECONS.abq, lecons.abq);
+// `dossier` + `nom` when no such file exists.
+std::string trouverfichier(const std::string& dossier, const std::string& nom);
+
+} // namespace abaquix

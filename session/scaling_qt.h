@@ -1,0 +1,31 @@
+#pragma once
+// The one scaling rule every screen applies: designs are in twips of the 640 x 480 surface,
+// positions and sizes are multiplied by the session's scale, fonts too.
+
+#include <QString>
+#include <string>
+
+#include "session/screens.h"
+#include "session/session.h"
+
+class QWidget;
+
+namespace abaquix {
+
+// Design twips to screen pixels.
+int verspixels(const Session& s, double twips);
+// Design pixels (640 x 480 reference) to screen pixels, for drawing.
+double dessinverspixels(const Session& s, double pixels);
+
+void placer(QWidget* contrôle, const Session& s, double gauche, double haut, double largeur,
+            double hauteur);
+void mettrepolice(QWidget* contrôle, const Session& s, const QString& famille, double points,
+                  bool gras = false);
+// The screen's own size; the main window centres it horizontally at the top of its client area.
+void dimensionnerécran(QWidget* écran, const Session& s, double largeur, double hauteur);
+
+// A message box captioned `légende` (core bytes), with the icon and buttons asked for.
+Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,
+                        Icône icône, Boutons boutons);
+
+} // namespace abaquix

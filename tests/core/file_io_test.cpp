@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "files/file_io.h"
+
+using namespace abaquix;
+namespace fs = std::filesystem;
+
+class FileIoTest : public ::testing::Test {
+protected:
+  fs::path dossier;
+  void SetUp() override {
+    dossier = fs::temp_directory_path() /
+              ("abaquix-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+  }
+  void TearDown() override {
+    fs::permissions(dossier, fs::perms::owner_all);
+    fs::remove_all(dossier);
+  }
+  std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }
+};
+
+TEST_F(FileIoTest, AtomicWriteReplacesAndLeavesNothingBehind) {
+  ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
+  ASSERT_TRUE(écrireatomique(chemin("eleve"), std::string("nouveau\0\x94", 9)));
+  EXPECT_EQ(lirefichier(chemin("eleve")), std::string("nouveau\0\x94", 9));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileIoTest, RefusedWriteKeepsOldFile) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into read-only folders";
+  ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
+  fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(écrireatomique(chemin("eleve"), "nouveau"));
+  EXPECT_EQ(lirefichier(chemin("eleve")), "ancien");
+}
+
+TEST_F(FileIoTest, FullDiskKeepsOldFile) {
+  ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
+  rlimit avant{};
+  ::getrlimit(RLIMIT_FSIZE, &avant);
+  const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit plein = avant;
+  plein.rlim_cur = 4; // the disk fills up after four bytes
+  ::setrlimit(RLIMIT_FSIZE, &plein);
+  const bool écrit = écrireatomique(chemin("eleve"), "nouveau contenu");
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signalavant);
+  EXPECT_FALSE(écrit);
+  EXPECT_EQ(lirefichier(chemin("eleve")), "ancien");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileIoTest, FindsFileWhateverItsCase) {
+  ASSERT_TRUE(écrireatomique(chemin("LECONS.abq"), "x"));
+  const std::string d = dossier.string() + "/";
+  EXPECT_EQ(trouverfichier(d, "lecons.abq"), d + "LECONS.abq");
+  EXPECT_EQ(trouverfichier(d, "absent"), d + "absent");
+  EXPECT_FALSE(lirefichier(d + "absent"));
+}
