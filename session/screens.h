@@ -10,7 +10,24 @@ enum class Boutons { ok, ouiNon, réessayerAnnuler };
 enum class Réponse { ok, oui, non, réessayer, annuler };
 
 // The screens the core opens or closes by name.
-enum class Écran { identification, choixleçons, exercice, tables, bilan };
+enum class Écran {
+  identification,
+  choixleçons,
+  exercice,
+  tables,
+  bilan,
+  motpasrep,   // the password prompt
+  inscription, // registration, in the mode fonctiongestion gives
+  paramètres,  // management settings
+  techniques,  // operation techniques
+  séquences,   // sequence editor
+  motsdepasse, // passwords and access
+  guide,       // guide and annexes
+};
+
+// Menus and items of the main window that the core and the screens enable or disable
+// ("Bilan" has its own call, activermenubilan).
+enum class Menu { quitter, redémarrer, leçons, couleur, gestionnaire, guide, aide };
 
 class Écrans {
 public:
@@ -22,6 +39,7 @@ public:
   virtual void légendefenêtre(const std::string& légende) = 0;
   virtual void montrertotal(const std::string& légende, bool visible) = 0;
   virtual void activermenubilan(bool actif) = 0;
+  virtual void activermenu(Menu menu, bool actif) = 0;
   virtual Réponse message(const std::string& texte, const std::string& légende, Icône icône,
                           Boutons boutons) = 0;
   // Every screen closes and the program ends, without further questions.
@@ -37,6 +55,7 @@ public:
   void légendefenêtre(const std::string&) override {}
   void montrertotal(const std::string&, bool) override {}
   void activermenubilan(bool) override {}
+  void activermenu(Menu, bool) override {}
   Réponse message(const std::string&, const std::string&, Icône, Boutons boutons) override {
     return boutons == Boutons::réessayerAnnuler ? Réponse::annuler : Réponse::ok;
   }

@@ -2,6 +2,7 @@
 // Records what the core asked of the screens, and answers message boxes from a script.
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
   std::string légende, total;
   bool totalvisible = false;
   bool bilanactif = false;
+  std::map<Menu, bool> menus; // last state asked for each menu
 
   void ouvrir(Écran écran) override { appels.push_back("ouvrir " + nomde(écran)); }
   void fermer(Écran écran) override { appels.push_back("fermer " + nomde(écran)); }
@@ -33,6 +35,7 @@ public:
     totalvisible = visible;
   }
   void activermenubilan(bool actif) override { bilanactif = actif; }
+  void activermenu(Menu menu, bool actif) override { menus[menu] = actif; }
   void terminerprogramme() override { appels.push_back("terminer"); }
   Réponse message(const std::string& texte, const std::string& titre, Icône icône,
                   Boutons boutons) override {
@@ -52,6 +55,13 @@ public:
     case Écran::exercice: return "exercice";
     case Écran::tables: return "tables";
     case Écran::bilan: return "bilan";
+    case Écran::motpasrep: return "motpasrep";
+    case Écran::inscription: return "inscription";
+    case Écran::paramètres: return "paramètres";
+    case Écran::techniques: return "techniques";
+    case Écran::séquences: return "séquences";
+    case Écran::motsdepasse: return "motsdepasse";
+    case Écran::guide: return "guide";
     }
     return "?";
   }
