@@ -1,0 +1,50 @@
+#pragma once
+// A fresh folder per test, removed afterwards, with the path helpers the file tests need.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "files/file_io.h"
+
+namespace abaquix::test {
+
+class DossierTemporaire {
+public:
+  DossierTemporaire() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dossier = std::filesystem::temp_directory_path() /
+              ("abaquix-" + std::string(test->test_suite_name()) + "-" + test->name());
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+  }
+  ~DossierTemporaire() { std::filesystem::remove_all(dossier); }
+  DossierTemporaire(const DossierTemporaire&) = delete;
+  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+  // The folder as the session holds it: ending with the separator.
+  std::string texte() const { return dossier.string() + "/"; }
+  std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }
+  void écrire(const std::string& nom, const std::string& contenu) const {
+    std::ofstream(chemin(nom), std::ios::binary) << contenu;
+  }
+  std::string lire(const std::string& nom) const { return lirefichier(chemin(nom)).value_or(""); }
+
+private:
+  std::filesystem::path dossier;
+};
+
+// Random bytes of every value, CR, LF and NUL included; the same for a given seed.
+inline std::string octetsauhasard(std::size_t taille, unsigned graine) {
+  std::mt19937 générateur(graine);
+  std::uniform_int_distribution<int> octet(0, 255);
+  std::string octets(taille, '\0');
+  for (char& c : octets)
+    c = static_cast<char>(octet(générateur));
+  return octets;
+}
+
+} // namespace abaquix::test
