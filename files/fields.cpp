@@ -7,7 +7,9 @@ namespace abaquix {
 
 namespace {
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string_view sansespaces(std::string_view texte) {
   const auto début = texte.find_first_not_of(' ');

@@ -41,7 +41,7 @@ const std::array<std::string, 4> lescatalogues = {
 
 // Where each field of a 30-byte lesson record stands (0-based start, width).
 template <typename T> struct Champ {
-  std::array<T, 5> Session::* tableau;
+  std::array<T, 5> Session::*tableau;
   std::size_t début, largeur;
 };
 
@@ -99,7 +99,9 @@ int16 lireleçon(Session& s, int16 numéro, int16 bloc, int16& index) {
   return s.travail1;
 }
 
-void remplircatalogues(Session& s) { s.catalogues = lescatalogues; }
+void remplircatalogues(Session& s) {
+  s.catalogues = lescatalogues;
+}
 
 int entréecatalogue(const std::string& catalogue, int leçon) {
   if (leçon < 0 || leçon > 999)

@@ -27,8 +27,8 @@ std::string cheminséquences(const Session& s) {
 
 void lireséquences(Session& s, int32 emplacement, int16 longueur) {
   const std::size_t taille = static_cast<std::size_t>(std::max<int16>(longueur, 0));
-  s.tamponséquence = lireplage(cheminséquences(s), emplacement, taille)
-                         .value_or(std::string(taille, ' '));
+  s.tamponséquence =
+      lireplage(cheminséquences(s), emplacement, taille).value_or(std::string(taille, ' '));
 }
 
 std::string listestockée(std::string normalisée) {

@@ -15,7 +15,9 @@ inline constexpr int16 longueurtitres = 800; // the 32 titles
 inline constexpr int16 longueurliste = 375;
 
 // 1-based byte position of the list of sequence `numéro` (1 to 32).
-constexpr int32 emplacementliste(int numéro) { return longueurliste * numéro + 626; }
+constexpr int32 emplacementliste(int numéro) {
+  return longueurliste * numéro + 626;
+}
 
 // Path of the sequences file in the program folder.
 std::string cheminséquences(const Session& s);

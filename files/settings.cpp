@@ -17,7 +17,7 @@ constexpr std::string_view finenregistrement = "\r\n";
 
 // Fields 2 to 10 in file order, each with the values it may take.
 struct Réglage {
-  int16 Session::* variable;
+  int16 Session::*variable;
   int16 minimum, maximum;
 };
 

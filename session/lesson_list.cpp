@@ -22,7 +22,9 @@ struct Élément {
   bool plage;
 };
 
-bool dansleslimites(long numéro) { return numéro >= 1 && numéro <= nombreleçons; }
+bool dansleslimites(long numéro) {
+  return numéro >= 1 && numéro <= nombreleçons;
+}
 
 std::optional<Élément> lireélément(std::string_view item) {
   long premier = valeurchiffres(item);
@@ -58,7 +60,9 @@ std::string troischiffres(long numéro) {
 }
 
 // A number as the normalised text writes it: with a leading space.
-std::string avecespace(long numéro) { return " " + std::to_string(numéro); }
+std::string avecespace(long numéro) {
+  return " " + std::to_string(numéro);
+}
 
 } // namespace
 

@@ -27,8 +27,8 @@ inline std::string enregistrement(const Enregistrement& e) {
 
 // A record whose every field says which lesson it is.
 inline Enregistrement enregistrementdelaleçon(long n) {
-  return {n % 3,         n % 100,     n % 10, (n / 10) % 10, n * 100 + 99, n, 99999 - n, n % 7,
-          n % 17,        n % 5,       n % 9 + 1};
+  return {n % 3,     n % 100, n % 10, (n / 10) % 10, n * 100 + 99, n,
+          99999 - n, n % 7,   n % 17, n % 5,         n % 9 + 1};
 }
 
 // Fact f is a six-character text such as "7x8=56"; here it names its own number.

@@ -20,8 +20,8 @@ protected:
   void SetUp() override { s.dossierprogramme = dossier.texte(); }
 
   Enregistrement champslus(std::size_t i) const {
-    return {s.tabdécor[i],     s.tabchampA[i],    s.tabchampB[i],    s.tabchampC[i],
-            s.tabmaximum1[i],  s.tabminimum1[i],  s.tabmaximum2[i],  s.tabminimum2[i],
+    return {s.tabdécor[i],     s.tabchampA[i],    s.tabchampB[i],   s.tabchampC[i],
+            s.tabmaximum1[i],  s.tabminimum1[i],  s.tabmaximum2[i], s.tabminimum2[i],
             s.tabtypeleçon[i], s.tabopération[i], s.tabvaleur[i]};
   }
 };
@@ -29,7 +29,9 @@ protected:
 } // namespace
 
 namespace abaquix::test {
-void PrintTo(const Enregistrement& e, std::ostream* os) { *os << '"' << enregistrement(e) << '"'; }
+void PrintTo(const Enregistrement& e, std::ostream* os) {
+  *os << '"' << enregistrement(e) << '"';
+}
 } // namespace abaquix::test
 
 TEST_F(LessonsFileTest, ReadsEachRecordAndBlockAtItsBytes) {
@@ -66,7 +68,8 @@ TEST_F(LessonsFileTest, FieldsIgnoreSpacesAndStopAtOtherCharacters) {
     Enregistrement attendu;
   };
   const Cas cas[] = {
-      {"1|12|3|4|56789|01234|56789|01234|12|3|4| ", {1, 12, 3, 4, 56789, 1234, 56789, 1234, 12, 3, 4}},
+      {"1|12|3|4|56789|01234|56789|01234|12|3|4| ",
+       {1, 12, 3, 4, 56789, 1234, 56789, 1234, 12, 3, 4}},
       {" | 2| | |   12|1 2  |  7x |x7   | 1| | | ", {0, 2, 0, 0, 12, 12, 7, 0, 1, 0, 0}},
       {"2| 1| |3| 99  | 5 4 |     |-5   |  |\xB1|4|2", {2, 1, 0, 3, 99, 54, 0, 0, 0, 0, 4}},
   };
@@ -202,9 +205,9 @@ TEST(Catalogue, SymbolsOfEachActivity) {
       ++symboles[s.catalogues[k][p]];
     EXPECT_EQ(symboles, attendus[k]) << "catalogue " << k;
   }
-  EXPECT_EQ(s.catalogues[0].substr(68, 4), "\xB1" "018");
+  EXPECT_EQ(s.catalogues[0].substr(68, 4), std::string(1, '\xB1') + "018");
   EXPECT_EQ(s.catalogues[1].substr(0, 8), "x145x146");
-  EXPECT_EQ(s.catalogues[3].substr(s.catalogues[3].size() - 4), "\xF7" "396");
+  EXPECT_EQ(s.catalogues[3].substr(s.catalogues[3].size() - 4), std::string(1, '\xF7') + "396");
 }
 
 TEST(Catalogue, LookupGivesTheEntryIndex) {
@@ -214,9 +217,9 @@ TEST(Catalogue, LookupGivesTheEntryIndex) {
     std::size_t catalogue;
     int leçon, entrée;
   };
-  for (const Cas& c : {Cas{3, 24, 0}, Cas{3, 145, -1}, Cas{1, 145, 0}, Cas{1, 400, 123},
-                       Cas{0, 1, 0}, Cas{0, 334, 106}, Cas{2, 32, 0}, Cas{0, 0, -1},
-                       Cas{0, 1000, -1}, Cas{0, -5, -1}})
+  for (const Cas& c :
+       {Cas{3, 24, 0}, Cas{3, 145, -1}, Cas{1, 145, 0}, Cas{1, 400, 123}, Cas{0, 1, 0},
+        Cas{0, 334, 106}, Cas{2, 32, 0}, Cas{0, 0, -1}, Cas{0, 1000, -1}, Cas{0, -5, -1}})
     EXPECT_EQ(entréecatalogue(s.catalogues[c.catalogue], c.leçon), c.entrée)
         << "lesson " << c.leçon << " in catalogue " << c.catalogue;
 }

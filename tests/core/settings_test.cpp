@@ -21,9 +21,16 @@ struct Réglages {
 };
 
 Réglages réglagesde(const Session& s) {
-  return {s.dossierélèves,         s.menuleçons, s.inscriptionrefusée, s.conserverchoix,
-          s.critère,               s.reprise,    s.délai,              s.techniquesoustraction,
-          s.techniquemultiplication, s.techniquedivision};
+  return {s.dossierélèves,
+          s.menuleçons,
+          s.inscriptionrefusée,
+          s.conserverchoix,
+          s.critère,
+          s.reprise,
+          s.délai,
+          s.techniquesoustraction,
+          s.techniquemultiplication,
+          s.techniquedivision};
 }
 
 void donner(Session& s, const Réglages& r) {
@@ -74,8 +81,8 @@ TEST_F(SettingsFileTest, WrittenValuesReadBackTheSame) {
 TEST_F(SettingsFileTest, AnyLineEndEndsAField) {
   for (const std::string fin : {"\r", "\n", "\r\n"}) {
     std::string texte;
-    for (const char* champ : {"D:\\ABQ\\", "0", "-1", "-1", "1", "0", "2", "-1", "-1", "-1", "",
-                              "", "", "0", "0", "0"})
+    for (const char* champ :
+         {"D:\\ABQ\\", "0", "-1", "-1", "1", "0", "2", "-1", "-1", "-1", "", "", "", "0", "0", "0"})
       texte += std::string(champ) + fin;
     dossier.écrire("defaut", texte);
     EXPECT_EQ(lireréglages(s, dossier.chemin("defaut")), 0);
@@ -106,7 +113,8 @@ TEST_F(SettingsFileTest, DamagedFilesFailAndKeepTheFieldsReadBefore) {
       {"criterion 7", avant + " 7 \r-1 \r\n 0 \r 0 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n",
        "C:\\X\\", 2},
       {"flag 1", avant + " 3 \r 1 \r\n 0 \r 0 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n", "C:\\X\\", 3},
-      {"delay 3", avant + " 3 \r-1 \r\n 3 \r 0 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n", "C:\\X\\", 3},
+      {"delay 3", avant + " 3 \r-1 \r\n 3 \r 0 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n", "C:\\X\\",
+       3},
       {"huge number", avant + " 99999999999 \r-1 \r\n", "C:\\X\\", 2},
   };
   for (const Cas& c : cas) {
@@ -149,8 +157,8 @@ TEST_F(SettingsFileTest, RandomAndTruncatedFilesAnswerOneOrZero) {
   const std::size_t coupures = fichierdéfaut.size() - 4;
   for (unsigned graine = 1; graine <= 200; ++graine) {
     const bool auhasard = graine % 2 == 1;
-    const std::string texte = auhasard ? octetsauhasard(graine % 97, graine)
-                                       : fichierdéfaut.substr(0, graine % coupures);
+    const std::string texte =
+        auhasard ? octetsauhasard(graine % 97, graine) : fichierdéfaut.substr(0, graine % coupures);
     dossier.écrire("defaut", texte);
     Session lu;
     const int16 résultat = lireréglages(lu, dossier.chemin("defaut"));
