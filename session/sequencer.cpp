@@ -1,5 +1,13 @@
 #include "session/sequencer.h"
 
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "files/fields.h"
+#include "files/lessons.h"
+#include "files/student.h"
+
 namespace abaquix {
 
 void fermerexercices(Session& s) {
@@ -12,7 +20,9 @@ std::string légendetitre(const std::string& prénom, int leçon) {
   return légende + "ABAQUIX -- Leçon " + std::to_string(leçon);
 }
 
-void titrefenêtre(Session& s) { s.écrans->légendefenêtre(légendetitre(s.prénom, s.leçon)); }
+void titrefenêtre(Session& s) {
+  s.écrans->légendefenêtre(légendetitre(s.prénom, s.leçon));
+}
 
 std::string légendetotal(const std::string& progrès) {
   const int n = leçonsdifférentes(progrès);
@@ -30,6 +40,203 @@ void activerbilan(Session& s) {
   s.écrans->activermenubilan(s.progrès != std::string(tailleprogrès, '#'));
 }
 
-void leçonsuivante(Session&) {}
+namespace {
+
+constexpr unsigned char finiavec100 = 148;
+constexpr int16 typetablesexercice = 15;
+constexpr int16 typetablesjeu = 16;
+constexpr int16 typecomposé = 0;
+constexpr int16 blocfaits = 1;
+constexpr int cataloguetables = 3;
+constexpr int dernièrepositiontables = 255;
+
+// The three characters of entry `rang` of a lesson list (fewer at its very end); "" beyond it.
+std::string_view entrée(const std::string& liste, int16 rang) {
+  const auto début = static_cast<std::size_t>(rang) * 3;
+  if (rang < 0 || début >= liste.size())
+    return {};
+  return std::string_view(liste).substr(début, 3);
+}
+
+int16 numéroleçon(std::string_view entrée) {
+  return static_cast<int16>(valeurchiffres(entrée));
+}
+
+bool leçonducatalogue(int leçon) {
+  return leçon >= 1 && leçon <= nombreleçons;
+}
+
+bool vide(const std::string& tampon) {
+  return tampon.find_first_not_of(' ') == std::string::npos;
+}
+
+// The candidate of this turn in `leçon`, retakes first; false once the own list is exhausted.
+bool prendrecandidat(Session& s) {
+  if (!s.listereprises.empty()) {
+    const std::string_view reprise = entrée(s.listereprises, s.rangreprises);
+    if (!reprise.empty() && leçonducatalogue(numéroleçon(reprise))) {
+      s.leçon = numéroleçon(reprise);
+      s.repriseencours = vrai;
+      return true;
+    }
+  }
+  const std::string_view propre = entrée(s.listeleçons, s.rangliste);
+  if (propre.empty())
+    return false;
+  s.leçon = numéroleçon(propre);
+  return true;
+}
+
+bool finieavec100(const Session& s) {
+  const auto rang = static_cast<std::size_t>(s.leçon - 1);
+  return rang < s.progrès.size() && static_cast<unsigned char>(s.progrès[rang]) >= finiavec100;
+}
+
+bool lireenregistrement(Session& s, int32 numéro, int16& index) {
+  if (numéro < 1 || numéro > std::numeric_limits<int16>::max())
+    return false;
+  return lireleçon(s, static_cast<int16>(numéro), enregistrementleçon, index) == 0 &&
+         !vide(s.tamponleçon);
+}
+
+// A lesson of the catalogue, not finished with 100, whose record is there; its own fields then go
+// into the current-record variables.
+bool chargerleçon(Session& s, int16& index) {
+  if (!leçonducatalogue(s.leçon) || finieavec100(s) || !lireenregistrement(s, s.leçon, index))
+    return false;
+  titrefenêtre(s);
+  affichertotal(s);
+  s.écranactif = 0;
+  s.partie = 0;
+  s.copierpartie();
+  s.décorleçon = s.tabdécor[0];
+  return true;
+}
+
+// The pupil's tables share: "50 %" keeps every other lesson of the tables catalogue, "0 %" none.
+bool écartéeparpartdestables(Session& s) {
+  if (s.partdestables <= 0 || s.décorleçon <= 2 || !s.listereprises.empty())
+    return false;
+  if (s.partdestables == 2)
+    return true;
+  remplircatalogues(s);
+  // The lesson's rank in the tables catalogue, from 1; 0 when it is not there.
+  const int rang = entréecatalogue(s.catalogues[cataloguetables], s.leçon) + 1;
+  return s.partdestables == 1 && rang % 2 == 1;
+}
+
+// A composite lesson: its four part records land in entries 1 to 4.
+bool chargerparties(Session& s, int16& index) {
+  const auto parties = {s.tabmaximum1[0], s.tabminimum1[0], s.tabmaximum2[0], s.tabminimum2[0]};
+  return std::all_of(parties.begin(), parties.end(),
+                     [&](int32 partie) { return lireenregistrement(s, partie, index); });
+}
+
+// The tables game starts at the first fact not yet mastered, from 80 facts before the
+// lesson's last one; an anonymous user starts 15 facts before it.
+int16 départjeu(const Session& s) {
+  const int32 dernier = s.tabmaximum1[0];
+  if (s.nom.empty())
+    return static_cast<int16>(std::max<int32>(dernier - 15, 1));
+  const int limite =
+      std::min<int>(dernièrepositiontables, static_cast<int>(s.maîtrisetables.size()));
+  for (int position = static_cast<int>(std::max<int32>(dernier - 80, 1)); position <= limite;
+       ++position)
+    if (s.maîtrisetables[static_cast<std::size_t>(position - 1)] < '5')
+      return static_cast<int16>(position);
+  return 256; // every fact mastered: past the last one
+}
+
+// Table lessons: four fact blocks from the one holding départtables; only the last read
+// tells whether they are there.
+bool chargertables(Session& s, int16& index) {
+  s.départtables =
+      s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.tabminimum1[0] - 10);
+  const auto premier = static_cast<int16>(std::min((s.départtables + 9) / 30, 5));
+  for (int i = 0; i < 4; ++i) {
+    lireleçon(s, static_cast<int16>(premier + i), blocfaits, index);
+    s.blocstables[static_cast<std::size_t>(i)] = s.tamponleçon;
+  }
+  if (s.travail1 != 0 || vide(s.tamponleçon))
+    return false;
+  s.premierfait = static_cast<int16>(premier * 30 + 1);
+  s.positiontables = s.départtables;
+  return true;
+}
+
+enum class Issue { donnée, passée, écartée };
+
+// Whether the candidate can be given, with its records loaded when it can.
+Issue préparer(Session& s) {
+  int16 index = 0;
+  if (!chargerleçon(s, index))
+    return Issue::passée;
+  if (écartéeparpartdestables(s))
+    return Issue::écartée;
+  if (s.tabtypeleçon[0] == typecomposé && !chargerparties(s, index))
+    return Issue::passée;
+  const bool tables = s.typeleçon == typetablesexercice || s.typeleçon == typetablesjeu;
+  if (tables && !chargertables(s, index))
+    return Issue::passée;
+  return Issue::donnée;
+}
+
+// A lesson that cannot be given starts afresh when it comes back.
+void passer(Session& s) {
+  s.remettrecompteurs();
+  if (s.repriseencours != faux)
+    ++s.rangreprises;
+  else
+    ++s.rangliste;
+}
+
+void ouvrirleçon(Session& s) {
+  s.écrans->ouvrir(s.typeleçon == typetablesjeu ? Écran::tables : Écran::exercice);
+  s.écrans->mosaïque();
+}
+
+// The list is exhausted. A pupil choosing his own lessons who arrives with nothing to do from the
+// identification screen is not congratulated.
+void findeliste(Session& s, int16 écrannoté) {
+  if (élèveàenregistrer(s)) {
+    écrireélèveouredemander(s);
+    if (s.séquence != 0)
+      s.sauvegarde = faux;
+  }
+  if (écrannoté != 1 || s.séquence != 0)
+    s.écrans->message("Tu as terminé les leçons choisies.", s.titre, Icône::aucune, Boutons::ok);
+  s.écrans->fermer(Écran::identification);
+  s.écrans->ouvrir(Écran::identification);
+  s.écrans->mosaïque();
+}
+
+} // namespace
+
+void leçonsuivante(Session& s) {
+  s.hasard.semerdepuishorloge();
+  s.effacertravail();
+  s.écrans->fermer(Écran::identification);
+  fermerexercices(s);
+  for (;;) {
+    s.travail1 = 0;
+    const int16 écrannoté = s.écranactif;
+    s.repriseencours = faux;
+    if (!prendrecandidat(s)) {
+      findeliste(s, écrannoté);
+      return;
+    }
+    switch (préparer(s)) {
+    case Issue::donnée:
+      ouvrirleçon(s);
+      return;
+    case Issue::écartée:
+      ++s.rangliste;
+      break;
+    case Issue::passée:
+      passer(s);
+      break;
+    }
+  }
+}
 
 } // namespace abaquix

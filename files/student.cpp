@@ -1,0 +1,326 @@
+#include "files/student.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <fnmatch.h>
+
+#include "files/fields.h"
+#include "files/file_io.h"
+
+namespace abaquix {
+
+namespace fs = std::filesystem;
+
+// ---- File name -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t longueurnom = 24;
+
+// Only the accented capitals the name rule replaces matter: every other accented letter is
+// dropped, upper-cased or not.
+char majuscule(char c) {
+  const auto octet = static_cast<unsigned char>(c);
+  if (octet >= 'a' && octet <= 'z')
+    return static_cast<char>(octet - 32);
+  if (octet >= 0xE0 && octet <= 0xFE && octet != 0xF7) // à..þ, but not ÷
+    return static_cast<char>(octet - 32);
+  return c;
+}
+
+// The characters of a name that count: upper-cased, accents taken off, digits and letters only.
+std::string gardés(const std::string& nom) {
+  static constexpr std::string_view accentuées = "ÂÀÉÈÊÎÔÛÙÇ";
+  static constexpr std::string_view simples = "AAEEEIOUUC";
+  std::string résultat;
+  for (char c : std::string_view(nom).substr(0, longueurnom)) {
+    c = majuscule(c);
+    if (const auto place = accentuées.find(c); place != std::string_view::npos)
+      c = simples[place];
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+      résultat += c;
+  }
+  return résultat;
+}
+
+int valeurcaractère(char c) {
+  return c <= '9' ? c - '0' + 1 : c - 'A' + 11;
+}
+
+char caractère36(int valeur) {
+  return static_cast<char>(valeur < 26 ? 'A' + valeur : '0' + (valeur - 26));
+}
+
+std::string contrôle(const std::string& gardé) {
+  int somme = 0;
+  for (const char c : gardé)
+    somme += valeurcaractère(c);
+  return {caractère36(somme / 36), caractère36(somme % 36)};
+}
+
+} // namespace
+
+void nomfichier(Session& s) {
+  const std::string prénom = gardés(s.prénom);
+  const std::string nom = gardés(s.nom);
+  s.chaîne1 = nom.substr(0, 3);
+  s.chaîne2 = contrôle(nom);
+  const char compte = static_cast<char>('A' + (prénom.size() + nom.size()) % 26);
+  s.fichierélève = s.dossiergroupe + prénom.substr(0, 3) + contrôle(prénom) + s.chaîne1 + "." +
+                   s.chaîne2 + compte;
+}
+
+// ---- The 23 lines ----------------------------------------------------------------------------
+
+namespace {
+
+struct ChaîneRéservée {};
+struct NombreRéservé {};
+using Champ = std::variant<std::string Session::*, int16 Session::*, int32 Session::*,
+                           ChaîneRéservée, NombreRéservé>;
+
+struct Ligne {
+  Champ champ;
+  std::size_t longueur = 0; // the exact length of a fixed-size string; 0 = any
+};
+
+const std::array<Ligne, lignesélève> lignes{{
+    {&Session::prénom},
+    {&Session::nom},
+    {&Session::rangliste},
+    {&Session::activité},
+    {&Session::listeleçons},
+    {&Session::séquence},
+    {&Session::progrès, tailleprogrès},
+    {&Session::pointsobtenus},
+    {&Session::pointspossibles},
+    {&Session::série},
+    {&Session::reprisepermise},
+    {&Session::avancement},
+    {&Session::partdestables},
+    {&Session::couleurfond},
+    {&Session::maîtrisetables, taillemaîtrise},
+    {ChaîneRéservée{}},
+    {ChaîneRéservée{}},
+    {ChaîneRéservée{}},
+    {ChaîneRéservée{}},
+    {NombreRéservé{}},
+    {NombreRéservé{}},
+    {NombreRéservé{}},
+    {NombreRéservé{}},
+}};
+
+constexpr std::size_t lignesdesnoms = 2;
+
+template <class... F> struct Visiteur : F... { using F::operator()...; };
+
+std::string contenuélève(const Session& s) {
+  std::string contenu;
+  for (const Ligne& ligne : lignes) {
+    contenu += std::visit(Visiteur{[&](std::string Session::*m) { return s.*m; },
+                                   [&](int16 Session::*m) { return nombrefichier(s.*m); },
+                                   [&](int32 Session::*m) { return nombrefichier(s.*m); },
+                                   [](ChaîneRéservée) { return std::string(); },
+                                   [](NombreRéservé) { return nombrefichier(0); }},
+                          ligne.champ);
+    contenu += "\r\n";
+  }
+  return contenu;
+}
+
+// Hands out the file one field at a time: a field is a line (ended by CR LF, CR or LF), cut at
+// its first comma.
+class Champs {
+public:
+  explicit Champs(std::string_view texte) : reste(texte) {}
+
+  std::optional<std::string_view> suivant() {
+    if (reste.empty())
+      return std::nullopt;
+    const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());
+    std::string_view ligne = reste.substr(0, fin);
+    std::size_t saut = fin;
+    if (saut < reste.size() && reste[saut] == '\r')
+      ++saut;
+    if (saut < reste.size() && reste[saut] == '\n')
+      ++saut;
+    reste.remove_prefix(saut);
+    return ligne.substr(0, ligne.find(','));
+  }
+
+private:
+  std::string_view reste;
+};
+
+template <class Entier> bool lireentier(std::string_view champ, Entier& cible) {
+  const auto valeur = lirenombre(champ);
+  if (!valeur || *valeur < std::numeric_limits<Entier>::min() ||
+      *valeur > std::numeric_limits<Entier>::max())
+    return false;
+  cible = static_cast<Entier>(*valeur);
+  return true;
+}
+
+bool lireligne(Session& s, const Ligne& ligne, std::string_view champ) {
+  return std::visit(Visiteur{[&](std::string Session::*m) {
+                               if (ligne.longueur != 0 && champ.size() != ligne.longueur)
+                                 return false;
+                               s.*m = std::string(champ);
+                               return true;
+                             },
+                             [&](int16 Session::*m) { return lireentier(champ, s.*m); },
+                             [&](int32 Session::*m) { return lireentier(champ, s.*m); },
+                             [](ChaîneRéservée) { return true; },
+                             [&](NombreRéservé) {
+                               int32 ignoré = 0;
+                               return lireentier(champ, ignoré);
+                             }},
+                    ligne.champ);
+}
+
+} // namespace
+
+int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
+  s.travail1 = 1;
+  const std::optional<std::string> contenu =
+      fichierexiste(chemin) ? lirefichier(chemin) : std::nullopt;
+  if (!contenu)
+    return s.travail1;
+  s.travail1 = 2;
+  Champs champs(*contenu);
+  const std::size_t àlire = nomsseulement != 0 ? lignesdesnoms : lignes.size();
+  for (std::size_t i = 0; i < àlire; ++i) {
+    const auto champ = champs.suivant();
+    if (!champ || !lireligne(s, lignes[i], *champ))
+      return s.travail1;
+  }
+  s.travail1 = 0;
+  return s.travail1;
+}
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+namespace {
+
+bool surdisquette(const std::string& chemin) {
+  return chemin.size() >= 2 && chemin[1] == ':' &&
+         (std::toupper(static_cast<unsigned char>(chemin[0])) == 'A' ||
+          std::toupper(static_cast<unsigned char>(chemin[0])) == 'B');
+}
+
+// The group folder on a diskette: the path up to the first separator after the drive's own.
+bool créerdossierdisquette(const std::string& chemin) {
+  const std::size_t fin = chemin.find(séparateur, 3);
+  if (fin == std::string::npos)
+    return true;
+  const fs::path dossier = chemin.substr(0, fin);
+  std::error_code erreur;
+  fs::create_directory(dossier, erreur);
+  return !erreur || fs::is_directory(dossier, erreur);
+}
+
+std::string messageéchec(const std::string& chemin) {
+  return surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
+                              : "Impossible d'écrire sur le disque.";
+}
+
+} // namespace
+
+bool écrireélève(Session& s, const std::string& chemin) {
+  // An interrupted retake is never resumed.
+  if (!s.listereprises.empty() && s.leçon > 0)
+    s.remettrecompteurs();
+  if (chemin.empty())
+    return true;
+  if (surdisquette(chemin) && !créerdossierdisquette(chemin)) {
+    s.travail1 = 1;
+    return false;
+  }
+  if (s.prénom.empty() || s.nom.empty())
+    return true;
+  // A self-chosen list does not survive the session unless the school keeps it.
+  if (s.séquence == 0 && s.conserverchoix == faux)
+    s.listeleçons.clear();
+  s.travail1 = 0;
+  if (!écrireatomique(chemin, contenuélève(s))) {
+    s.travail1 = 1;
+    return false;
+  }
+  return true;
+}
+
+bool élèveàenregistrer(const Session& s) {
+  return !s.fichierélève.empty() && s.sauvegarde != faux;
+}
+
+bool écrireélèveouredemander(Session& s) {
+  const std::string chemin = s.fichierélève;
+  while (!écrireélève(s, chemin)) {
+    if (s.écrans->message(messageéchec(chemin), s.titre, Icône::exclamation,
+                          Boutons::réessayerAnnuler) != Réponse::réessayer) {
+      s.travail1 = 1;
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- Folders and deletion --------------------------------------------------------------------
+
+void créerdossier(const Session& s) {
+  if (s.dossierélèves.empty())
+    return;
+  std::error_code ignorée;
+  fs::create_directories(s.dossierélèves, ignorée);
+}
+
+namespace {
+
+bool motif(const std::string& nom) {
+  return nom.find_first_of("*?") != std::string::npos;
+}
+
+// "*.*" takes every file, with or without a dot in its name, as it always has.
+bool correspond(const std::string& motif, const std::string& nom) {
+  return motif == "*.*" || ::fnmatch(motif.c_str(), nom.c_str(), 0) == 0;
+}
+
+bool effacerselonmotif(const fs::path& chemin) {
+  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  const std::string cherché = chemin.filename().string();
+  std::error_code erreur;
+  std::vector<fs::path> àeffacer;
+  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur))
+    if (it->is_regular_file(erreur) && correspond(cherché, it->path().filename().string()))
+      àeffacer.push_back(it->path());
+  if (erreur || àeffacer.empty())
+    return false;
+  for (const fs::path& fichier : àeffacer)
+    if (!fs::remove(fichier, erreur))
+      return false;
+  return true;
+}
+
+bool effacerunfichier(const fs::path& chemin) {
+  std::error_code erreur;
+  return fs::is_regular_file(chemin, erreur) && fs::remove(chemin, erreur);
+}
+
+} // namespace
+
+int16 effacerfichier(Session& s, const std::string& chemin) {
+  const fs::path p = chemin;
+  const bool effacé = motif(p.filename().string()) ? effacerselonmotif(p) : effacerunfichier(p);
+  s.travail1 = effacé ? 0 : 1;
+  return s.travail1;
+}
+
+} // namespace abaquix

@@ -1,0 +1,86 @@
+#include "session/end_of_session.h"
+
+#include <string>
+
+#include "files/student.h"
+#include "session/display.h"
+
+namespace abaquix {
+
+namespace {
+
+std::string nombre(int valeur) {
+  return (valeur < 0 ? "" : " ") + std::to_string(valeur);
+}
+
+// Every way out writes the pending file and forgets it, so that a window closing behind the end
+// of the program does not write it, or ask about it, a second time.
+bool enregistrerendépart(Session& s) {
+  if (!élèveàenregistrer(s))
+    return false;
+  écrireélèveouredemander(s);
+  s.sauvegarde = faux;
+  return true;
+}
+
+void terminer(Session& s) {
+  if (s.modechangé != faux)
+    changerrésolution(s, s.largeurinitiale, s.hauteurinitiale);
+  s.écrans->terminerprogramme();
+}
+
+std::string textebilan(const Session& s) {
+  const int moyenne = arrondipair(s.sommenotes, s.leçonsfaites);
+  std::string texte = "Aujourd'hui, tu as terminé" + nombre(s.leçonsfaites) + " leçon" +
+                      (s.leçonsfaites > 1 ? "s" : "") + "." + s.saut + s.saut + "Tu as obtenu" +
+                      nombre(moyenne) + " sur 100.";
+  const int différentes = leçonsdifférentes(s.progrès);
+  if (différentes > 1 && s.leçonsfaites < différentes)
+    texte += s.saut + s.saut + "Depuis le début, tu as fait" + nombre(différentes) +
+             " leçons différentes.";
+  return texte;
+}
+
+} // namespace
+
+void bilansession(Session& s) {
+  if (s.leçonsfaites == 0)
+    return;
+  s.écrans->message(textebilan(s), "BILAN", Icône::exclamation, Boutons::ok);
+  s.leçonsfaites = 0;
+  s.sommenotes = 0;
+}
+
+bool quitter(Session& s) {
+  if (s.finenregistrement != faux)
+    return false;
+  enregistrerendépart(s);
+  bilansession(s);
+  terminer(s);
+  return true;
+}
+
+void quitterlogiciel(Session& s) {
+  enregistrerendépart(s);
+  bilansession(s);
+  // Even while a lesson's end is recorded the program ends, and the display mode comes back.
+  if (!quitter(s))
+    terminer(s);
+}
+
+void redémarrer(Session& s) {
+  enregistrerendépart(s);
+  bilansession(s);
+  s.niveauaccès = 0;
+  s.réinitialiser();
+  s.initialiser();
+}
+
+void fermeturefenêtre(Session& s, bool parlutilisateur) {
+  if (enregistrerendépart(s))
+    bilansession(s);
+  if (parlutilisateur)
+    quitter(s);
+}
+
+} // namespace abaquix
