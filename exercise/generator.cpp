@@ -57,10 +57,11 @@ template <typename T, std::size_t n> void oublieranciens(std::array<T, n>& cellu
   }
 }
 
-// Counts one refusal for repetition; from the eighth on, old values are forgotten.
+// Counts one refusal for repetition; the eighth forgets old values. Forgetting them again at
+// later refusals would change nothing: the same four would go.
 template <typename T, std::size_t n>
 void refuserrépétition(std::array<T, n>& cellules, T vide, int& refus) {
-  if (++refus >= refusavantoubli)
+  if (++refus == refusavantoubli)
     oublieranciens(cellules, vide);
 }
 
