@@ -1,0 +1,277 @@
+#include "exercise/answer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "exercise/drawing.h"
+#include "exercise/driver.h"
+
+namespace abaquix {
+
+namespace {
+
+constexpr int hauteurcase = 13;
+
+struct Placement {
+  double x, y, largeur, hauteur, police;
+};
+
+Placement placementboîte(const ÉcranExercice& é, int i) {
+  const VariablesÉcran& v = é.v;
+  const double colonne = v.colréponse * v.largeurcase;
+  const double rangée = v.rangréponse * hauteurcase;
+  switch (v.modesaisie) {
+  case 0: return {colonne + 16 * i + 1, rangée, 15, 16, 10};
+  case 1: return {542.0 + 16 * i, v.yaide + 2.0, 15, 16, 10};
+  case 2: return {colonne + 32 * i + v.décalagecases, rangée, 30, 32, 14};
+  case 3: return {colonne + 16 * i + 1, rangée + 2, 15, 16, 10};
+  default: return {v.colréponse + 16.0 * i, static_cast<double>(v.rangréponse), 15, 16, 10};
+  }
+}
+
+int nombreboîtes(const ÉcranExercice& é) {
+  return std::clamp<int>(é.p.nbcases, 0, static_cast<int>(é.page.Text1.size()));
+}
+
+// The letter of a subtraction walkthrough may be typed in place of a digit.
+bool lettrepossible(const ÉcranExercice& é) {
+  return é.v.modesaisie == 2 && é.s.typeleçon > 21 && é.p.opération == 2 &&
+         é.v.positiondépart >= 0;
+}
+
+bool lettredelatechnique(const ÉcranExercice& é, char touche) {
+  const char lettre = static_cast<char>(std::toupper(static_cast<unsigned char>(touche)));
+  return é.s.techniquesoustraction ? lettre == 'R' : lettre == 'E';
+}
+
+void donnerfocus(ÉcranExercice& é, int index) {
+  é.page.focus = index;
+  Text1_GotFocus(é, index);
+}
+
+void soumettre(ÉcranExercice& é) {
+  é.page.focus = -1;
+  int16 événement = 1;
+  exercice(é, événement);
+}
+
+template <std::size_t N>
+Élément* trouverà(std::array<Élément, N>& tableau, int jusquà, const Élément& place) {
+  for (int i = 0; i <= jusquà && i < static_cast<int>(N); ++i)
+    if (tableau[i].està(place))
+      return &tableau[i];
+  return nullptr;
+}
+
+// The typed digit in the page's own style, in the box's place.
+void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
+  Page& page = é.page;
+  const Élément& boîte = page.Text1[index];
+  Élément* étiquette = nullptr;
+  double x = boîte.x, y = boîte.y;
+  switch (é.v.modesaisie) {
+  case 0:
+    étiquette = &page.Label3[index];
+    x += 2;
+    y -= 6;
+    break;
+  case 1:
+    étiquette = &page.Label3[index + 5];
+    y -= 2;
+    break;
+  case 2: {
+    Élément& glyphe = page.Image_text1[index];
+    glyphe.image = imageglyphe0 + (chiffre - '0');
+    glyphe.placer(x, y);
+    glyphe.visible = true;
+    // A white rectangle or a digit kept there earlier gives way to the new digit.
+    if (Élément* blanc = trouverà(page.Shape2, 30, glyphe))
+      blanc->visible = false;
+    if (Élément* ancien = trouverà(page.Image_réponse, 20, glyphe))
+      ancien->visible = false;
+    return;
+  }
+  default:
+    étiquette = &page.Label3[index];
+    y -= 2;
+    break;
+  }
+  écrireétiquette(é, *étiquette, std::string(1, chiffre), 18);
+  étiquette->couleurtexte = rgb(0, 0, 0);
+  étiquette->placer(x, y);
+  étiquette->visible = true;
+}
+
+// The box is done with: the next one takes the focus, or the answer goes to the driver.
+void boîtesuivante(ÉcranExercice& é, int index) {
+  é.page.Text1[index].visible = false;
+  if (index + 1 < nombreboîtes(é)) {
+    é.page.Text1[index + 1].actif = true;
+    donnerfocus(é, index + 1);
+    return;
+  }
+  soumettre(é);
+}
+
+} // namespace
+
+void texte(ÉcranExercice& é, int16 mode) {
+  é.v.modesaisie = mode;
+  for (int i = 0; i < nombreboîtes(é); ++i) {
+    const Placement place = placementboîte(é, i);
+    Élément& boîte = é.page.Text1[i];
+    boîte.placer(place.x, place.y, place.largeur, place.hauteur);
+    boîte.police = place.police;
+    boîte.texte.clear();
+    boîte.actif = false;
+    boîte.visible = true;
+  }
+  Élément& première = é.page.Text1[0];
+  première.actif = true;
+  première.visible = true;
+  donnerfocus(é, 0);
+}
+
+void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
+  if (index < 0 || index >= nombreboîtes(é) || !é.page.Text1[index].visible ||
+      !é.page.Text1[index].actif)
+    return;
+  if (lettrepossible(é) && lettredelatechnique(é, touche)) {
+    é.v.attentelettre = faux;
+    é.page.Text1[index].visible = false;
+    soumettre(é);
+    return;
+  }
+  if (touche < '0' || touche > '9')
+    return;
+  if (é.v.attentelettre) { // a digit where the letter was awaited: a wrong answer
+    é.page.Text1[index].actif = false;
+    soumettre(é);
+    return;
+  }
+  é.page.Text1[index].texte = std::string(1, touche);
+  montrerchiffre(é, index, touche);
+  boîtesuivante(é, index);
+}
+
+void Text1_KeyDown(ÉcranExercice& é, int, int code) {
+  Élément& ligne = é.page.Label5;
+  if (ligne.texte.rfind("\xC9" "c", 0) == 0) // the prompt of message2
+    ligne.texte.clear();
+  switch (code) {
+  case toucheorigine:
+  case touchegauche:
+  case touchedroite:
+  case touchesuppression:
+  case toucheeffacement: texte(é, é.v.modesaisie); break;
+  default: break;
+  }
+}
+
+void Text1_GotFocus(ÉcranExercice& é, int) {
+  Élément& ligne = é.page.Label5;
+  if (lettrepossible(é) && !é.v.messagetouche.empty() && ligne.texte.empty()) {
+    ligne.texte = é.v.messagetouche;
+    ligne.visible = true;
+  }
+}
+
+void Command2_Click(ÉcranExercice& é, int index) {
+  é.s.travail1 = static_cast<int16>(index);
+  soumettre(é);
+}
+
+void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
+  switch (touche) {
+  case 'o':
+  case 'O': Command2_Click(é, 0); break;
+  case 'n':
+  case 'N': Command2_Click(é, 1); break;
+  default: break;
+  }
+}
+
+void afferreur(ÉcranExercice& é, int16 n) {
+  VariablesÉcran& v = é.v;
+  Page& page = é.page;
+  if (v.valeur < 1)
+    v.valeur = 1;
+  int points = v.valeur;
+  if (n != 0) {
+    ++v.erreurs;
+    points = v.valeur - v.erreurs;
+    if (points < -1)
+      return;
+    if (points == -1) { // the points are spent: the cloud flies away
+      page.Label1.visible = false;
+      page.Image_nuage.placer(0, -8);
+      for (int pas = 0; pas < 9; ++pas) {
+        page.Image_nuage.placer(page.Image_nuage.x + 8, page.Image_nuage.y - 8);
+        é.horloge.patienter(0.1);
+      }
+      return;
+    }
+  }
+  page.Label1.texte = "Points" + é.s.saut + std::to_string(points) + " sur " +
+                      std::to_string(v.valeur);
+  page.Label1.visible = true;
+}
+
+void message2(ÉcranExercice& é) {
+  Élément& ligne = é.page.Label5;
+  ligne.texte = "\xC9" "cris \xAB " + std::to_string(é.v.attendu) + " \xBB .";
+  for (int compte = 1; compte <= 5; ++compte) {
+    ligne.visible = compte % 2 == 1;
+    délai2(é, 0.6);
+  }
+}
+
+void écrireréponse(ÉcranExercice& é) {
+  Page& page = é.page;
+  VariablesÉcran& v = é.v;
+  Élément& chiffre = page.Image_text1[0];
+  Élément* réponse = v.nbréponses > 0 ? trouverà(page.Image_réponse, v.nbréponses - 1, chiffre)
+                                      : nullptr;
+  if (réponse == nullptr) {
+    if (v.nbréponses >= static_cast<int>(page.Image_réponse.size()))
+      return; // no room left to keep it
+    réponse = &page.Image_réponse[v.nbréponses++];
+  }
+  v.dernièreréponse = static_cast<int16>(réponse - page.Image_réponse.data());
+  réponse->image = chiffre.image;
+  réponse->placer(chiffre.x, chiffre.y, chiffre.largeur, chiffre.hauteur);
+  réponse->visible = true;
+  chiffre.visible = false;
+}
+
+void réponseaide(ÉcranExercice& é) {
+  Page& page = é.page;
+  VariablesÉcran& v = é.v;
+  for (int i = 0; i < nombreboîtes(é); ++i) {
+    Élément& chiffre = page.Image_text1[i];
+    Élément* aide = nullptr;
+    for (Élément& candidat : page.Image_aide)
+      if (candidat.visible && candidat.està(chiffre)) {
+        aide = &candidat;
+        break;
+      }
+    if (aide == nullptr) {
+      if (v.nbaides >= static_cast<int>(page.Image_aide.size()))
+        continue;
+      aide = &page.Image_aide[v.nbaides++];
+    }
+    aide->image = chiffre.image;
+    aide->placer(chiffre.x, chiffre.y, chiffre.largeur, chiffre.hauteur);
+    aide->visible = true;
+    chiffre.visible = false;
+  }
+}
+
+void effaide(ÉcranExercice& é) {
+  for (Élément& aide : é.page.Image_aide)
+    aide.visible = false;
+  é.page.Shape4[1].visible = false;
+  é.v.nbaides = 0;
+}
+
+} // namespace abaquix

@@ -1,0 +1,553 @@
+#include "exercise/drawing.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "exercise/answer.h"
+#include "exercise/generator.h"
+
+namespace abaquix {
+
+namespace {
+
+constexpr int hauteurcase = 13;
+constexpr Couleur jaunepâle = rgb(255, 255, 192);
+
+bool estchiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Glyph code of a sign character, as typed or as stored by the generator; -1 otherwise.
+int glyphesigne(char c) {
+  switch (c) {
+  case '+':
+  case signeplus: return glypheplus;
+  case '-':
+  case signemoins: return glyphemoins;
+  case 'x':
+  case 12: return glyphefois;
+  case '/':
+  case 13: return glyphedivisé;
+  default: return -1;
+  }
+}
+
+char caractèresigne(int glyphe) {
+  static constexpr char signes[] = {'+', '-', 'x', '/'};
+  return signes[glyphe - glypheplus];
+}
+
+bool colonnes(const ÉcranExercice& é) { return é.s.typeleçon > 18; }
+
+// Each line of a text split at the carriage return and line feed.
+template <class F> void chaqueligne(const std::string& texte, F&& f) {
+  std::size_t début = 0;
+  for (;;) {
+    const std::size_t fin = texte.find("\r\n", début);
+    f(texte.substr(début, fin - début));
+    if (fin == std::string::npos)
+      return;
+    début = fin + 2;
+  }
+}
+
+void montrerligne(Page& page, Élément& trait, double x1, double y1, double x2, double y2) {
+  trait.x = x1;
+  trait.y = y1;
+  trait.x2 = x2;
+  trait.y2 = y2;
+  trait.visible = true;
+  page.devant(trait);
+}
+
+void montrercadre(ÉcranExercice& é, int16 i, double x, double y, double largeur, double hauteur,
+                  double épaisseur) {
+  if (i < 0 || i >= static_cast<int>(é.page.Shape3.size()))
+    return;
+  Élément& cadre = é.page.Shape3[i];
+  cadre.placer(x, y, largeur, hauteur);
+  cadre.fond = jaunepâle;
+  cadre.bord = rgb(0, 0, 0);
+  cadre.épaisseur = épaisseur;
+  cadre.visible = true;
+  é.page.derrière(cadre);
+}
+
+template <std::size_t N> void cacher(std::array<Élément, N>& tableau) {
+  for (Élément& é : tableau)
+    é.visible = false;
+}
+
+// One written character of `ligne`; false when the column must not advance after it.
+bool écrirecaractère(ÉcranExercice& é, char& c) {
+  VariablesÉcran& v = é.v;
+  if (estchiffre(c)) {
+    v.symbole = static_cast<int16>(c - '0');
+    écrirechiffre(é);
+    return true;
+  }
+  if (c == '=') {
+    --v.colonne;
+    v.symbole = glypheégal;
+    écrirechiffre(é);
+    --v.colonne;
+    return true;
+  }
+  const int glyphe = glyphesigne(c);
+  if (glyphe < 0)
+    return true; // a blank takes its place without drawing
+  c = caractèresigne(glyphe);
+  v.symbole = static_cast<int16>(glyphe);
+  v.colsigne = v.colonne;
+  if (!colonnes(é)) {
+    écrirechiffre(é);
+    return true;
+  }
+  // Column layout: the sign stands left of the terms, the second term under the first.
+  v.colonne = static_cast<int16>(v.colécriture - 3);
+  v.rangée = static_cast<int16>(v.rangée + 2);
+  écrirechiffre(é);
+  v.colonne = v.colécriture;
+  v.rangée = static_cast<int16>(v.rangée + v.auxiliaire);
+  return false;
+}
+
+void finirligne(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  if (!v.sanségal) {
+    if (colonnes(é)) {
+      Élément& barre = é.page.Shape4[v.chiffresaide ? 1 : 0];
+      const double x = v.colécriture * v.largeurcase - 16;
+      barre.placer(x, (v.auxiliaire + v.rangée) * hauteurcase + 19);
+      barre.largeur = v.colonne * v.largeurcase - x + 8;
+      barre.visible = true;
+      v.rangée = static_cast<int16>(v.rangée + 5);
+      v.colonne = static_cast<int16>(v.colonne - é.p.nbcases * v.pas);
+    } else {
+      ++v.colonne;
+      v.symbole = glypheégal;
+      écrirechiffre(é);
+      v.colonne = static_cast<int16>(v.colonne + 3);
+    }
+  }
+  v.colréponse = v.colonne;
+  v.rangréponse = v.rangée;
+}
+
+void préparerligne(ÉcranExercice& é, int16 largeur) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  if (é.s.typeleçon > 13 || p.opération == 3 || p.opération == 4)
+    largeur = 8;
+  if (colonnes(é)) {
+    v.position = p.long1;
+    v.auxiliaire = 2;
+    if (static_cast<int>(p.texte2.size()) < v.position)
+      p.texte2.insert(0, v.position - p.texte2.size(), ' ');
+    v.colonne = static_cast<int16>((v.largeurcase == 13 ? 26 : 22) - 3 * v.position);
+    p.texteopération = std::string(1, static_cast<char>(v.codeopération));
+  } else {
+    p.texteopération = std::string(" ") + static_cast<char>(v.codeopération) + " ";
+    v.colonne = static_cast<int16>(20 - ((p.nbcases + p.long1 + p.long2) * 2 + largeur) / 2);
+  }
+}
+
+// The fact as the fact box shows it: signs between blanks, "/" written as the division sign.
+std::string faitespacé(const std::string& fait) {
+  std::string texte = " ";
+  for (const char c : fait) {
+    if (c == ' ')
+      continue;
+    const char affiché = c == '/' ? '\xF7' : c;
+    if (affiché == '\xF7' || affiché == '+' || affiché == '-' || affiché == 'x' || affiché == '=')
+      texte += std::string(" ") + affiché + " ";
+    else
+      texte += affiché;
+  }
+  return texte;
+}
+
+std::string sansblancs(const std::string& texte) {
+  const auto début = texte.find_first_not_of(' ');
+  if (début == std::string::npos)
+    return {};
+  return texte.substr(début, texte.find_last_not_of(' ') - début + 1);
+}
+
+} // namespace
+
+double largeurtexte(const MesureTexte& mesure, const std::string& texte, double points) {
+  double largeur = 0;
+  chaqueligne(texte, [&](const std::string& ligne) {
+    largeur = std::max(largeur, mesure.largeur(ligne, points));
+  });
+  return largeur;
+}
+
+void écrireétiquette(const ÉcranExercice& é, Élément& étiquette, const std::string& texte,
+                     double points) {
+  int lignes = 0;
+  chaqueligne(texte, [&lignes](const std::string&) { ++lignes; });
+  étiquette.texte = texte;
+  étiquette.police = points;
+  étiquette.tailleauto = true;
+  étiquette.alignement = Alignement::gauche;
+  étiquette.largeur = largeurtexte(é.mesure, texte, points);
+  étiquette.hauteur = lignes * é.mesure.hauteur(points);
+}
+
+void écrirechiffre(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  double px = v.colonne * v.largeurcase;
+  double py = v.rangée * hauteurcase;
+  if (é.s.travail1 == -28) { // one-shot shift of a sign written beside a column
+    px -= 8;
+    py += v.symbole == glyphemoins ? -6 : 3;
+  }
+  é.s.travail1 = 0;
+  v.px = static_cast<int16>(px);
+  v.py = static_cast<int16>(py);
+
+  int16& compteur = v.chiffresaide ? v.nbaides : v.nbimages;
+  Élément* glyphe = nullptr;
+  if (v.chiffresaide) {
+    if (compteur < static_cast<int>(é.page.Image_aide.size()))
+      glyphe = &é.page.Image_aide[compteur];
+  } else if (compteur < static_cast<int>(é.page.Image_problème.size())) {
+    glyphe = &é.page.Image_problème[compteur];
+  }
+  if (glyphe == nullptr)
+    return; // the page is full: the glyph cannot be shown
+  glyphe->image = imageglyphe0 + v.symbole;
+  glyphe->placer(px, py);
+  glyphe->visible = true;
+  ++compteur;
+}
+
+void écrirenombre(ÉcranExercice& é, int16 mode, int16 largeur) {
+  VariablesÉcran& v = é.v;
+  switch (mode) {
+  default: v.rangée = 12; [[fallthrough]];
+  case 2: largeur = 5; [[fallthrough]];
+  case 3: préparerligne(é, largeur); [[fallthrough]];
+  case 4: v.ligne = é.p.texte1 + é.p.texteopération + é.p.texte2 + é.p.texte3; [[fallthrough]];
+  case 5: effacepage(é); [[fallthrough]];
+  case 6: break;
+  }
+  v.colécriture = v.colonne;
+  v.rangécriture = v.rangée;
+  v.ligneécrite.clear();
+  for (char c : v.ligne) {
+    if (écrirecaractère(é, c))
+      v.colonne = static_cast<int16>(v.colonne + v.pas);
+    v.ligneécrite += c;
+  }
+  finirligne(é);
+}
+
+void effacepage(ÉcranExercice& é) {
+  Page& page = é.page;
+  cacher(page.Shape5);
+  cacher(page.Shape3);
+  cacher(page.Shape4);
+  cacher(page.Line1);
+  page.Label5.visible = false;
+  cacher(page.Image_text1);
+  for (Élément& boîte : page.Text1) {
+    boîte.visible = false;
+    boîte.actif = false;
+    boîte.texte.clear();
+  }
+  page.focus = -1;
+  cacher(page.Image_aide);
+  cacher(page.Image_problème);
+  for (Élément& réponse : page.Image_réponse) {
+    réponse.visible = false;
+    réponse.x = -100;
+  }
+  cacher(page.Label3);
+  cacher(page.Shape2);
+}
+
+void affdessin(ÉcranExercice& é, int16 nombre, int16 largeur) {
+  VariablesÉcran& v = é.v;
+  const Session& s = é.s;
+  const int16 départ = v.colonne;
+  const int16 rangée = v.rangée;
+  int16 fin = 0;
+  int dansrangée = 0;
+  for (int k = 0; k < nombre; ++k) {
+    if (v.nbimages >= static_cast<int>(é.page.Image_problème.size()) ||
+        v.nbdessins + 1 >= maxdessins)
+      break; // no room left on the page
+    Élément& dessin = é.page.Image_problème[v.nbimages];
+    dessin.image = v.deuxièmedessin ? imagedeuxièmeensemble : s.champA + v.thème + 5;
+    dessin.placer(v.colonne * v.largeurcase, v.rangée * hauteurcase);
+    dessin.visible = true;
+    ++v.nbdessins;
+    ++v.nbimages;
+    v.positiondessin[v.nbdessins] = static_cast<int16>(v.rangée * 40 + v.colonne);
+    v.colonne = static_cast<int16>(v.colonne + s.champB);
+    ++dansrangée;
+    if (s.champB * dansrangée > largeur) {
+      v.rangée = static_cast<int16>(v.rangée + 4);
+      fin = v.colonne;
+      v.colonne = départ;
+      dansrangée = 0;
+    }
+  }
+  v.rangée = rangée;
+  v.colonne = std::max(v.colonne, fin);
+}
+
+void affdessin2(ÉcranExercice& é, int16 mode) {
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  const int16 champB = é.s.champB;
+  const int16 colonne = v.colonne;
+  const int16 rangée = v.rangée;
+  if (mode != 2) {
+    // The first set ends just before the sign.
+    v.nbdessins = 0;
+    v.rangée = static_cast<int16>(v.rangée + 3);
+    const int32 n = std::min<int32>(p.nombre1, champB == 2 ? 7 : 5);
+    v.colonne = static_cast<int16>(
+        std::max<int32>(1, v.colsigne - champB * n - (champB == 2 ? 2 : 1)));
+    affdessin(é, static_cast<int16>(p.nombre1), 12);
+    v.colonne = colonne;
+    v.rangée = rangée;
+    if (p.opération > 1)
+      return;
+  }
+  // The second set starts 4 columns after the sign and is numbered after the first.
+  v.rangée = static_cast<int16>(v.rangée + 3);
+  v.nbdessins = static_cast<int16>(p.nombre1);
+  v.colonne = static_cast<int16>(v.colsigne + 4);
+  affdessin(é, static_cast<int16>(p.nombre2), 12);
+  v.colonne = colonne;
+  v.rangée = rangée;
+}
+
+void positionnomb(ÉcranExercice& é, int16 k) {
+  VariablesÉcran& v = é.v;
+  const int16 cellule = v.positiondessin[std::clamp<int>(k, 0, maxdessins - 1)];
+  v.py = static_cast<int16>((cellule / 40) * hauteurcase + 30);
+  v.px = static_cast<int16>((cellule % 40) * v.largeurcase + é.s.champB * 3);
+}
+
+void compter(ÉcranExercice& é, int16 nombre, int16& étiquette) {
+  if (étiquette < 0 || étiquette >= static_cast<int>(é.page.Label3.size()))
+    return;
+  Élément& label = é.page.Label3[étiquette];
+  écrireétiquette(é, label, std::to_string(nombre), 14);
+  label.couleurtexte = rgb(0, 0, 192);
+  label.placer(é.v.px, é.v.py);
+  for (const bool visible : {true, false, true}) {
+    label.visible = visible;
+    délai2(é, 0.25);
+  }
+  ++étiquette;
+}
+
+void compter2(ÉcranExercice& é, int16 premier) {
+  int16 étiquette = 0;
+  for (int16 k = premier; k <= é.v.nbdessins; ++k) {
+    positionnomb(é, k);
+    if (k > 9) // two digits: keep the number centred under its picture
+      é.v.px = static_cast<int16>(é.v.px - é.s.champB * 2);
+    compter(é, k, étiquette);
+  }
+}
+
+void bougenombre(ÉcranExercice& é) {
+  Page& page = é.page;
+  const int dernier = é.v.nbimages - 1;
+  const int premier = std::max<int>(é.v.nbimages - é.p.nombre2, é.p.nombre2);
+  for (int i = 0; i <= 30; ++i)
+    page.derrière(page.Image_problème[i]);
+  const auto pas = [&é](double& valeur, double cible, double longueur) {
+    while (valeur != cible) {
+      valeur = valeur < cible ? std::min(valeur + longueur, cible) : std::max(valeur - longueur, cible);
+      délai2(é, 0.05);
+    }
+  };
+  for (int i = dernier; i >= premier; --i) {
+    Élément& dessin = page.Image_problème[i];
+    Élément& partenaire = page.Image_problème[i - é.p.nombre2];
+    page.devant(dessin);
+    pas(dessin.y, partenaire.y + 32, 16);
+    pas(dessin.x, partenaire.x, 8);
+    pas(dessin.y, partenaire.y, 8);
+    dessin.placer(partenaire.x, partenaire.y);
+    partenaire.visible = false;
+  }
+}
+
+void encadré1(ÉcranExercice& é, int16 cadre) {
+  montrercadre(é, cadre, é.v.xcadre1, é.v.ycadre1, 37, 41, 1);
+}
+
+void encadré2(ÉcranExercice& é, int16 cadre) {
+  VariablesÉcran& v = é.v;
+  montrercadre(é, cadre, v.xcadre, v.ycadre, v.largeurcadre, v.hauteurcadre, 1);
+  if (é.s.typeleçon > 18)
+    return;
+  // The framed terms are written again below, without "=".
+  v.ligne = v.débutligne;
+  v.colonne = v.coldépart;
+  v.rangée = 18;
+  v.sanségal = vrai;
+  écrirenombre(é, 6);
+}
+
+void encadré3(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  const int16 type = é.s.typeleçon;
+  int16 groupe = 0;
+  for (int32 k = 1; k <= p.nombre1 && p.nombre2 > 0; k += p.nombre2, ++groupe) {
+    positionnomb(é, static_cast<int16>(k));
+    montrercadre(é, groupe, v.px - 6, v.py - 32, é.s.champB * v.largeurcase * p.nombre2 - 3, 36,
+                 1);
+    if (groupe >= static_cast<int>(é.page.Shape3.size()))
+      continue;
+    Élément& cadre = é.page.Shape3[groupe];
+    cadre.bord = rgb(255, 0, 0);
+    if (type >= 5 && type <= 7 && groupe % 2 == 1)
+      cadre.fond = rgb(255, 255, 0);
+  }
+}
+
+void encadré5(ÉcranExercice& é, int16 mode, int16 cadre) {
+  VariablesÉcran& v = é.v;
+  const int16 type = é.s.typeleçon;
+  if (mode != 2) {
+    const Élément& barre = é.page.Shape4[type > 24 ? 3 : 0];
+    v.hauteurcadre = static_cast<int16>(barre.y - 8 - v.ycadre);
+  }
+  v.xcadre = static_cast<int16>((v.coldépart + 3 * v.position - 4) * v.largeurcase + 8);
+  v.largeurcadre = 40;
+  if (type >= 22 && type <= 24) {
+    v.largeurcadre = 44;
+    v.xcadre = static_cast<int16>(v.xcadre - 6);
+  }
+  encadré2(é, cadre);
+}
+
+void rectangles(ÉcranExercice& é) {
+  Page& page = é.page;
+  const int boîtes = std::min<int>(é.p.nbcases, page.Text1.size());
+  for (int i = 0; i < boîtes; ++i) {
+    page.Image_text1[i].visible = false;
+    Élément& blanc = page.Shape2[i];
+    const Élément& boîte = page.Text1[i];
+    blanc.placer(boîte.x, boîte.y, boîte.largeur, boîte.hauteur);
+    blanc.visible = true;
+    page.derrière(blanc);
+  }
+}
+
+void cercle1(ÉcranExercice& é, int16 mode, double x1, double y1, double x2, double y2) {
+  Page& page = é.page;
+  const VariablesÉcran& v = é.v;
+  if (mode != 2) {
+    x1 = v.colréponse * v.largeurcase - 9;
+    y1 = v.rangréponse * hauteurcase - 8;
+    x2 = page.Text1[0].x - 9;
+    y2 = é.s.typeleçon > 24 ? 291 : page.Text1[0].y - 8;
+  }
+  page.Shape5[0].placer(x1, y1, 49, 49);
+  page.Shape5[1].placer(x2, y2, 49, 49);
+  page.Shape5[0].visible = page.Shape5[1].visible = true;
+  montrerligne(page, page.Line1[0], x1 + 50, y1 + 24, x2, y2 + 24);
+}
+
+void effacecercle(ÉcranExercice& é) {
+  cacher(é.page.Shape5);
+  effflèche(é);
+}
+
+void effflèche(ÉcranExercice& é) {
+  for (int i = 0; i <= 5; ++i)
+    é.page.Line1[i].visible = false;
+}
+
+void flèche3(ÉcranExercice& é, double x) {
+  const VariablesÉcran& v = é.v;
+  const double X = (v.coldépart + 3 * é.p.colaux) * v.largeurcase;
+  const double t = é.page.Label3[5].y;
+  effflèche(é);
+  auto& traits = é.page.Line1;
+  montrerligne(é.page, traits[0], x, t, x, t - 8);
+  montrerligne(é.page, traits[1], x, t - 8, X, t - 8);
+  montrerligne(é.page, traits[2], X + 2, t - 8, X + 18, t - 14);
+  montrerligne(é.page, traits[3], X + 2, t - 8, X + 18, t - 3);
+}
+
+void flèchebas(ÉcranExercice& é) {
+  const VariablesÉcran& v = é.v;
+  if (v.phase != 0)
+    return;
+  const double a = v.auxiliaire;
+  const double c = v.colréponse * v.largeurcase + 15;
+  const double f = v.yflèche + v.longflèche;
+  const double g = f - 20;
+  auto& traits = é.page.Line1;
+  montrerligne(é.page, traits[0], a, v.yflèche, a, f);
+  montrerligne(é.page, traits[1], a, f, c, f);
+  montrerligne(é.page, traits[2], c, f, c, g);
+  montrerligne(é.page, traits[3], c, g + 2, c - 5, g + 12);
+  montrerligne(é.page, traits[4], c, g + 2, c + 5, g + 12);
+}
+
+void espace2(ÉcranExercice& é) {
+  é.v.ligneécrite.clear();
+  abaquix::espace2(é.p, é.v.textefait);
+}
+
+void afftable(ÉcranExercice& é, int16 mode, std::string texte, double x, double y) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  if (mode == 1) {
+    afferreur(é, -1);
+    const bool somme = v.codeopération == glypheplus;
+    const int32 valeur = somme ? p.nombre1 + p.nombre2 : p.nombre1 - p.nombre2;
+    nvproblème(é.s, p, 3);
+    v.textefait = p.texte1 + (somme ? "+" : "-") + p.texte2 + "=" + chiffres(valeur).substr(0, 3);
+    espace2(é);
+  }
+  if (mode == 1 || mode == 2) {
+    texte = faitespacé(v.textefait);
+    x = 320;
+    y = 84;
+  }
+  texte += " ";
+  Élément& boîte = é.page.Label4;
+  boîte.visible = false;
+  boîte.texte.clear();
+  const double largeur = é.mesure.largeur(texte, 24);
+  boîte.placer(x - largeur / 2, y);
+  boîte.largeur = largeur;
+  boîte.police = 24;
+  for (int compte = 1; compte <= 5; ++compte) {
+    boîte.visible = compte % 2 == 1;
+    délai2(é, 0.6);
+  }
+  boîte.texte = texte;
+  boîte.visible = true;
+  délai2(é, largeur > 190 ? 4 : 3);
+  boîte.visible = false;
+}
+
+void opération1(ÉcranExercice& é, int16 longueur) {
+  // Right-aligned so that the side answer's boxes follow it.
+  Élément& étiquette = é.page.Label3[35];
+  étiquette.tailleauto = false;
+  étiquette.alignement = Alignement::droite;
+  étiquette.placer(396, é.v.yaide, 135, é.mesure.hauteur(18));
+  étiquette.police = 18;
+  étiquette.texte = sansblancs(é.p.énoncé.substr(0, std::max<int>(0, longueur)));
+  étiquette.visible = true;
+}
+
+void délai2(ÉcranExercice& é, double secondes) { é.horloge.attendre(secondes); }
+
+} // namespace abaquix

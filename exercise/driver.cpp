@@ -1,0 +1,785 @@
+#include "exercise/driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "exercise/acceptance.h"
+#include "exercise/answer.h"
+#include "exercise/drawing.h"
+#include "exercise/generator.h"
+#include "session/sequencer.h"
+
+namespace abaquix {
+
+namespace {
+
+constexpr int hauteurcase = 13;
+
+int16 court(long valeur) { return static_cast<int16>(valeur); }
+
+int32 valeurde(const std::string& chiffres) {
+  int32 valeur = 0;
+  for (const char c : chiffres)
+    if (c >= '0' && c <= '9')
+      valeur = valeur * 10 + (c - '0');
+  return valeur;
+}
+
+int16 nombrechiffres(int32 valeur) { return court(chiffres(valeur).size()); }
+
+// ---- Exercise set-up and presentation.
+
+void miseenplace(ÉcranExercice& é);
+
+void demanderrésultat(ÉcranExercice& é, int16 phase) {
+  é.v.phase = phase;
+  texte(é, 2);
+}
+
+// Types 14 and 18, and after each help of the products: the product on the first line.
+void demanderproduit(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  é.p.nbcases = é.p.nbaux;
+  v.rangréponse = 11;
+  v.colréponse = v.colsauvée2;
+  v.pas = 2;
+  demanderrésultat(é, 7);
+}
+
+void écriresigne(ÉcranExercice& é, int16 glyphe) {
+  é.v.symbole = glyphe;
+  écrirechiffre(é);
+}
+
+// The typed digits stay on the page, each in the answer picture of the same index.
+void garderchiffrestapés(ÉcranExercice& é) {
+  Page& page = é.page;
+  for (int i = 0; i < std::min<int>(é.p.nbcases, page.Image_text1.size()); ++i) {
+    Élément& gardé = page.Image_réponse[i];
+    const Élément& tapé = page.Image_text1[i];
+    gardé.image = tapé.image;
+    gardé.placer(tapé.x, tapé.y, tapé.largeur, tapé.hauteur);
+    gardé.visible = true;
+  }
+}
+
+void décomposition(ÉcranExercice& é);
+void additionrépétée(ÉcranExercice& é);
+
+// Type 1: pictures only, with the signs between the two sets.
+void présenterimages(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  é.p.nbcases = nombrechiffres(p.résultat);
+  const int32 largeur = (p.nbcases + p.nombre1 + p.nombre2) * é.s.champB + 6;
+  v.colonne = court(std::max<int32>(1, 20 - largeur / 2));
+  v.rangée = 12;
+  affdessin(é, court(p.nombre1), 12);
+  écriresigne(é, v.codeopération);
+  v.colonne = court(v.colonne + 3);
+  affdessin(é, court(p.nombre2), 12);
+  écriresigne(é, glypheégal);
+  v.colréponse = court(v.colonne + 3);
+  v.rangréponse = v.rangée;
+  demanderrésultat(é, 1);
+}
+
+// Types 2 to 4: the sum written, with both sets, the second or no pictures.
+void présentersomme(ÉcranExercice& é) {
+  écrirenombre(é, 1);
+  if (é.s.typeleçon == 2)
+    affdessin2(é, 1);
+  else if (é.s.typeleçon == 3)
+    affdessin2(é, 2);
+  demanderrésultat(é, 1);
+}
+
+// The sentence of type 5, with an object picture standing in the blanks after the number.
+void phrasepartage(ÉcranExercice& é) {
+  Page& page = é.page;
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  Élément& phrase = page.Label3[35];
+  phrase.tailleauto = false;
+  phrase.alignement = Alignement::gauche;
+  phrase.placer(20, 80, 540, 80);
+  phrase.police = 18;
+  phrase.couleurtexte = rgb(0, 0, 0);
+  phrase.texte = "Tu as " + std::to_string(p.nombre1) +
+                 "       que tu rassembles en groupes de " + std::to_string(p.nombre2) + "." +
+                 é.s.saut + "Combien auras-tu de groupes.";
+  phrase.visible = true;
+  // The next free picture: element 35 may already hold one of the objects.
+  if (v.nbimages >= static_cast<int>(page.Image_problème.size()))
+    return;
+  Élément& objet = page.Image_problème[v.nbimages++];
+  const double x = phrase.x + é.mesure.largeur(phrase.texte.substr(0, 9), phrase.police);
+  objet.image = é.s.champA + v.thème + 5;
+  objet.placer(p.nombre1 < 10 ? x - 5 : x, 80);
+  objet.visible = true;
+}
+
+// Types 5 to 7: a division shown as objects gathered in groups of the divisor.
+void présenterpartage(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  const int16 type = é.s.typeleçon;
+  v.largeurcase = 16;
+  int16 l = court(14 - type / 6);
+  const Disposition disposition =
+      dispositiongroupes(p.nombre1, p.nombre2, é.s.champB).value_or(Disposition{});
+  v.attendu = disposition.largeur;
+  if (disposition.rangées > 3)
+    l = 7;
+  v.rangée = court(std::max(5, l - disposition.rangées));
+  écrirenombre(é, 2);
+  if (type == 5 || type == 6) {
+    v.rangée = court(v.rangée + 4);
+    p.nbaux = v.rangée;
+    v.colonne = 1;
+    affdessin(é, court(p.nombre1), court(v.attendu));
+  }
+  if (type == 5) {
+    phrasepartage(é);
+    encadré3(é);
+  }
+  demanderrésultat(é, 2);
+}
+
+void secondensemble(ÉcranExercice& é) {
+  é.v.deuxièmedessin = vrai;
+  affdessin2(é, 2);
+  é.v.deuxièmedessin = faux;
+}
+
+// Types 8 to 11: a difference, the pictures taken away drawn apart.
+void présenterretrait(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int16 type = é.s.typeleçon;
+  v.rangée = é.p.nombre1 > 14 ? 9 : 11;
+  écrirenombre(é, 2);
+  if (type <= 10)
+    affdessin2(é, 1);
+  if (type <= 9)
+    secondensemble(é);
+  if (type == 8) {
+    délai2(é, 1.7);
+    bougenombre(é);
+  }
+  demanderrésultat(é, 3);
+}
+
+// Types 12 and 13: a sum of three terms.
+void présentertroistermes(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  v.rangée = 13;
+  v.colonne = é.s.maximum1 > 9 ? 5 : 9;
+  v.coldépart = v.colonne;
+  écrirenombre(é, 4);
+  v.xcadre = court(é.page.Image_problème[0].x - 8);
+  v.débutligne = v.ligneécrite.substr(0, p.long1 + p.long2 + 3);
+  v.copieligne = v.ligneécrite;
+  if (é.s.typeleçon == 12)
+    décomposition(é);
+  else
+    demanderrésultat(é, 4);
+}
+
+// Types 14, 17 and 18: a product, with "fois", groups of pictures or the repeated addition.
+void présenterproduit(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  const int16 type = é.s.typeleçon;
+  v.rangée = 11;
+  écrirenombre(é, 3);
+  v.colsauvée2 = v.colréponse;
+  p.nbaux = p.nbcases;
+  if (type == 14 || type == 17) {
+    Élément& fois = é.page.Label3[35];
+    écrireétiquette(é, fois, "fois", 18);
+    fois.couleurtexte = rgb(0, 0, 0);
+    fois.placer(v.colsigne * v.largeurcase - 8, v.rangée * hauteurcase + 26);
+    fois.visible = true;
+  }
+  if (type == 14) {
+    v.colonne = p.colaux;
+    v.rangée = 18;
+    for (int32 groupe = 1; groupe <= p.nombre1; ++groupe) {
+      affdessin(é, court(p.nombre2), 12);
+      if (groupe == p.nombre1)
+        break;
+      v.colonne = court(v.colonne + 1);
+      écriresigne(é, glypheplus);
+      v.colonne = court(v.colonne + 3);
+    }
+  }
+  if (type == 17)
+    additionrépétée(é);
+  else
+    demanderproduit(é);
+}
+
+// Types 15 and 16: a table fact with one operand blank; the boxes go in the blank.
+void présenterfait(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  v.ligne = p.lignefait;
+  v.rangée = 12;
+  v.colonne = 12;
+  v.sanségal = vrai;
+  écrirenombre(é, 6);
+  if (p.termemanquant == 1) {
+    v.colonne = court(v.colsigne + 4 - 2 * p.long1 - 6);
+    p.nbcases = p.long1;
+  } else {
+    v.colonne = court(v.colsigne + 4);
+    p.nbcases = p.long2;
+  }
+  v.colréponse = v.colécriture = v.coldépart = v.colonne;
+  demanderrésultat(é, 5);
+}
+
+// Written operations: the operation in column layout, its result asked as one answer.
+void présentercolonnes(ÉcranExercice& é) {
+  écrirenombre(é, 1);
+  é.v.attendu = é.p.résultat;
+  demanderrésultat(é, 0);
+}
+
+using Présentation = void (*)(ÉcranExercice&);
+
+Présentation présentation(int16 type) {
+  if (type >= 2 && type <= 4)
+    return présentersomme;
+  if (type >= 5 && type <= 7)
+    return présenterpartage;
+  if (type >= 8 && type <= 11)
+    return présenterretrait;
+  if (type == 12 || type == 13)
+    return présentertroistermes;
+  if (type == 14 || type == 17 || type == 18)
+    return présenterproduit;
+  if (type == 15 || type == 16)
+    return présenterfait;
+  if (type >= 19 && type <= 30)
+    return présentercolonnes;
+  return présenterimages;
+}
+
+// Algorithm 4: a new problem, presented by the lesson type.
+void nouveauproblèmeprésenté(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  v.positiondépart = v.nbdessins = 0;
+  v.deuxièmedessin = v.attentelettre = v.sanségal = faux;
+  v.décalagemult = v.additionfinale = v.nbimages = 0;
+  nouveauproblème(é.s, é.p);
+  présentation(é.s.typeleçon)(é);
+}
+
+// Algorithm 3: the next exercise, from the lesson part it takes.
+void miseenplace(ÉcranExercice& é) {
+  Session& s = é.s;
+  VariablesÉcran& v = é.v;
+  effacepage(é);
+  if (s.tabtypeleçon[0] == 0) // a composite lesson takes its parts in turn
+    s.partie = court(s.partie % 4 + 1);
+  s.copierpartie();
+  v.valeur = std::max<int16>(1, s.tabvaleur[s.partie]);
+  é.p.opération = s.tabopération[s.partie];
+
+  v.erreurs = v.erreurquotient = v.nbréponses = v.étape = v.nbaides = v.nboblique = 0;
+  v.décalagecases = 0;
+  v.chiffresaide = faux;
+  v.largeurcase = s.typeleçon > 18 ? 13 : 16;
+
+  é.page.Image_nuage.placer(0, -8);
+  é.page.Image_nuage.visible = true;
+  if (s.pointsobtenus == 0)
+    s.série = court(std::min(0, v.valeur - 6));
+  afferreur(é, 0);
+  v.codeopération = court(é.p.opération + 9);
+  v.pas = s.typeleçon < 19 ? 2 : 3;
+  nouveauproblèmeprésenté(é);
+}
+
+// Algorithm 2.
+void débutleçon(ÉcranExercice& é) {
+  if (é.s.partie < 1) {
+    é.p.oublierproblèmes();
+    é.v.chiffrecourant = 4;
+    é.v.colplus = 20;
+  }
+  miseenplace(é);
+}
+
+// ---- Intermediate questions of the mental types (Algorithm 6).
+
+// b. The first two terms framed and written again below, their sum asked.
+void décomposition(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  v.ycadre = court(é.page.Image_problème[0].y - 8);
+  const int16 largeur = court((p.long1 + p.long2 + 3) * 2);
+  v.largeurcadre = court(largeur * v.largeurcase + 12);
+  v.hauteurcadre = 48;
+  encadré2(é, 0);
+  v.rangée = 18;
+  v.colonne = court(v.coldépart + largeur + 2);
+  écriresigne(é, glypheégal);
+  v.colréponse = court(v.colonne + 4);
+  v.attendu = p.nombre1 + p.nombre2;
+  v.nbcasessauvé = p.nbcases;
+  p.nbcases = nombrechiffres(v.attendu);
+  v.sommesauvée = court(v.attendu);
+  v.rangréponse = 18;
+  v.colsauvée = v.colréponse;
+  v.étape = 2;
+  texte(é, 2);
+}
+
+// e. Types 17 and 18: the product written as a repeated addition.
+void additionrépétée(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  std::string somme;
+  for (int32 terme = 1; terme <= p.nombre1; ++terme) {
+    somme += p.texte2 + " ";
+    if (terme < p.nombre1)
+      somme += "+ ";
+  }
+  somme += "=";
+  Élément& ligne = é.page.Label3[34];
+  écrireétiquette(é, ligne, somme, 18);
+  ligne.couleurtexte = rgb(0, 0, 0);
+  ligne.placer(290 - ligne.largeur / 2, 18 * hauteurcase);
+  ligne.visible = true;
+  v.attendu = p.résultat;
+  v.colréponse = court(std::nearbyint(ligne.droite() / v.largeurcase + 1));
+  v.rangréponse = 18;
+  v.étape = 14;
+  texte(é, 3);
+}
+
+// a. étape 1: the inverse fact of a missing term.
+void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
+  VariablesÉcran& v = é.v;
+  v.nbaides = 0;
+  if (réponse == v.attendu) {
+    réponseaide(é);
+    v.étape = 0;
+    v.rangréponse = 12;
+    v.colréponse = v.coldépart;
+    demanderrésultat(é, 5);
+    return;
+  }
+  afferreur(é, -1);
+  v.textefait = é.p.énoncé;
+  afftable(é, 2);
+  v.rangréponse = 16;
+  v.colréponse = v.colsauvée;
+  texte(é, 2);
+}
+
+// c. étape 2: the sum of the first two terms.
+void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  Page& page = é.page;
+  if (réponse != v.attendu) {
+    v.rangréponse = 18;
+    v.colréponse = v.colsauvée;
+    v.codeopération = glypheplus;
+    afftable(é, 1);
+    texte(é, 2);
+    return;
+  }
+  v.étape = 0;
+  // The copy of the two terms goes; the sum slides to where its second term stood.
+  const int copie = v.nbimages - (p.long1 + p.long2 + 2);
+  for (int i = std::max(0, copie); i < v.nbimages; ++i)
+    page.Image_problème[i].visible = false;
+  const double cible = page.Image_problème[std::max(0, copie + p.long1 + 1)].x;
+  const int tapés = std::min<int>(p.nbcases, page.Image_text1.size());
+  while (page.Image_text1[0].x > cible) {
+    const double pas = std::min(8.0, page.Image_text1[0].x - cible);
+    for (int i = 0; i < tapés; ++i)
+      page.Image_text1[i].x -= pas;
+    délai2(é, 0.1);
+  }
+  const std::size_t signe = v.copieligne.find_last_of("+-x/");
+  v.ligne = chiffres(v.sommesauvée) + " " +
+            (signe == std::string::npos ? std::string() : v.copieligne.substr(signe, 10));
+  const double xsigne = page.Image_problème[p.long1 + p.long2 + 1].x;
+  v.colonne = court(static_cast<int>(xsigne) / 16 - 2 * p.nbcases - 2);
+  for (int i = 0; i < tapés; ++i)
+    page.Image_text1[i].visible = false;
+  v.sanségal = faux;
+  écrirenombre(é, 6);
+  v.coldépart = v.colréponse;
+  p.nbcases = v.nbcasessauvé;
+  v.attendu = p.résultat;
+  v.étape = 3;
+  texte(é, 2);
+}
+
+// d. étape 3: the partial sum combined with the third term.
+void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  if (réponse == v.attendu) {
+    v.étape = 0;
+    garderchiffrestapés(é);
+    v.rangréponse = court(v.rangréponse - 5);
+    demanderrésultat(é, 4);
+    return;
+  }
+  p.nombre2 = p.nombre3;
+  p.nombre1 = v.sommesauvée;
+  v.codeopération = p.signe3;
+  afftable(é, 1);
+  p.nbcases = v.nbcasessauvé;
+  v.colréponse = v.coldépart;
+  v.attendu = p.résultat;
+  v.étape = 3;
+  texte(é, 2);
+}
+
+// f. étape 14: the repeated addition.
+void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
+  VariablesÉcran& v = é.v;
+  if (réponse == v.attendu) {
+    v.étape = 0;
+    demanderproduit(é);
+    return;
+  }
+  message2(é);
+  afferreur(é, -1);
+  v.étape = 14;
+  texte(é, 3);
+}
+
+using Question = void (*)(ÉcranExercice&, int32);
+
+struct QuestionÉtape {
+  int16 étape;
+  Question question;
+};
+constexpr QuestionÉtape questions[] = {
+    {1, étapefaitinverse},
+    {2, étapesommepartielle},
+    {3, étapetroisièmeterme},
+    {14, étapeadditionrépétée},
+};
+
+// ---- Help after a wrong result (Algorithm 5), one function per phase.
+
+void compterrestes(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int32 reste = é.p.résultat;
+  v.nbdessins = court(reste);
+  if (reste == 0)
+    v.positiondessin[0] = v.positiondessin[1];
+  compter2(é, reste == 0 ? 0 : 1);
+}
+
+void redessinerretrait(ÉcranExercice& é) {
+  é.v.nbimages = é.v.nbdessins = 0;
+  écrirenombre(é, 2);
+  affdessin2(é, 1);
+  secondensemble(é);
+}
+
+void comptergroupes(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const Problème& p = é.p;
+  int16 étiquette = 0;
+  int16 groupe = 1;
+  for (int32 premier = 1; premier <= p.nombre1 && p.nombre2 > 0; premier += p.nombre2, ++groupe) {
+    positionnomb(é, court(premier));
+    v.px = court(v.px + é.s.champB * ((v.largeurcase / 2) * (p.nombre2 - 1) + 1));
+    compter(é, groupe, étiquette);
+  }
+}
+
+// Types 1 to 4: the pictures counted, or drawn first.
+void aideaddition(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int16 type = é.s.typeleçon;
+  if (v.erreurs == 1 || type <= 2) {
+    if (type <= 2) {
+      compter2(é, 1);
+    } else {
+      v.nbimages = v.nbdessins = 0;
+      écrirenombre(é, 1);
+      affdessin2(é, type == 3 ? 1 : 2);
+    }
+  } else if (type == 4) { // counting on from the first term
+    const int32 n = std::clamp<int32>(é.p.nombre1, 0, maxdessins - 2);
+    v.positiondessin[n] = court(v.positiondessin[n + 1] - 8);
+    compter2(é, court(n));
+  } else {
+    compter2(é, 1);
+  }
+  demanderrésultat(é, 1);
+}
+
+// Types 5 to 7: the groups framed, drawn or counted.
+void aidepartage(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int16 type = é.s.typeleçon;
+  if (v.erreurs == 1 || type == 5) {
+    if (type == 6) {
+      encadré3(é);
+    } else if (type == 7) {
+      v.rangée = court(v.rangée + 4);
+      é.p.nbaux = v.rangée;
+      v.colonne = 1;
+      affdessin(é, court(é.p.nombre1), court(v.attendu));
+    } else {
+      comptergroupes(é);
+    }
+  } else {
+    if (type == 7)
+      encadré3(é);
+    comptergroupes(é);
+  }
+  demanderrésultat(é, 2);
+}
+
+// Types 8 to 11: the pictures taken away, then what remains counted.
+void aideretrait(ÉcranExercice& é) {
+  const int16 type = é.s.typeleçon;
+  const int16 erreurs = é.v.erreurs;
+  if (erreurs == 1 || type == 8) {
+    if (type == 8) {
+      compterrestes(é);
+    } else {
+      redessinerretrait(é);
+      if (type == 9)
+        bougenombre(é);
+    }
+  } else if (erreurs == 2 && type >= 10) {
+    bougenombre(é);
+  } else {
+    compterrestes(é);
+  }
+  demanderrésultat(é, 3);
+}
+
+// Types 12 and 13: the decomposition, or the answer shown.
+void aidetroistermes(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int16 type = é.s.typeleçon;
+  if (type == 13 && v.erreurs == 1) {
+    garderchiffrestapés(é);
+    décomposition(é);
+    return;
+  }
+  if (v.erreurs > type - 12)
+    message2(é);
+  demanderrésultat(é, 4);
+}
+
+// Types 15 and 16: the inverse fact asked below.
+void aidefait(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Problème& p = é.p;
+  rectangles(é);
+  v.textefait = p.énoncé;
+  v.colonne = 12;
+  v.rangée = 16;
+  espace2(é);
+  const std::size_t cases = std::min<std::size_t>(p.nbcases, p.énoncé.size());
+  p.résultat = valeurde(p.énoncé.substr(p.énoncé.size() - cases));
+  v.ligne = p.énoncé.substr(0, p.long1 + 4);
+  v.sanségal = faux;
+  écrirenombre(é, 6);
+  v.attendu = p.résultat;
+  v.étape = 1;
+  v.colsauvée = v.colréponse;
+  texte(é, 2);
+}
+
+// Types 14, 17 and 18: the pictures counted, the addition written out or the answer shown.
+void aideproduit(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int16 type = é.s.typeleçon;
+  é.page.Label5.texte.clear();
+  if (type == 18 && v.erreurs == 1) {
+    additionrépétée(é);
+    return;
+  }
+  if (type == 14)
+    compter2(é, 1);
+  else
+    message2(é);
+  demanderproduit(é);
+}
+
+// Written operations until their walkthroughs: the answer shown, asked again.
+void aidecolonnes(ÉcranExercice& é) {
+  message2(é);
+  texte(é, 2);
+}
+
+using Aide = void (*)(ÉcranExercice&);
+constexpr Aide aides[] = {
+    nullptr,         aideaddition, aidepartage, aideretrait,
+    aidetroistermes, aidefait,     aideproduit, aideproduit,
+};
+
+void aidesurerreur(ÉcranExercice& é) {
+  afferreur(é, -1);
+  const int16 phase = é.v.phase;
+  if (é.s.typeleçon > 18) {
+    aidecolonnes(é);
+    return;
+  }
+  if (phase >= 1 && phase <= 7)
+    aides[phase](é);
+  else
+    débutleçon(é);
+}
+
+// ---- End of an exercise (Algorithm 7).
+
+void suiteaprèsrécompense(ÉcranExercice& é);
+
+void enregistrerfin(ÉcranExercice& é) {
+  Session& s = é.s;
+  VariablesÉcran& v = é.v;
+  s.finenregistrement = vrai;
+  v.saisie.clear();
+  ++s.leçonsfaites;
+  if (s.pointspossibles > 0) {
+    const int note = arrondipair(static_cast<long>(s.pointsobtenus) * 100, s.pointspossibles);
+    s.sommenotes = court(s.sommenotes + note);
+    if (s.leçon >= 1 && s.leçon <= tailleprogrès)
+      s.progrès[s.leçon - 1] = static_cast<char>(48 + note);
+    v.saisie = "Fin de la le\xE7on " + std::to_string(s.leçon) + s.saut + s.saut +
+               "Tu as obtenu " + std::to_string(note) + " sur 100.";
+  }
+  if (s.repriseencours)
+    ++s.rangreprises;
+  else
+    ++s.rangliste;
+  s.remettrecompteurs();
+  é.page.Label2.texte = v.saisie;
+  s.finenregistrement = faux;
+}
+
+// c. Without error one or two aircraft come; otherwise the run is broken.
+void récompenser(ÉcranExercice& é) {
+  Session& s = é.s;
+  VariablesÉcran& v = é.v;
+  if (v.erreurs != 0) {
+    s.série = court(std::min(0, v.valeur - 6));
+    suiteaprèsrécompense(é);
+    return;
+  }
+  ++s.série;
+  s.travail1 = court(370 - (s.avancement % 4) * 87);
+  s.travail2 = -50;
+  s.travail3 = s.série;
+  s.travail6 = s.avancement;
+  const int16 avant = s.avancement;
+  s.avancement = court(s.avancement + (s.série >= 3 ? 2 : 1));
+  if (avant < 4 && s.avancement > 4) // a group of four is never overrun
+    s.avancement = 4;
+  if (s.avancement > 7)
+    enregistrerfin(é);
+  é.page.Timer1.actif = true;
+}
+
+void finexercice(ÉcranExercice& é) {
+  Session& s = é.s;
+  VariablesÉcran& v = é.v;
+  s.pointspossibles = court(s.pointspossibles + v.valeur);
+  s.pointsobtenus = court(s.pointsobtenus + std::max(0, v.valeur - v.erreurs));
+  délai2(é, 0.6);
+  effacepage(é);
+  if (v.erreurs > v.valeur && s.avancement % 4 != 0) { // the cloud has gone: one aircraft leaves
+    --s.avancement;
+    s.travail1 = court(é.page.Image_ballon[s.avancement].x + 5);
+    s.travail2 = -5;
+    é.page.Timer3.actif = true;
+    return;
+  }
+  récompenser(é);
+}
+
+// e. The next exercise, or the end of the lesson once the eighth aircraft has landed.
+void suiteaprèsrécompense(ÉcranExercice& é) {
+  if (é.v.additionfinale == 8)
+    é.p.opération = 3;
+  if (é.s.travail6 < 8) {
+    miseenplace(é);
+    return;
+  }
+  é.page.Label2.visible = true;
+  é.page.Command1.visible = true;
+}
+
+// ---- Answers.
+
+void réponse(ÉcranExercice& é, int16& événement) {
+  VariablesÉcran& v = é.v;
+  Page& page = é.page;
+  v.saisie.clear();
+  for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
+    v.saisie += page.Text1[i].texte;
+  if (v.étape != 0) {
+    événement = v.saisie.empty() ? int16{-2} : court(valeurde(v.saisie));
+    for (const QuestionÉtape& q : questions)
+      if (q.étape == v.étape) {
+        q.question(é, événement);
+        return;
+      }
+    return;
+  }
+  if (valeurde(v.saisie) == é.p.résultat) {
+    finexercice(é);
+    return;
+  }
+  é.s.série = court(std::min(0, v.valeur - 6));
+  aidesurerreur(é);
+}
+
+} // namespace
+
+void exercice(ÉcranExercice& é, int16& événement) {
+  switch (événement) {
+  case événementréponse: réponse(é, événement); break;
+  case événementdépart:
+    é.s.série = court(std::min(0, é.v.valeur - 6));
+    suiteaprèsrécompense(é);
+    break;
+  case événementrécompense:
+    é.v.thème = court(é.v.thème % 4 + 1);
+    suiteaprèsrécompense(é);
+    break;
+  default: débutleçon(é); break;
+  }
+}
+
+void Form_Load(ÉcranExercice& é) {
+  charger(é);
+  int16 événement = événementdébut;
+  exercice(é, événement);
+}
+
+void Form_Click(ÉcranExercice& é) {
+  if (é.s.bilanouvert == 0)
+    return;
+  é.s.écrans->fermer(Écran::bilan);
+  é.s.bilanouvert = 0;
+}
+
+void Command1_Click(ÉcranExercice& é) {
+  é.s.écrans->fermer(Écran::exercice);
+  affichertotal(é.s);
+  leçonsuivante(é.s);
+}
+
+} // namespace abaquix

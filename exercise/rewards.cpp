@@ -1,0 +1,226 @@
+#include "exercise/rewards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "exercise/driver.h"
+
+namespace abaquix {
+
+namespace {
+
+// Pictures of the store.
+constexpr int imageavion = 0, imageavionvide = 1, imagesauteur = 2, imageparachute = 3,
+              imagecontactsol = 4, imageausol = 5, imageballon = 6;
+
+enum ÉtatParachute : int16 { dansavion = 0, àlaporte = 1, souscorolle = 2, ausol = 3 };
+
+bool parachutistes(const ÉcranExercice& é) { return é.s.décorleçon == décorparachutistes; }
+
+// VB's conversion to an integer: nearest, an exact half to the even neighbour.
+int16 entier(double valeur) { return static_cast<int16>(std::nearbyint(valeur)); }
+
+double volx(int i) { return 420 - 87 * (i % 4); }
+
+void envoyer(ÉcranExercice& é, int16 numéro) {
+  int16 événement = numéro;
+  exercice(é, événement);
+}
+
+// The group of four is full: each aircraft drops its load or comes down.
+void préparerdescente(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Page& page = é.page;
+  for (int i = é.s.travail6 - 4; i < é.s.travail6; ++i) {
+    v.arrivéex[i] = static_cast<int16>(atterrissagex(é, i));
+    v.ballonx[i] = static_cast<int16>(page.Image_ballon[i].x);
+    v.ballony[i] = 0;
+    v.arrivéey[i] = static_cast<int16>(atterrissagey(é));
+    if (parachutistes(é)) {
+      page.Image_ballon[i].image = imageavionvide;
+      v.ballonx[i] = static_cast<int16>(v.ballonx[i] - 15);
+      v.ballony[i] = 55;
+      page.Image_parach[i].placer(v.ballonx[i], v.ballony[i]);
+      v.étatparachute[i] = dansavion;
+      é.s.travail4 = 0;
+    }
+    v.pasx[i] = static_cast<float>(v.arrivéex[i] - v.ballonx[i]) / 20.0f;
+    v.pasy[i] = static_cast<float>(v.arrivéey[i]) / 20.0f;
+  }
+  é.s.travail1 = 0;
+  page.Timer2.actif = true;
+}
+
+// One of the group, at random.
+int tirerélément(ÉcranExercice& é) {
+  const int b = std::min(3, static_cast<int>(std::nearbyint(é.s.hasard.rnd() * 40)) / 10);
+  return b + (é.s.travail6 > 4 ? 4 : 0);
+}
+
+// Advances element b towards its landing place; true when it reaches it now.
+bool avancer(ÉcranExercice& é, int b) {
+  VariablesÉcran& v = é.v;
+  v.ballonx[b] = entier(v.ballonx[b] + v.pasx[b]);
+  v.ballony[b] = entier(v.ballony[b] + v.pasy[b]);
+  if (v.ballony[b] < v.arrivéey[b])
+    return false;
+  v.ballonx[b] = v.arrivéex[b];
+  v.ballony[b] = v.arrivéey[b];
+  return true;
+}
+
+bool posé(const VariablesÉcran& v, int b) { return v.ballony[b] == v.arrivéey[b]; }
+
+void descenteballon(ÉcranExercice& é) {
+  int b = tirerélément(é);
+  while (posé(é.v, b))
+    b = tirerélément(é);
+  if (avancer(é, b))
+    ++é.s.travail1;
+  é.page.Image_ballon[b].placer(é.v.ballonx[b], é.v.ballony[b]);
+}
+
+// The jump: each parachutist appears at the door, then opens his canopy.
+void saut(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  int b = tirerélément(é);
+  while (v.étatparachute[b] == souscorolle)
+    b = tirerélément(é);
+  Élément& parachutiste = é.page.Image_parach[b];
+  if (v.étatparachute[b] == àlaporte) {
+    parachutiste.y = v.ballony[b];
+    parachutiste.image = imageparachute;
+    v.étatparachute[b] = souscorolle;
+    ++é.s.travail4;
+  } else if (v.étatparachute[b] == dansavion) {
+    parachutiste.y = v.ballony[b] - 40;
+    parachutiste.visible = true;
+    v.étatparachute[b] = àlaporte;
+  }
+}
+
+// All canopies open: the aircraft fly on and the parachutists come down.
+void descenteparachutiste(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  const int premier = é.s.travail6 - 4;
+  for (int i = premier; i < premier + 4; ++i)
+    é.page.Image_ballon[i].x += 8;
+  int b = tirerélément(é);
+  while (posé(v, b))
+    b = tirerélément(é);
+  Élément& parachutiste = é.page.Image_parach[b];
+  if (avancer(é, b)) {
+    if (v.étatparachute[b] == ausol) {
+      v.étatparachute[b] = dansavion;
+      parachutiste.image = imageausol;
+      ++é.s.travail1;
+    } else if (v.étatparachute[b] == souscorolle) {
+      // Touching the ground: taken once more before it counts as landed.
+      v.étatparachute[b] = ausol;
+      ++v.ballony[b];
+      parachutiste.image = imagecontactsol;
+    }
+  }
+  parachutiste.placer(v.ballonx[b], v.ballony[b]);
+}
+
+void montreratterri(ÉcranExercice& é, int i) {
+  Page& page = é.page;
+  if (parachutistes(é)) {
+    page.Image_parach[i].image = imageausol;
+    page.Image_parach[i].placer(atterrissagex(é, i), atterrissagey(é));
+    page.Image_parach[i].visible = true;
+  } else {
+    page.Image_ballon[i].placer(atterrissagex(é, i), atterrissagey(é));
+  }
+}
+
+} // namespace
+
+double atterrissagex(const ÉcranExercice& é, int i) {
+  const int n = i < 4 ? 2 * i : 2 * i - 7;
+  const double x = 463 - 65 * n + (n < 4 ? 108 : 0);
+  return parachutistes(é) ? x - 16 : x;
+}
+
+double atterrissagey(const ÉcranExercice& é) { return parachutistes(é) ? 335 : 373; }
+
+void installerrécompenses(ÉcranExercice& é) {
+  Page& page = é.page;
+  for (int i = 0; i < 8; ++i) {
+    Élément& avion = page.Image_ballon[i];
+    avion.y = -100;
+    page.Shape1[i].placer(65 * i + 124 - (i < 4 ? 108 : 0), 437);
+    page.Shape1[i].visible = true;
+    if (parachutistes(é)) {
+      avion.largeur = 75;
+      avion.image = imageavion;
+      page.Image_parach[i].image = imagesauteur;
+      page.Image_parach[i].visible = false;
+    } else {
+      avion.largeur = 59;
+      avion.image = imageballon;
+    }
+    avion.visible = true;
+  }
+  const int16 avancement = std::clamp<int16>(é.s.avancement, 0, 8);
+  if (avancement > 3)
+    for (int i = 0; i < 4; ++i)
+      montreratterri(é, i);
+  if (avancement % 4 > 0)
+    for (int i = avancement > 3 ? 4 : 0; i < avancement; ++i)
+      page.Image_ballon[i].placer(volx(i), 0);
+}
+
+void Timer1_Timer(ÉcranExercice& é) {
+  Session& s = é.s;
+  Page& page = é.page;
+  if (s.travail6 < 0 || s.travail6 > 7) { // every aircraft is in already
+    page.Timer1.actif = false;
+    return;
+  }
+  page.Image_ballon[s.travail6].placer(s.travail1, s.travail2);
+  s.travail1 = static_cast<int16>(s.travail1 + 10);
+  s.travail2 = static_cast<int16>(s.travail2 + 10);
+  if (s.travail2 <= 0)
+    return;
+  ++s.travail6;
+  const bool groupeplein = s.travail6 % 4 == 0;
+  if (s.travail3 < 3 || groupeplein)
+    page.Timer1.actif = false;
+  if (groupeplein)
+    préparerdescente(é);
+  else if (s.travail3 < 3)
+    envoyer(é, événementrécompense);
+  else { // a second aircraft follows
+    s.travail3 = 0;
+    s.travail1 = static_cast<int16>(370 - 87 * (s.travail6 % 4));
+    s.travail2 = -50;
+  }
+}
+
+void Timer2_Timer(ÉcranExercice& é) {
+  if (!parachutistes(é))
+    descenteballon(é);
+  else if (é.s.travail4 <= 3)
+    saut(é);
+  else
+    descenteparachutiste(é);
+  if (é.s.travail1 == 4) {
+    é.page.Timer2.actif = false;
+    envoyer(é, événementrécompense);
+  }
+}
+
+void Timer3_Timer(ÉcranExercice& é) {
+  Session& s = é.s;
+  é.page.Image_ballon[s.avancement].placer(s.travail1, s.travail2);
+  s.travail2 = static_cast<int16>(s.travail2 - 5);
+  s.travail1 = static_cast<int16>(s.travail1 + 5);
+  if (s.travail2 < -70) {
+    é.page.Timer3.actif = false;
+    envoyer(é, événementdépart);
+  }
+}
+
+} // namespace abaquix
