@@ -30,7 +30,7 @@ void menusdespremièresoptions(Session& s) {
 }
 
 // Index of the selected option of `cadre`, if one is.
-std::optional<int> choisi(const Cadre& cadre, const Sélection& sélection) {
+std::optional<int> choisi(const CadreOptions& cadre, const Sélection& sélection) {
   for (int i = cadre.premier; i <= cadre.dernier; ++i)
     if (sélection[static_cast<std::size_t>(i)])
       return i;
@@ -89,8 +89,8 @@ bool créerniveaux(const std::string& chemin) {
 
 } // namespace
 
-Destination entréeoption(std::span<const Cadre> ordre, int option, const Sélection& sélection) {
-  const auto cadre = std::find_if(ordre.begin(), ordre.end(), [option](const Cadre& c) {
+Destination entréeoption(std::span<const CadreOptions> ordre, int option, const Sélection& sélection) {
+  const auto cadre = std::find_if(ordre.begin(), ordre.end(), [option](const CadreOptions& c) {
     return option >= c.premier && option <= c.dernier;
   });
   if (cadre == ordre.end())

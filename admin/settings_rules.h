@@ -17,7 +17,7 @@ namespace abaquix {
 using Sélection = std::array<bool, 16>;
 
 // The options of one frame, indices `premier` to `dernier`.
-struct Cadre {
+struct CadreOptions {
   int premier, dernier;
 };
 
@@ -31,14 +31,14 @@ struct Destination {
 // Enter on `option`: the selected option of the next frame of `ordre`; past the last frame,
 // the control that follows them (Genre::après); a next frame without a selected option keeps
 // the focus where it is.
-Destination entréeoption(std::span<const Cadre> ordre, int option, const Sélection& sélection);
+Destination entréeoption(std::span<const CadreOptions> ordre, int option, const Sélection& sélection);
 
 // The settings screen's frames, in the order Enter walks them: criterion, retakes, delay,
 // immediate registration, keeping of the lessons, "Leçons" menu; then the folder box.
-inline constexpr std::array<Cadre, 6> cadresparamètres = {
+inline constexpr std::array<CadreOptions, 6> cadresparamètres = {
     {{2, 5}, {11, 12}, {13, 15}, {8, 9}, {0, 1}, {6, 7}}};
 // The techniques screen's frames: subtraction, division, multiplication; then "Enregistrer".
-inline constexpr std::array<Cadre, 3> cadrestechniques = {{{0, 1}, {2, 3}, {4, 5}}};
+inline constexpr std::array<CadreOptions, 3> cadrestechniques = {{{0, 1}, {2, 3}, {4, 5}}};
 
 inline constexpr int longueurdossier = 80;
 

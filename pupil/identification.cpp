@@ -1,0 +1,415 @@
+#include "pupil/identification.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+#include "files/student.h"
+#include "session/end_of_session.h"
+#include "session/lesson_list.h"
+#include "session/sequencer.h"
+
+namespace abaquix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view accentsminuscules = "âàéèêîôûùç";
+constexpr std::string_view accentsmajuscules = "ÂÀÉÈÊÎÔÛÙÇ";
+constexpr int séquencemaximum = 32;
+
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// A digits-only text as a number; nothing when it is empty.
+std::optional<int> nombretapé(const std::string& texte) {
+  const std::string t = rogner(texte);
+  if (t.empty())
+    return std::nullopt;
+  int n = 0;
+  for (const char c : t) {
+    if (!chiffre(c))
+      return std::nullopt;
+    n = n * 10 + (c - '0');
+    if (n > 999)
+      return n; // too big for any field: no need to read further
+  }
+  return n;
+}
+
+std::string avecespace(int n) { return " " + std::to_string(n); }
+
+} // namespace
+
+std::string rogner(const std::string& texte) {
+  const std::size_t début = texte.find_first_not_of(' ');
+  if (début == std::string::npos)
+    return {};
+  return texte.substr(début, texte.find_last_not_of(' ') - début + 1);
+}
+
+std::optional<char> filtrenom(bool vide, char c) {
+  if (static_cast<unsigned char>(c) < ' ' || (c == ' ' && vide))
+    return std::nullopt;
+  char r = c;
+  if (const std::size_t i = accentsminuscules.find(c); i != std::string_view::npos)
+    r = accentsmajuscules[i];
+  else if (c >= 'a' && c <= 'z')
+    r = static_cast<char>(c - 'a' + 'A');
+  const auto u = static_cast<unsigned char>(r);
+  if (u < '0' && r != ' ' && r != '\'' && r != '-')
+    return std::nullopt;
+  if (u >= 58 && u <= 64)
+    return std::nullopt;
+  if (u > 'Z' && accentsmajuscules.find(r) == std::string_view::npos)
+    return std::nullopt;
+  return r;
+}
+
+std::optional<char> filtrechiffres(bool, char c) {
+  if (!chiffre(c))
+    return std::nullopt;
+  return c;
+}
+
+std::optional<char> filtrechamp(Champ champ, bool vide, char c) {
+  return champ == Champ::groupe ? filtrechiffres(vide, c) : filtrenom(vide, c);
+}
+
+bool vérifierchamp(Champ champ, const std::string& texte) {
+  const std::size_t minimum = champ == Champ::groupe ? 0 : 1;
+  return rogner(texte).size() > minimum;
+}
+
+std::string messagechamp(Champ champ) {
+  switch (champ) {
+  case Champ::groupe: return "Écris le numéro de ton groupe.";
+  case Champ::prénom: return "Écris ton prénom.";
+  case Champ::nom: return "Écris ton nom.";
+  }
+  return {};
+}
+
+std::string dossierdugroupe(const Session& s, const std::string& groupe) {
+  const int n = nombretapé(groupe).value_or(0) % 100;
+  return s.dossierélèves + "abq#" + (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+bool surdisquette(const std::string& chemin) {
+  if (chemin.size() < 2 || chemin[1] != ':')
+    return false;
+  const char lecteur = static_cast<char>(std::toupper(static_cast<unsigned char>(chemin[0])));
+  return lecteur == 'A' || lecteur == 'B';
+}
+
+int compterfichiers(const std::string& dossier) {
+  int n = 0;
+  std::error_code erreur;
+  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin && n <= élèvesmaximum;
+       it.increment(erreur)) {
+    std::error_code genre;
+    if (it->is_regular_file(genre) && !it->path().filename().string().starts_with('.'))
+      ++n;
+  }
+  return n;
+}
+
+void groupeplein(Session& s) {
+  s.écrans->message("Le groupe" + avecespace(s.groupe) + " contient 40 utilisateurs." + s.saut +
+                        "Choisir un autre groupe.",
+                    s.titre, Icône::information, Boutons::ok);
+}
+
+Contrôle Identification::focusdemandé() {
+  const Contrôle demandé = focus;
+  focus = Contrôle::aucun;
+  return demandé;
+}
+
+void Identification::ouvrir() {
+  s.écranactif = 1;
+  affichertitre();
+  for (const Menu menu : {Menu::gestionnaire, Menu::quitter, Menu::guide, Menu::aide})
+    s.écrans->activermenu(menu, true);
+  s.écrans->activermenu(Menu::leçons, s.menuleçons != 0 || s.séquence == 0);
+  s.écrans->activermenu(Menu::couleur, false);
+  activerbilan(s);
+  v.activités = s.menuleçons != 0 || s.séquence == 0;
+  s.bilanélève = 1;
+  if (s.séquence != 0) {
+    v.fiche = true;
+    focus = Contrôle::groupe;
+  } else {
+    séquencezéro();
+  }
+}
+
+void Identification::toucheenfoncée(Champ champ, Touche touche, const std::string& texte) {
+  v.messagevisible = false;
+  v.okactif = champ == Champ::nom;
+  switch (touche) {
+  case Touche::entrée:
+  case Touche::flèchebas:
+    if (!vérifierchamp(champ, texte))
+      affichermessage(messagechamp(champ));
+    else if (champ == Champ::nom) {
+      v.défaut = Contrôle::ok;
+      focus = Contrôle::ok;
+    } else {
+      focus = champ == Champ::groupe ? Contrôle::prénom : Contrôle::nom;
+    }
+    break;
+  case Touche::flèchehaut:
+    if (champ != Champ::groupe)
+      focus = champ == Champ::nom ? Contrôle::prénom : Contrôle::groupe;
+    break;
+  case Touche::autre: break;
+  }
+}
+
+void Identification::entréechamp(Champ champ) {
+  v.cadreinscription = false;
+  v.cadreséquence = false;
+  if (champ == Champ::groupe)
+    v.okactif = false;
+  v.corrigeractif = true;
+  if (champ == Champ::nom)
+    v.okactif = true;
+  v.défaut = Contrôle::ok;
+}
+
+void Identification::corriger() {
+  v.okactif = false;
+  focus = Contrôle::groupe;
+}
+
+void Identification::valider(const std::string& groupe, const std::string& prénom,
+                             const std::string& nom) {
+  const std::pair<Champ, const std::string&> champs[] = {
+      {Champ::groupe, groupe}, {Champ::prénom, prénom}, {Champ::nom, nom}};
+  for (const auto& [champ, texte] : champs)
+    if (!vérifierchamp(champ, texte)) {
+      affichermessage(messagechamp(champ));
+      focus = champ == Champ::groupe ? Contrôle::groupe
+              : champ == Champ::prénom ? Contrôle::prénom
+                                       : Contrôle::nom;
+      return;
+    }
+
+  s.réinitialiser();
+  s.initialiser();
+  s.écrans->activermenubilan(false);
+  s.prénom = rogner(prénom);
+  s.nom = rogner(nom);
+  groupetapé = rogner(groupe);
+  const std::string dossier = dossierdugroupe(s, groupetapé);
+  // A pupil who may not register creates nothing, not even his group's folder.
+  if (!s.inscriptionrefusée && !créerdossiergroupe(dossier)) {
+    focus = Contrôle::groupe;
+    return;
+  }
+
+  s.dossiergroupe = dossier + séparateur;
+  nomfichier(s);
+  lireélève(s, s.fichierélève, faux);
+  affichertitre();
+  switch (s.travail1) {
+  case 0: fichierlu(); break;
+  case 2: fichierabîmé(); break;
+  default: élèveinconnu(); break;
+  }
+}
+
+bool Identification::créerdossiergroupe(const std::string& dossier) {
+  for (;;) {
+    std::error_code erreur;
+    fs::create_directory(dossier, erreur);
+    if (!erreur)
+      return true;
+    const std::string support = surdisquette(dossier) ? "a disquette." : "e disque.";
+    if (s.écrans->message("Impossible d'écrire sur l" + support, s.titre, Icône::exclamation,
+                          Boutons::réessayerAnnuler) != Réponse::réessayer)
+      return false;
+  }
+}
+
+void Identification::fichierlu() {
+  s.sauvegarde = vrai;
+  s.écrans->activermenu(Menu::gestionnaire, false);
+  s.écrans->activermenu(Menu::guide, false);
+  if (s.séquence == 0) {
+    // A pupil who chooses his lessons finds his unfinished choice again only when it is kept.
+    const bool resteleçons =
+        s.conserverchoix != 0 && s.rangliste >= 0 &&
+        s.listeleçons.size() > 3 * static_cast<std::size_t>(s.rangliste);
+    if (!resteleçons) {
+      séquencezéro();
+      return;
+    }
+  }
+  commencerleçons();
+}
+
+void Identification::fichierabîmé() {
+  v.corrigeractif = false;
+  s.écrans->message("Le fichier de cet utilisateur est abîmé.", s.titre, Icône::exclamation,
+                    Boutons::ok);
+  s.travail1 = 0;
+  focus = Contrôle::groupe;
+}
+
+void Identification::élèveinconnu() {
+  v.corrigeractif = false;
+  if (s.inscriptionrefusée)
+    v.inscriptionrefusée = true;
+  if (!surdisquette(s.dossierélèves) && compterfichiers(s.dossiergroupe) >= élèvesmaximum) {
+    s.groupe = static_cast<int16>(nombretapé(groupetapé).value_or(0));
+    groupeplein(s);
+    focus = Contrôle::groupe;
+    return;
+  }
+  v.cadreinscription = true;
+  v.boutonsinscriptionactifs = true;
+  v.boutonsséquenceactifs = false;
+  focus = Contrôle::oui;
+}
+
+void Identification::entréeinscription() {
+  v.défaut = Contrôle::oui;
+  v.question = "Dans le groupe " + groupetapé + ",  personne ne s'appelle " + s.prénom + " " +
+               s.nom + "." + s.saut + s.saut +
+               (v.inscriptionrefusée ? "Vérifie la fiche d'identication."
+                                     : "Est-ce une NOUVELLE inscription?");
+}
+
+void Identification::oui() {
+  if (v.inscriptionrefusée) {
+    non();
+    return;
+  }
+  v.cadreinscription = false;
+  v.boutonsinscriptionactifs = false;
+  v.minuterie = true;
+}
+
+void Identification::non() {
+  v.cadreinscription = false;
+  v.boutonsinscriptionactifs = false;
+  messagecorrection();
+  focus = Contrôle::groupe;
+}
+
+void Identification::toucheinscription(char c) {
+  switch (std::toupper(static_cast<unsigned char>(c))) {
+  case 'O': oui(); break;
+  case 'N': non(); break;
+  default: break;
+  }
+}
+
+void Identification::tic() {
+  v.minuterie = false;
+  v.cadreséquence = true;
+  focus = Contrôle::séquence;
+}
+
+void Identification::entréeséquence() {
+  v.boutonsséquenceactifs = true;
+  v.défaut = Contrôle::okséquence;
+}
+
+void Identification::annulerséquence() {
+  v.messagevisible = false;
+  v.cadreséquence = false;
+  focus = Contrôle::groupe;
+}
+
+void Identification::validerséquence(const std::string& texte) {
+  v.messagevisible = false;
+  const std::optional<int> n = nombretapé(texte);
+  if (!n || *n > séquencemaximum) {
+    affichermessage("Écris un numéro entre 0 et 32.");
+    focus = Contrôle::séquence;
+    return;
+  }
+
+  s.progrès.assign(tailleprogrès, '#');
+  s.maîtrisetables.assign(taillemaîtrise, '0');
+  s.séquence = static_cast<int16>(*n);
+  chargerséquence(s);
+  if (s.listeleçons.size() <= 1 && *n != 0) {
+    s.écrans->message("La séquence" + avecespace(*n) + " n'existe pas.", s.titre,
+                      Icône::exclamation, Boutons::ok);
+    focus = Contrôle::séquence;
+    return;
+  }
+
+  v.cadreséquence = false;
+  écrireélèveouredemander(s);
+  s.sauvegarde = vrai;
+  if (*n > 0)
+    commencerleçons();
+  else
+    séquencezéro();
+}
+
+void Identification::séquencezéro() {
+  v.fiche = false;
+  v.activités = true;
+  v.titreactivités = true;
+  s.écrans->activermenu(Menu::gestionnaire, false);
+  s.écrans->activermenu(Menu::guide, false);
+  activerbilan(s);
+}
+
+void Identification::choisiractivité(int activité) {
+  v.activités = false;
+  s.réinitialiser();
+  s.activité = static_cast<int16>(activité);
+  s.écrans->activermenu(Menu::leçons, s.menuleçons != 0 || s.séquence == 0);
+  s.écrans->activermenu(Menu::gestionnaire, false);
+  s.écrans->activermenu(Menu::guide, false);
+  parti = true;
+  s.écrans->ouvrir(Écran::choixleçons);
+  s.écrans->fermer(Écran::identification);
+}
+
+void Identification::sortir() { quitter(s); }
+
+void Identification::cliquerfond() {
+  if (s.bilanouvert == 0)
+    return;
+  s.écrans->fermer(Écran::bilan);
+  s.bilanouvert = 0;
+}
+
+void Identification::affichermessage(const std::string& texte) {
+  v.message = s.saut + texte + s.saut;
+  v.messagevisible = true;
+  v.messagecorrection = false;
+}
+
+void Identification::messagecorrection() {
+  v.message = s.saut + "Corrige le numéro du groupe" + s.saut + "ou l'orthographe de ton nom." +
+              s.saut;
+  v.messagevisible = true;
+  v.messagecorrection = true;
+}
+
+void Identification::affichertitre() {
+  s.écrans->légendefenêtre((s.prénom.size() > 1 ? s.prénom + " -- " : std::string()) + "ABAQUIX");
+}
+
+void Identification::menusleçon() {
+  s.sauvegarde = vrai;
+  for (const Menu menu : {Menu::gestionnaire, Menu::guide, Menu::leçons})
+    s.écrans->activermenu(menu, false);
+}
+
+void Identification::commencerleçons() {
+  menusleçon();
+  parti = true;
+  leçonsuivante(s);
+}
+
+} // namespace abaquix

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "fake_screens.h"
+#include "files/student.h"
+#include "lessons_fixture.h"
+#include "pupil/identification.h"
+#include "temp_folder.h"
+
+using namespace abaquix;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CasFiltre {
+  Champ champ;
+  bool vide;
+  char tapé;
+  std::optional<char> inséré;
+};
+
+// The 23 lines of a student file as a pupil registered today leaves it.
+std::string fichiernouveau(const std::string& prénom, const std::string& nom, int séquence,
+                           const std::string& liste) {
+  const std::string f = "\r\n";
+  std::string contenu = prénom + f + nom + f + " 0 " + f + " 0 " + f + liste + f + " " +
+                        std::to_string(séquence) + " " + f + std::string(405, '#') + f;
+  contenu += " 0 " + f + " 0 " + f + " 0 " + f + "-1 " + f + " 0 " + f + " 0 " + f +
+             " 12632064 " + f + std::string(254, '0') + f;
+  for (int i = 16; i <= 19; ++i)
+    contenu += f;
+  for (int i = 20; i <= 23; ++i)
+    contenu += " 0 " + f;
+  return contenu;
+}
+
+} // namespace
+
+TEST(IdentificationKeys, CardFilterTurnsLettersToCapitalsAndRefusesTheRest) {
+  const CasFiltre cas[] = {
+      {Champ::groupe, true, '5', '5'},     {Champ::groupe, false, 'a', std::nullopt},
+      {Champ::groupe, true, ' ', std::nullopt},
+      {Champ::prénom, true, 'a', 'A'},     {Champ::prénom, true, 'é', 'É'},
+      {Champ::nom, false, 'ç', 'Ç'},       {Champ::nom, false, 'Ù', 'Ù'},
+      {Champ::nom, false, '7', '7'},       {Champ::nom, false, '-', '-'},
+      {Champ::nom, false, '\'', '\''},     {Champ::nom, false, ' ', ' '},
+      {Champ::nom, true, ' ', std::nullopt}, {Champ::nom, false, 'ñ', std::nullopt},
+      {Champ::nom, false, 'ë', std::nullopt}, {Champ::nom, false, '_', std::nullopt},
+      {Champ::nom, false, '?', std::nullopt}, {Champ::nom, false, ',', std::nullopt},
+      {Champ::nom, false, '@', std::nullopt}, {Champ::nom, false, '\t', std::nullopt},
+      {Champ::nom, false, '\r', std::nullopt}, {Champ::nom, false, '.', std::nullopt},
+      {Champ::nom, false, '\x9c', std::nullopt}, // œ
+  };
+  for (const CasFiltre& c : cas)
+    EXPECT_EQ(filtrechamp(c.champ, c.vide, c.tapé), c.inséré)
+        << static_cast<int>(c.champ) << " '" << c.tapé << "'";
+}
+
+TEST(IdentificationKeys, FieldsNeedOneDigitAndTwoLetters) {
+  EXPECT_TRUE(vérifierchamp(Champ::groupe, "5"));
+  EXPECT_FALSE(vérifierchamp(Champ::groupe, ""));
+  EXPECT_FALSE(vérifierchamp(Champ::prénom, "J"));
+  EXPECT_FALSE(vérifierchamp(Champ::nom, "J  ")) << "trailing spaces make no name";
+  EXPECT_TRUE(vérifierchamp(Champ::nom, "LE"));
+  EXPECT_EQ(messagechamp(Champ::groupe), "Écris le numéro de ton groupe.");
+  EXPECT_EQ(messagechamp(Champ::prénom), "Écris ton prénom.");
+  EXPECT_EQ(messagechamp(Champ::nom), "Écris ton nom.");
+}
+
+TEST(IdentificationKeys, KeyDownWalksTheCardAndStopsOnShortField) {
+  Session s;
+  Identification carte(s);
+  carte.toucheenfoncée(Champ::groupe, Touche::entrée, "5");
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::prénom);
+  EXPECT_FALSE(carte.vue().okactif);
+
+  carte.toucheenfoncée(Champ::prénom, Touche::flèchebas, "M");
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::aucun);
+  EXPECT_TRUE(carte.vue().messagevisible);
+  EXPECT_EQ(carte.vue().message, "\r\nÉcris ton prénom.\r\n");
+
+  carte.toucheenfoncée(Champ::prénom, Touche::autre, "M");
+  EXPECT_FALSE(carte.vue().messagevisible) << "any key hides the red message";
+  carte.toucheenfoncée(Champ::prénom, Touche::entrée, "MA");
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::nom);
+
+  carte.toucheenfoncée(Champ::nom, Touche::entrée, "LE");
+  EXPECT_TRUE(carte.vue().okactif);
+  EXPECT_EQ(carte.vue().défaut, Contrôle::ok);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::ok);
+
+  carte.toucheenfoncée(Champ::nom, Touche::flèchehaut, "");
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::prénom);
+  carte.toucheenfoncée(Champ::groupe, Touche::flèchehaut, "");
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::aucun) << "nothing above the group field";
+}
+
+TEST(IdentificationFolders, GroupFolderHasTwoDigitsAndFullCountStopsAt41) {
+  test::DossierTemporaire dossier;
+  Session s;
+  s.dossierélèves = dossier.texte();
+  EXPECT_EQ(dossierdugroupe(s, "5"), dossier.texte() + "abq#05");
+  EXPECT_EQ(dossierdugroupe(s, "05"), dossier.texte() + "abq#05");
+  EXPECT_EQ(dossierdugroupe(s, "42"), dossier.texte() + "abq#42");
+
+  EXPECT_EQ(compterfichiers(dossier.chemin("absent")), 0);
+  for (int i = 0; i < 50; ++i)
+    dossier.écrire("F" + std::to_string(i), "x");
+  dossier.écrire(".cache", "x");
+  fs::create_directory(dossier.chemin("sous-dossier"));
+  EXPECT_EQ(compterfichiers(dossier.texte()), 41);
+
+  EXPECT_TRUE(surdisquette("a:/"));
+  EXPECT_TRUE(surdisquette("B:/ELEVES/"));
+  EXPECT_FALSE(surdisquette("C:/"));
+  EXPECT_FALSE(surdisquette("/a:/"));
+}
+
+// A program folder with a lessons file and sequences 5 (three lessons) and 7 (none); the
+// students' folder inside it. The identification calls initialiser, which takes the program
+// folder from the working directory.
+class IdentificationTest : public ::testing::Test {
+protected:
+  test::DossierTemporaire dossier;
+  test::FauxÉcrans écrans;
+  Session s;
+  Identification carte{s};
+  fs::path ancien;
+
+  void SetUp() override {
+    ancien = fs::current_path();
+    fs::current_path(dossier.texte());
+    dossier.écrire("lecons.abq", test::fichierleçons());
+    std::string séquences(13000, ' ');
+    séquences.replace(375 * 5 + 625, 13, " 23, 45 à 46,");
+    séquences.replace(375 * 32 + 625, 4, " 12,");
+    dossier.écrire("SEQUENCE.ABQ", séquences);
+    fs::create_directory(dossier.chemin("eleves"));
+    s.écrans = &écrans;
+    s.initialiser();
+    s.dossierélèves = dossier.texte() + "eleves/";
+    carte.ouvrir();
+  }
+  void TearDown() override { fs::current_path(ancien); }
+
+  std::string groupe5() const { return dossier.chemin("eleves/abq#05"); }
+  std::string fichiermarie() const { return groupe5() + "/MARCYDUP.EGL"; }
+
+  // A pupil registered earlier, written as the program writes him.
+  std::string inscrire(int16 séquence, const std::string& liste, int16 rang) {
+    Session autre;
+    autre.prénom = "MARIE";
+    autre.nom = "DUPONT";
+    autre.séquence = séquence;
+    autre.listeleçons = liste;
+    autre.rangliste = rang;
+    autre.conserverchoix = vrai;
+    autre.progrès[22] = static_cast<char>(148);
+    fs::create_directory(groupe5());
+    EXPECT_TRUE(écrireélève(autre, fichiermarie()));
+    return dossier.lire("eleves/abq#05/MARCYDUP.EGL");
+  }
+
+  std::string contenumarie() const { return lirefichier(fichiermarie()).value_or("<absent>"); }
+};
+
+TEST_F(IdentificationTest, OpeningShowsTheCardAndSetsTheMenus) {
+  EXPECT_EQ(s.écranactif, 1);
+  EXPECT_EQ(écrans.légende, "ABAQUIX");
+  EXPECT_TRUE(carte.vue().fiche);
+  EXPECT_TRUE(carte.vue().activités) << "the lessons menu is on by default";
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+  EXPECT_TRUE(écrans.menus[Menu::gestionnaire]);
+  EXPECT_TRUE(écrans.menus[Menu::leçons]);
+  EXPECT_FALSE(écrans.menus[Menu::couleur]);
+  EXPECT_FALSE(écrans.bilanactif);
+}
+
+TEST_F(IdentificationTest, ShortFieldOnOkStopsAtThatField) {
+  carte.valider("5", "MARIE", "D");
+  EXPECT_EQ(carte.vue().message, "\r\nÉcris ton nom.\r\n");
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::nom);
+  EXPECT_FALSE(fs::exists(groupe5())) << "nothing happens before the card is complete";
+}
+
+TEST_F(IdentificationTest, KnownPupilWithSequenceStartsHisLessons) {
+  const std::string avant = inscrire(5, "023045046", 1);
+  carte.valider("05", "MARIE ", " DUPONT");
+  EXPECT_EQ(s.prénom, "MARIE");
+  EXPECT_EQ(s.séquence, 5);
+  EXPECT_EQ(s.leçon, 45) << "the sequencer gives the lesson at his place in the list";
+  EXPECT_EQ(s.sauvegarde, vrai);
+  EXPECT_TRUE(carte.quitté());
+  EXPECT_FALSE(écrans.menus[Menu::gestionnaire]);
+  EXPECT_FALSE(écrans.menus[Menu::guide]);
+  EXPECT_FALSE(écrans.menus[Menu::leçons]);
+  EXPECT_EQ(écrans.légende, "MARIE -- ABAQUIX -- Leçon 45");
+  EXPECT_EQ(contenumarie(), avant);
+}
+
+TEST_F(IdentificationTest, KnownPupilChoosingHisLessonsResumesOnlyAKeptList) {
+  struct Cas {
+    flag conserver;
+    std::string liste;
+    int16 rang;
+    bool reprend;
+  };
+  for (const Cas& c : {Cas{vrai, "023045", 1, true}, Cas{vrai, "023045", 2, false},
+                       Cas{faux, "023045", 0, false}}) {
+    inscrire(0, c.liste, c.rang);
+    Identification autre(s);
+    s.conserverchoix = c.conserver;
+    autre.ouvrir();
+    autre.valider("5", "MARIE", "DUPONT");
+    EXPECT_EQ(autre.quitté(), c.reprend) << c.rang;
+    EXPECT_EQ(autre.vue().activités && autre.vue().titreactivités && !autre.vue().fiche,
+              !c.reprend);
+    EXPECT_EQ(s.sauvegarde, vrai);
+  }
+}
+
+TEST_F(IdentificationTest, DamagedFileIsSaidAndLeftAlone) {
+  fs::create_directory(groupe5());
+  dossier.écrire("eleves/abq#05/MARCYDUP.EGL", "MARIE\r\nDUPONT\r\nabc\r\n");
+  carte.valider("5", "MARIE", "DUPONT");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "Le fichier de cet utilisateur est abîmé.");
+  EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+  EXPECT_EQ(s.travail1, 0);
+  EXPECT_EQ(s.sauvegarde, faux);
+  EXPECT_FALSE(carte.vue().corrigeractif);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+  EXPECT_EQ(contenumarie(), "MARIE\r\nDUPONT\r\nabc\r\n");
+}
+
+TEST_F(IdentificationTest, UnknownPupilIsAskedAndNoCreatesNothingButTheFolder) {
+  carte.valider("5", "MARIE", "DUPONT");
+  EXPECT_TRUE(fs::is_directory(groupe5())) << "the folder is made before the question";
+  EXPECT_TRUE(carte.vue().cadreinscription);
+  EXPECT_TRUE(carte.vue().boutonsinscriptionactifs);
+  EXPECT_FALSE(carte.vue().corrigeractif);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::oui);
+  carte.entréeinscription();
+  EXPECT_EQ(carte.vue().défaut, Contrôle::oui);
+  EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
+                                  "Est-ce une NOUVELLE inscription?");
+
+  carte.toucheinscription('x');
+  EXPECT_TRUE(carte.vue().cadreinscription) << "other keys are ignored";
+  carte.toucheinscription('n');
+  EXPECT_FALSE(carte.vue().cadreinscription);
+  EXPECT_FALSE(carte.vue().boutonsinscriptionactifs);
+  EXPECT_EQ(carte.vue().message,
+            "\r\nCorrige le numéro du groupe\r\nou l'orthographe de ton nom.\r\n");
+  EXPECT_TRUE(carte.vue().messagecorrection);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+  EXPECT_TRUE(fs::is_directory(groupe5()));
+  EXPECT_TRUE(fs::is_empty(groupe5()));
+}
+
+TEST_F(IdentificationTest, NewRegistrationWithSequenceZeroWritesFileAndOffersActivities) {
+  carte.valider("5", "MARIE", "DUPONT");
+  carte.toucheinscription('O');
+  EXPECT_FALSE(carte.vue().cadreinscription);
+  EXPECT_TRUE(carte.vue().minuterie);
+  EXPECT_FALSE(carte.vue().cadreséquence) << "the sequence frame waits for the tick";
+  carte.tic();
+  EXPECT_FALSE(carte.vue().minuterie);
+  EXPECT_TRUE(carte.vue().cadreséquence);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::séquence);
+  carte.entréeséquence();
+  EXPECT_TRUE(carte.vue().boutonsséquenceactifs);
+  EXPECT_EQ(carte.vue().défaut, Contrôle::okséquence);
+
+  carte.validerséquence("0");
+  EXPECT_EQ(contenumarie(), fichiernouveau("MARIE", "DUPONT", 0, ""));
+  EXPECT_EQ(s.séquence, 0);
+  EXPECT_EQ(s.sauvegarde, vrai);
+  EXPECT_FALSE(carte.vue().cadreséquence);
+  EXPECT_FALSE(carte.vue().fiche);
+  EXPECT_TRUE(carte.vue().activités);
+  EXPECT_TRUE(carte.vue().titreactivités);
+  EXPECT_FALSE(carte.quitté());
+  EXPECT_FALSE(écrans.menus[Menu::gestionnaire]);
+}
+
+TEST_F(IdentificationTest, NewRegistrationWithSequenceStartsItsFirstLesson) {
+  carte.valider("5", "MARIE", "DUPONT");
+  carte.oui();
+  carte.tic();
+  carte.validerséquence("5");
+  EXPECT_EQ(contenumarie(), fichiernouveau("MARIE", "DUPONT", 5, "023045046"));
+  EXPECT_EQ(s.leçon, 23);
+  EXPECT_TRUE(carte.quitté());
+  EXPECT_FALSE(écrans.menus[Menu::leçons]);
+}
+
+TEST_F(IdentificationTest, SequenceNumberOutOfRangeOrWithoutLessonsIsRefused) {
+  carte.valider("5", "MARIE", "DUPONT");
+  carte.oui();
+  carte.tic();
+  for (const char* texte : {"", "33", "99"}) {
+    carte.validerséquence(texte);
+    EXPECT_EQ(carte.vue().message, "\r\nÉcris un numéro entre 0 et 32.\r\n") << texte;
+    EXPECT_EQ(carte.focusdemandé(), Contrôle::séquence);
+  }
+  carte.validerséquence("7");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "La séquence 7 n'existe pas.");
+  EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+  EXPECT_FALSE(carte.vue().messagevisible);
+  EXPECT_TRUE(carte.vue().cadreséquence);
+  EXPECT_FALSE(fs::exists(fichiermarie()));
+
+  carte.validerséquence("32");
+  EXPECT_EQ(s.listeleçons, "012");
+  EXPECT_TRUE(fs::exists(fichiermarie()));
+}
+
+TEST_F(IdentificationTest, CancellingTheSequenceGoesBackToTheCard) {
+  carte.valider("5", "MARIE", "DUPONT");
+  carte.oui();
+  carte.tic();
+  carte.validerséquence("");
+  carte.annulerséquence();
+  EXPECT_FALSE(carte.vue().cadreséquence);
+  EXPECT_FALSE(carte.vue().messagevisible);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+  EXPECT_FALSE(fs::exists(fichiermarie()));
+}
+
+TEST_F(IdentificationTest, FullGroupRefusesNewPupil) {
+  fs::create_directory(groupe5());
+  for (int i = 0; i < 40; ++i)
+    dossier.écrire("eleves/abq#05/F" + std::to_string(i), "x");
+  carte.valider("5", "MARIE", "DUPONT");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Le groupe 5 contient 40 utilisateurs.\r\nChoisir un autre groupe.");
+  EXPECT_EQ(écrans.messages[0].icône, Icône::information);
+  EXPECT_EQ(s.groupe, 5);
+  EXPECT_FALSE(carte.vue().cadreinscription);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+
+  fs::remove(groupe5() + "/F0");
+  Identification autre(s);
+  autre.valider("5", "MARIE", "DUPONT");
+  EXPECT_TRUE(autre.vue().cadreinscription) << "39 files leave room";
+}
+
+TEST_F(IdentificationTest, FloppyGroupIsNeverCounted) {
+  // Off Windows "a:" is a plain folder name, here in the test folder.
+  fs::create_directories(dossier.chemin("a:/abq#05"));
+  for (int i = 0; i < 40; ++i)
+    dossier.écrire("a:/abq#05/F" + std::to_string(i), "x");
+  s.dossierélèves = "a:/";
+  carte.valider("5", "MARIE", "DUPONT");
+  EXPECT_TRUE(carte.vue().cadreinscription);
+  EXPECT_TRUE(écrans.messages.empty());
+}
+
+TEST_F(IdentificationTest, RefusedSelfRegistrationCreatesNothing) {
+  s.inscriptionrefusée = vrai;
+  carte.valider("5", "MARIE", "DUPONT");
+  EXPECT_FALSE(fs::exists(groupe5()));
+  EXPECT_TRUE(carte.vue().inscriptionrefusée);
+  EXPECT_TRUE(carte.vue().cadreinscription);
+  carte.entréeinscription();
+  EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
+                                  "Vérifie la fiche d'identication.");
+  carte.toucheinscription('O');
+  EXPECT_FALSE(carte.vue().cadreinscription);
+  EXPECT_FALSE(carte.vue().minuterie) << "\"O\" acts as \"Continuer\"";
+  EXPECT_TRUE(carte.vue().messagecorrection);
+  carte.valider("5", "MARIE", "DUPONT");
+  carte.oui();
+  EXPECT_FALSE(carte.vue().minuterie);
+  EXPECT_FALSE(fs::exists(groupe5()));
+}
+
+TEST_F(IdentificationTest, GroupFolderThatCannotBeMadeAsksRetryOrCancel) {
+  dossier.écrire("eleves/abq#05", "a file in the way");
+  écrans.réponses = {Réponse::réessayer, Réponse::annuler};
+  carte.valider("5", "MARIE", "DUPONT");
+  ASSERT_EQ(écrans.messages.size(), 2u);
+  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.");
+  EXPECT_EQ(écrans.messages[0].boutons, Boutons::réessayerAnnuler);
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+  EXPECT_FALSE(carte.vue().cadreinscription);
+  EXPECT_EQ(dossier.lire("eleves/abq#05"), "a file in the way");
+}
+
+TEST_F(IdentificationTest, ActivityPictureOpensLessonChoice) {
+  carte.valider("5", "MARIE", "DUPONT");
+  carte.oui();
+  carte.tic();
+  carte.validerséquence("0");
+  écrans.appels.clear();
+  carte.choisiractivité(3);
+  EXPECT_EQ(s.activité, 3);
+  EXPECT_EQ(s.nom, "DUPONT") << "a pupil with sequence 0 stays identified";
+  EXPECT_TRUE(écrans.menus[Menu::leçons]);
+  EXPECT_TRUE(carte.quitté());
+  ASSERT_GE(écrans.appels.size(), 2u);
+  EXPECT_EQ(écrans.appels[écrans.appels.size() - 2], "ouvrir choixleçons");
+  EXPECT_EQ(écrans.appels.back(), "fermer identification");
+}
+
+TEST_F(IdentificationTest, BackgroundClickClosesAnOpenReport) {
+  carte.cliquerfond();
+  EXPECT_TRUE(écrans.appels.empty());
+  s.bilanouvert = 1;
+  carte.cliquerfond();
+  EXPECT_EQ(écrans.appels, std::vector<std::string>{"fermer bilan"});
+  EXPECT_EQ(s.bilanouvert, 0);
+}
