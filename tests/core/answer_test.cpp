@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "exercise/answer.h"
+#include "exercise/driver.h"
+#include "exercise/generator.h"
+#include "exercise_fixture.h"
+
+using namespace abaquix;
+using abaquix::test::Champs;
+
+class AnswerTest : public test::ExerciceTest {
+protected:
+  // A sum of numbers only whose result has `chiffres` digits.
+  void commencersomme(int chiffres) {
+    Champs c;
+    c.typeleçon = 4;
+    if (chiffres == 1) {
+      c.minimum1 = 1, c.maximum1 = 4, c.minimum2 = 2, c.maximum2 = 8;
+    } else if (chiffres == 2) {
+      c.minimum1 = 5, c.maximum1 = 9, c.minimum2 = 10, c.maximum2 = 18;
+    } else {
+      c.minimum1 = 50, c.maximum1 = 99, c.minimum2 = 100, c.maximum2 = 198;
+    }
+    leçon(c);
+    Form_Load(é);
+    ASSERT_EQ(é.p.nbcases, chiffres);
+  }
+
+  void taper(const std::string& touches) {
+    for (const char c : touches)
+      Text1_KeyPress(é, é.page.focus, c);
+  }
+
+  std::string attendu() const { return chiffres(é.p.résultat); }
+};
+
+TEST_F(AnswerTest, BoxesArePlacedByMode) {
+  struct Cas {
+    int16 mode;
+    double x, y, largeur, police;
+  };
+  é.v.largeurcase = 16;
+  é.v.colréponse = 10;
+  é.v.rangréponse = 12;
+  é.v.yaide = 100;
+  é.v.décalagecases = 5;
+  é.p.nbcases = 3;
+  for (const Cas cas : {Cas{0, 160 + 16 + 1, 156, 15, 10}, Cas{1, 542 + 16, 102, 15, 10},
+                        Cas{2, 160 + 32 + 5, 156, 30, 14}, Cas{3, 160 + 16 + 1, 158, 15, 10},
+                        Cas{4, 10 + 16, 12, 15, 10}}) {
+    texte(é, cas.mode);
+    const Élément& boîte = é.page.Text1[1];
+    EXPECT_DOUBLE_EQ(boîte.x, cas.x) << "mode " << cas.mode;
+    EXPECT_DOUBLE_EQ(boîte.y, cas.y) << "mode " << cas.mode;
+    EXPECT_DOUBLE_EQ(boîte.largeur, cas.largeur);
+    EXPECT_DOUBLE_EQ(boîte.hauteur, cas.largeur == 30 ? 32 : 16);
+    EXPECT_DOUBLE_EQ(boîte.police, cas.police);
+    EXPECT_TRUE(boîte.visible);
+    EXPECT_FALSE(boîte.actif) << "only the first box takes keys";
+    EXPECT_TRUE(é.page.Text1[0].actif);
+    EXPECT_EQ(é.page.focus, 0);
+    EXPECT_FALSE(é.page.Text1[3].visible);
+  }
+}
+
+TEST_F(AnswerTest, OnlyDigitsReachABoxAndEnterDoesNothing) {
+  commencersomme(2);
+  for (const char touche : {'a', 'E', ' ', '+', '-', '\r', '\n', '.'}) {
+    Text1_KeyPress(é, 0, touche);
+    EXPECT_EQ(é.page.focus, 0);
+    EXPECT_TRUE(é.page.Text1[0].visible);
+    EXPECT_EQ(é.page.Text1[0].texte, "");
+  }
+  EXPECT_EQ(é.v.erreurs, 0);
+  EXPECT_EQ(s.pointspossibles, 0) << "nothing was submitted";
+}
+
+TEST_F(AnswerTest, ATypedDigitTakesItsGlyphInTheBoxPlace) {
+  commencersomme(2);
+  const Élément boîte = é.page.Text1[0];
+  é.page.Shape2[4].placer(boîte.x, boîte.y);
+  é.page.Shape2[4].visible = true;
+  é.page.Image_réponse[2].placer(boîte.x, boîte.y);
+  é.page.Image_réponse[2].visible = true;
+  taper("7");
+  const Élément& glyphe = é.page.Image_text1[0];
+  EXPECT_TRUE(glyphe.visible);
+  EXPECT_EQ(glyphe.image, 107 + 7);
+  EXPECT_TRUE(glyphe.està(boîte));
+  EXPECT_FALSE(é.page.Text1[0].visible);
+  EXPECT_EQ(é.page.Text1[0].texte, "7");
+  EXPECT_FALSE(é.page.Shape2[4].visible) << "the white rectangle gives way";
+  EXPECT_FALSE(é.page.Image_réponse[2].visible) << "so does a digit kept there";
+  EXPECT_TRUE(é.page.Text1[1].actif);
+  EXPECT_EQ(é.page.focus, 1);
+}
+
+TEST_F(AnswerTest, EditingKeysStartTheWholeAnswerAgain) {
+  struct Cas {
+    int code;
+    bool recommence;
+  };
+  for (const Cas cas : {Cas{8, true}, Cas{36, true}, Cas{37, true}, Cas{39, true}, Cas{46, true},
+                        Cas{38, false}, Cas{40, false}, Cas{13, false}}) {
+    commencersomme(3);
+    taper(attendu().substr(0, 1));
+    ASSERT_EQ(é.page.focus, 1);
+    Text1_KeyDown(é, 1, cas.code);
+    if (cas.recommence) {
+      EXPECT_EQ(é.page.focus, 0) << cas.code;
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(é.page.Text1[i].visible);
+        EXPECT_EQ(é.page.Text1[i].texte, "");
+        EXPECT_EQ(é.page.Text1[i].actif, i == 0);
+      }
+    } else {
+      EXPECT_EQ(é.page.focus, 1) << cas.code;
+      EXPECT_EQ(é.page.Text1[0].texte, attendu().substr(0, 1));
+    }
+  }
+}
+
+TEST_F(AnswerTest, AKeyDownClearsThePromptOfTheExpectedAnswer) {
+  commencersomme(1);
+  é.page.Label5.texte = "\xC9" "cris \xAB 7 \xBB .";
+  Text1_KeyDown(é, 0, 65);
+  EXPECT_EQ(é.page.Label5.texte, "");
+  é.page.Label5.texte = "E = EMPRUNTER";
+  Text1_KeyDown(é, 0, 65);
+  EXPECT_EQ(é.page.Label5.texte, "E = EMPRUNTER");
+}
+
+TEST_F(AnswerTest, TheLastDigitSubmitsTheAnswer) {
+  commencersomme(2);
+  taper(attendu());
+  EXPECT_EQ(é.v.saisie, attendu());
+  EXPECT_EQ(s.pointspossibles, 3);
+  EXPECT_EQ(s.pointsobtenus, 3);
+  EXPECT_TRUE(é.page.Timer1.actif) << "an aircraft comes";
+  EXPECT_EQ(é.page.focus, -1);
+  EXPECT_FALSE(é.page.Text1[0].visible || é.page.Text1[1].visible);
+
+  Text1_KeyPress(é, 0, '5');
+  EXPECT_FALSE(é.page.Image_text1[0].visible) << "keys during the animation change nothing";
+  EXPECT_EQ(s.pointspossibles, 3);
+}
+
+class LetterTest : public test::ExerciceTest {
+protected:
+  void SetUp() override {
+    ExerciceTest::SetUp();
+    s.typeleçon = 22;
+    é.p.opération = 2;
+    é.p.nbcases = 1;
+    é.v.étape = 10;
+    é.v.positiondépart = 2;
+    texte(é, 2);
+  }
+};
+
+TEST_F(LetterTest, TheTechniqueLetterIsAcceptedInEitherCase) {
+  struct Cas {
+    flag retenues;
+    char touche;
+    bool acceptée;
+  };
+  for (const Cas cas : {Cas{faux, 'e', true}, Cas{faux, 'E', true}, Cas{faux, 'R', false},
+                        Cas{vrai, 'r', true}, Cas{vrai, 'E', false}}) {
+    s.techniquesoustraction = cas.retenues;
+    é.v.attentelettre = 2;
+    é.v.saisie = "x";
+    texte(é, 2);
+    Text1_KeyPress(é, 0, cas.touche);
+    EXPECT_EQ(é.v.attentelettre == 0, cas.acceptée) << cas.touche;
+    EXPECT_EQ(é.v.saisie == "", cas.acceptée) << "submitted as an empty answer";
+    EXPECT_EQ(é.page.Text1[0].visible, !cas.acceptée);
+  }
+}
+
+TEST_F(LetterTest, TheLetterCountsOnlyInAColumnSubtraction) {
+  for (const auto réglage : {+[](ÉcranExercice& e) { e.s.typeleçon = 21; },
+                             +[](ÉcranExercice& e) { e.p.opération = 1; },
+                             +[](ÉcranExercice& e) { e.v.positiondépart = -1; },
+                             +[](ÉcranExercice& e) { texte(e, 0); }}) {
+    SetUp();
+    réglage(é);
+    é.v.attentelettre = 1;
+    Text1_KeyPress(é, 0, 'E');
+    EXPECT_EQ(é.v.attentelettre, 1);
+    EXPECT_TRUE(é.page.Text1[0].visible);
+  }
+}
+
+TEST_F(LetterTest, ADigitWhereTheLetterWasAwaitedIsSubmittedAtOnce) {
+  é.v.attentelettre = 1;
+  é.v.saisie = "x";
+  Text1_KeyPress(é, 0, '4');
+  EXPECT_EQ(é.v.saisie, "") << "the digit is swallowed";
+  EXPECT_FALSE(é.page.Text1[0].actif);
+  EXPECT_EQ(é.v.attentelettre, 1) << "the walkthrough sees the wrong key";
+}
+
+TEST_F(LetterTest, TheFocusShowsTheLetterHint) {
+  é.v.messagetouche = "E = EMPRUNTER";
+  texte(é, 2);
+  EXPECT_EQ(é.page.Label5.texte, "E = EMPRUNTER");
+  EXPECT_TRUE(é.page.Label5.visible);
+  é.page.Label5.texte = "Tu dois emprunter.";
+  texte(é, 2);
+  EXPECT_EQ(é.page.Label5.texte, "Tu dois emprunter.") << "a message on show stays";
+}
+
+TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
+  struct Cas {
+    char touche;
+    int16 réponse;
+  };
+  é.v.étape = 20; // a question of a division walkthrough
+  for (const Cas cas : {Cas{'o', 0}, Cas{'O', 0}, Cas{'n', 1}, Cas{'N', 1}, Cas{'x', -7}}) {
+    s.travail1 = -7;
+    Command2_KeyPress(é, 0, cas.touche);
+    EXPECT_EQ(s.travail1, cas.réponse) << cas.touche;
+  }
+  Command2_Click(é, 1);
+  EXPECT_EQ(s.travail1, 1);
+}
+
+TEST_F(AnswerTest, TheCloudLosesAPointPerErrorThenFliesAway) {
+  é.v.valeur = 3;
+  é.page.Image_nuage.placer(0, -8);
+  é.page.Image_nuage.visible = true;
+  afferreur(é, 0);
+  EXPECT_EQ(é.page.Label1.texte, "Points\r\n3 sur 3");
+  for (const char* points : {"2", "1", "0"}) {
+    afferreur(é, -1);
+    EXPECT_EQ(é.page.Label1.texte, std::string("Points\r\n") + points + " sur 3");
+    EXPECT_TRUE(é.page.Label1.visible);
+  }
+  afferreur(é, -1);
+  EXPECT_FALSE(é.page.Label1.visible);
+  EXPECT_DOUBLE_EQ(é.page.Image_nuage.x, 72);
+  EXPECT_DOUBLE_EQ(é.page.Image_nuage.y, -80);
+  EXPECT_NEAR(horloge.écoulé, 0.9, 1e-9);
+  afferreur(é, -1);
+  EXPECT_DOUBLE_EQ(é.page.Image_nuage.x, 72) << "a fifth error changes nothing on screen";
+  EXPECT_FALSE(é.page.Label1.visible);
+  EXPECT_EQ(é.v.erreurs, 5);
+}
+
+TEST_F(AnswerTest, TheExpectedAnswerBlinksAndStays) {
+  std::vector<bool> états;
+  horloge.pendant = [&] { états.push_back(é.page.Label5.visible); };
+  é.v.attendu = 56;
+  message2(é);
+  EXPECT_EQ(é.page.Label5.texte, "\xC9" "cris \xAB 56 \xBB .");
+  EXPECT_EQ(états, (std::vector<bool>{true, false, true, false, true}));
+  EXPECT_TRUE(é.page.Label5.visible);
+}
+
+TEST_F(AnswerTest, KeptDigitsReuseThePictureAlreadyInTheirPlace) {
+  Élément& tapé = é.page.Image_text1[0];
+  const auto garder = [&](double x, int chiffre) {
+    tapé.placer(x, 200);
+    tapé.image = 107 + chiffre;
+    tapé.visible = true;
+    écrireréponse(é);
+  };
+  garder(100, 4);
+  garder(100, 5);
+  EXPECT_EQ(é.v.nbréponses, 1) << "the digit written again replaces the first";
+  EXPECT_EQ(é.page.Image_réponse[0].image, 112);
+  garder(140, 6);
+  EXPECT_EQ(é.v.nbréponses, 2);
+  EXPECT_EQ(é.v.dernièreréponse, 1);
+  EXPECT_TRUE(é.page.Image_réponse[1].visible);
+  EXPECT_FALSE(tapé.visible);
+}
+
+TEST_F(AnswerTest, TypedDigitsBecomeHelpDigitsUntilErased) {
+  é.p.nbcases = 2;
+  for (int i = 0; i < 2; ++i) {
+    é.page.Image_text1[i].placer(300 + 32 * i, 100);
+    é.page.Image_text1[i].image = 108 + i;
+    é.page.Image_text1[i].visible = true;
+  }
+  réponseaide(é);
+  EXPECT_EQ(é.v.nbaides, 2);
+  EXPECT_EQ(é.page.Image_aide[1].image, 109);
+  EXPECT_TRUE(é.page.Image_aide[1].està(é.page.Image_text1[1]));
+  EXPECT_FALSE(é.page.Image_text1[1].visible);
+  é.page.Shape4[1].visible = true;
+  effaide(é);
+  EXPECT_EQ(é.v.nbaides, 0);
+  EXPECT_FALSE(é.page.Image_aide[0].visible || é.page.Shape4[1].visible);
+}
