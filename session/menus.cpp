@@ -1,0 +1,98 @@
+#include "session/menus.h"
+
+#include <initializer_list>
+
+namespace abaquix {
+
+namespace {
+
+// The pieces one after another, `séparation` between two of them.
+std::string joindre(std::initializer_list<std::string> morceaux, const std::string& séparation) {
+  std::string texte;
+  for (const std::string& morceau : morceaux) {
+    if (!texte.empty())
+      texte += séparation;
+    texte += morceau;
+  }
+  return texte;
+}
+
+// The publisher's addresses, one per line in the "Éditeur" message.
+constexpr std::array<const char*, 2> adresses = {"www.abaquix.example",
+                                                 "www.abaquix.example/ecoles"};
+
+std::string aideidentification(const std::string& saut) {
+  return "Remplir la fiche en indiquant d'abord" + saut + "numéro d'un groupe entre 0 et 99." +
+         saut + saut + "Écrire ensuite ton prénom et ton nom." + saut + saut +
+         "Après chaque information, appuyer sur" + saut + "la touche TAB ou ENTER." + saut;
+}
+
+std::string aideexercice(const std::string& saut) {
+  return joindre({"Écrire le chiffre qui convient dans le rectangle blanc contenant le curseur.",
+                  "Chaque exercice réussi sans erreur fait apparaître un ou deux aéronefs.",
+                  "Le nuage indique la valeur de l'exercice.  Chaque erreur entraîne la perte "
+                  "d'un point.  Si le nuage disparaît, un des aéronefs quittera l'écran.",
+                  "La leçon se termine quand huit parachutistes ou mongolfières ont atteint le "
+                  "sol."},
+                 saut + saut);
+}
+
+std::string aidetables(const std::string& saut) {
+  return joindre({"Une opération sera présentée et l'élève disposera d'un temps maximum pour "
+                  "écrire la réponse.",
+                  "Pour afficher chaque nouvelle opération, cliquer sur le bouton «Commencer».",
+                  "Chaque réussite permettra de placer de 2 à 5 blocs sur les murailles.",
+                  "Le leçon se termine quand la construction de la tour ou la forteresse est "
+                  "finie."},
+                 saut + saut);
+}
+
+} // namespace
+
+void menuleçons(Session& s, int16 article) {
+  s.réinitialiser();
+  s.activité = article;
+  for (const Menu menu : {Menu::leçons, Menu::gestionnaire, Menu::guide})
+    s.écrans->activermenu(menu, false);
+  s.écrans->ouvrir(Écran::choixleçons);
+  s.écrans->mosaïque();
+  s.écrans->fermer(Écran::identification);
+}
+
+bool menucouleur(Session& s, int16 article) {
+  s.couleurfond = couleurs.at(static_cast<std::size_t>(article));
+  return s.écranactif == 4 || s.écranactif == 7;
+}
+
+void menubilan(Session& s) {
+  s.écrans->fermer(Écran::bilan);
+  s.écrans->ouvrir(Écran::bilan);
+}
+
+void menuéditeur(Session& s) {
+  std::string texte = "Pour vous informer sur nos logiciels," + s.saut +
+                      "visitez un de nos sites Internet :" + s.saut;
+  for (const char* adresse : adresses)
+    texte += adresse + s.saut;
+  s.écrans->message(texte, "Éditeur", Icône::aucune, Boutons::ok);
+}
+
+std::optional<std::string> texteaide(const Session& s) {
+  switch (s.écranactif) {
+  case 1:
+    return aideidentification(s.saut);
+  case 4:
+    return aideexercice(s.saut);
+  case 7:
+    return aidetables(s.saut);
+  default:
+    return std::nullopt;
+  }
+}
+
+void menuaide(Session& s) {
+  if (const auto texte = texteaide(s))
+    s.écrans->message(*texte, s.titre, Icône::exclamation, Boutons::ok);
+}
+
+} // namespace abaquix

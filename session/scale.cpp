@@ -1,0 +1,34 @@
+#include "session/scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace abaquix {
+
+namespace {
+constexpr float échelleminimale = 1.0f;
+constexpr float échellemaximale = 3.2f;
+constexpr float twipsordinaires = 15.0f;
+} // namespace
+
+Échelles calculeréchelle(const Affichage& affichage) {
+  const float t = static_cast<float>(affichage.twipsparpixel);
+  const float largeurtwips = static_cast<float>(affichage.largeur) * t;
+  const float hauteurtwips = static_cast<float>(affichage.hauteur) * t;
+  float échelle = std::min(largeurtwips / (t * 640.0f), hauteurtwips / (t * 480.0f));
+  échelle = std::clamp(échelle * t / twipsordinaires, échelleminimale, échellemaximale);
+  return {échelle, std::max(twipsordinaires / t, 1.0f)};
+}
+
+void calculeréchelle(Session& s, const Affichage& affichage) {
+  const Échelles échelles = calculeréchelle(affichage);
+  s.échelle = échelles.échelle;
+  s.échellepolice = échelles.échellepolice;
+}
+
+int twipsparpixel(double pointsparpouce) {
+  return pointsparpouce > 0 ? static_cast<int>(std::lround(1440.0 / pointsparpouce))
+                            : static_cast<int>(twipsordinaires);
+}
+
+} // namespace abaquix

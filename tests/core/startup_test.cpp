@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fake_screens.h"
+#include "files/settings.h"
+#include "session/display.h"
+#include "session/startup.h"
+#include "temp_folder.h"
+
+using namespace abaquix;
+
+TEST(Scale, FromTheScreenSizeAndTwipsPerPixel) {
+  struct Cas {
+    Affichage affichage;
+    float échelle, échellepolice;
+  };
+  const Cas cas[] = {
+      {{1024, 768, 15}, 1.6f, 1.0f},   {{2560, 1600, 15}, 3.2f, 1.0f}, // capped, not 3.33
+      {{800, 480, 15}, 1.0f, 1.0f},    {{640, 480, 15}, 1.0f, 1.0f},
+      {{1920, 1080, 15}, 2.25f, 1.0f}, {{1024, 768, 12}, 1.28f, 1.25f},
+      {{320, 240, 15}, 1.0f, 1.0f},    {{1280, 960, 20}, 2.0f * 20 / 15, 1.0f},
+  };
+  for (const Cas& c : cas) {
+    const Échelles é = calculeréchelle(c.affichage);
+    EXPECT_FLOAT_EQ(é.échelle, c.échelle) << c.affichage.largeur << "x" << c.affichage.hauteur;
+    EXPECT_FLOAT_EQ(é.échellepolice, c.échellepolice) << c.affichage.twipsparpixel;
+  }
+  EXPECT_EQ(twipsparpixel(96), 15);
+  EXPECT_EQ(twipsparpixel(120), 12);
+}
+
+namespace {
+
+class ModesEspions : public ModesAffichage {
+public:
+  bool accepte = true;
+  int demandes = 0;
+  bool changermode(int largeur, int hauteur) override {
+    ++demandes;
+    return accepte && largeur == 640 && hauteur == 480;
+  }
+};
+
+} // namespace
+
+class StartupTest : public ::testing::Test {
+protected:
+  test::DossierTemporaire dossier;
+  test::FauxÉcrans écrans;
+  ModesEspions modes;
+  Session s;
+  std::filesystem::path avant = std::filesystem::current_path();
+
+  void SetUp() override {
+    s.écrans = &écrans;
+    s.modes = &modes;
+    std::filesystem::current_path(dossier.texte());
+    dossier.écrire("lecons.abq", std::string(180, ' '));
+    dossier.écrire("SEQUENCE.ABQ", std::string(100, ' '));
+  }
+  void TearDown() override { std::filesystem::current_path(avant); }
+};
+
+TEST_F(StartupTest, SwitchesTo640WhenTheMarkerAllowsIt) {
+  EXPECT_TRUE(ouvrirdépart(s, {1024, 768, 15}));
+  EXPECT_FLOAT_EQ(s.échelle, 1.6f) << "no marker file, no switch";
+  EXPECT_EQ(modes.demandes, 0);
+  EXPECT_EQ(s.largeurinitiale, 1024);
+  EXPECT_EQ(s.hauteurinitiale, 768);
+
+  dossier.écrire("Tail640.oui", "");
+  EXPECT_TRUE(ouvrirdépart(s, {1024, 768, 15}));
+  EXPECT_EQ(s.modechangé, vrai);
+  EXPECT_FLOAT_EQ(s.échelle, 1.0f);
+  EXPECT_FLOAT_EQ(s.échelledessin, 1.0f);
+}
+
+TEST_F(StartupTest, KeepsTheModeWithLargeFontsOrARefusal) {
+  dossier.écrire("Tail640.oui", "");
+  EXPECT_TRUE(ouvrirdépart(s, {1024, 768, 12}));
+  EXPECT_EQ(modes.demandes, 0) << "12 twips per pixel: no switch attempted";
+  EXPECT_FLOAT_EQ(s.échelledessin, 1.6f);
+
+  modes.accepte = false;
+  EXPECT_TRUE(ouvrirdépart(s, {1024, 768, 15}));
+  EXPECT_EQ(modes.demandes, 1);
+  EXPECT_EQ(s.modechangé, faux);
+  EXPECT_FLOAT_EQ(s.échelle, 1.6f);
+}
+
+TEST_F(StartupTest, MissingDataFileIsNamedAndEndsTheProgram) {
+  for (const std::string nom : {"SEQUENCE.ABQ", "lecons.abq"}) {
+    std::filesystem::remove(dossier.chemin(nom));
+    écrans.messages.clear();
+    EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << nom;
+    ASSERT_EQ(écrans.messages.size(), 1u);
+    const std::string nommé = nom == "lecons.abq" ? "lecons.abq" : "SEQUENCE.ABQ";
+    EXPECT_EQ(écrans.messages[0].texte, "Le fichier \xAB" + dossier.texte() + nommé +
+                                            "\xBB est absent ou d\xE9"
+                                            "fectueux.");
+    EXPECT_EQ(écrans.messages[0].légende, "Message");
+    EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+  }
+}
+
+TEST_F(StartupTest, ReadsThePasswordsFile) {
+  dossier.écrire("motpasse", "100000000000000\r\n\r\n\r\n");
+  EXPECT_TRUE(ouvrirdépart(s, {800, 600, 15}));
+  EXPECT_EQ(s.fichiermotpasse, dossier.texte() + "motpasse");
+  EXPECT_EQ(s.accès, "100000000000000");
+}
+
+TEST_F(StartupTest, WithoutSettingsItIsTheFirstRun) {
+  s.critère = 0;
+  EXPECT_FALSE(réglagesdépart(s));
+  EXPECT_EQ(s.fonctiongestion, premièreutilisation);
+  EXPECT_EQ(s.dossierélèves, dossier.texte());
+  EXPECT_EQ(s.critère, 2) << "settings at their start-up defaults";
+
+  // A file whose students' folder is empty counts as none.
+  s.dossierélèves.clear();
+  ASSERT_EQ(écrireréglages(s, dossier.chemin("defaut")), 0);
+  s.fonctiongestion = 0;
+  EXPECT_FALSE(réglagesdépart(s));
+  EXPECT_EQ(s.fonctiongestion, premièreutilisation);
+}
+
+TEST_F(StartupTest, OnlyTheFallbackCopyRestoresTheSettingsFile) {
+  s.dossierprogramme = dossier.texte();
+  s.dossierélèves = "/ecole/eleves";
+  s.critère = 3;
+  ASSERT_EQ(écrireréglages(s, dossier.chemin("defaut1")), 0);
+  const std::string copie = dossier.lire("defaut1");
+
+  Session relue;
+  relue.écrans = &écrans;
+  relue.dossierprogramme = dossier.texte();
+  EXPECT_TRUE(réglagesdépart(relue));
+  EXPECT_EQ(relue.critère, 3);
+  EXPECT_EQ(relue.dossierélèves, "/ecole/eleves/");
+  EXPECT_EQ(dossier.lire("defaut"), copie);
+}
+
+TEST(StudentsFolder, EndsWithASeparatorAndFloppiesGoToTheirRoot) {
+  struct Cas {
+    std::string lu, prêt;
+  };
+  const Cas cas[] = {{"/ecole/eleves", "/ecole/eleves/"},
+                     {"/ecole/", "/ecole/"},
+                     {"C:\\ECOLE\\", "C:\\ECOLE\\"},
+                     {"A:\\ECOLE", "A:\\"},
+                     {"B:", "B:\\"}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(dossierélèvesprêt(c.lu), c.prêt) << c.lu;
+}
