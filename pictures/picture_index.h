@@ -36,6 +36,10 @@ constexpr int dessinbrique(int chiffre) {
   return premièrebrique + chiffre;
 }
 
+static_assert(dessinobjet(nombrefamilles - 1, 4) + 1 == premierglyphe);
+static_assert(dessinglyphe(nombreglyphes) == dessinenlevé);
+static_assert(dessinbrique(8) == nombredessins);
+
 struct FicheDessin {
   const char* fichier; // SVG file, relative to pictures/
   const char* rôle;
