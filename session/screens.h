@@ -5,6 +5,8 @@
 
 namespace abaquix {
 
+// moc cannot read accented enumerators, and every Qt file sees this header.
+#ifndef Q_MOC_RUN
 enum class Icône { aucune, exclamation, question, information };
 enum class Boutons { ok, ouiNon, réessayerAnnuler };
 enum class Réponse { ok, oui, non, réessayer, annuler };
@@ -28,6 +30,7 @@ enum class Écran {
 // Menus and items of the main window that the core and the screens enable or disable
 // ("Bilan" has its own call, activermenubilan).
 enum class Menu { quitter, redémarrer, leçons, couleur, gestionnaire, guide, aide };
+#endif
 
 class Écrans {
 public:
