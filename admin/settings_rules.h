@@ -10,6 +10,8 @@
 
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 // The option buttons of a screen by their index (the settings screen has no option 10):
@@ -82,3 +84,4 @@ inline constexpr int nombreexemples = 6;
 std::vector<Trait> exempletechnique(int image, double échelle);
 
 } // namespace abaquix
+#endif

@@ -7,6 +7,8 @@
 
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 // The card's fields élève(0) to élève(2).
@@ -131,3 +133,4 @@ private:
 };
 
 } // namespace abaquix
+#endif

@@ -6,6 +6,7 @@
 #include "fake_screens.h"
 #include "files/student.h"
 #include "lessons_fixture.h"
+#include "new_student_file.h"
 #include "pupil/identification.h"
 #include "temp_folder.h"
 
@@ -20,21 +21,6 @@ struct CasFiltre {
   char tapé;
   std::optional<char> inséré;
 };
-
-// The 23 lines of a student file as a pupil registered today leaves it.
-std::string fichiernouveau(const std::string& prénom, const std::string& nom, int séquence,
-                           const std::string& liste) {
-  const std::string f = "\r\n";
-  std::string contenu = prénom + f + nom + f + " 0 " + f + " 0 " + f + liste + f + " " +
-                        std::to_string(séquence) + " " + f + std::string(405, '#') + f;
-  contenu += " 0 " + f + " 0 " + f + " 0 " + f + "-1 " + f + " 0 " + f + " 0 " + f +
-             " 12632064 " + f + std::string(254, '0') + f;
-  for (int i = 16; i <= 19; ++i)
-    contenu += f;
-  for (int i = 20; i <= 23; ++i)
-    contenu += " 0 " + f;
-  return contenu;
-}
 
 } // namespace
 
@@ -275,7 +261,7 @@ TEST_F(IdentificationTest, NewRegistrationWithSequenceZeroWritesFileAndOffersAct
   EXPECT_EQ(carte.vue().défaut, Contrôle::okséquence);
 
   carte.validerséquence("0");
-  EXPECT_EQ(contenumarie(), fichiernouveau("MARIE", "DUPONT", 0, ""));
+  EXPECT_EQ(contenumarie(), test::fichiernouveau("MARIE", "DUPONT", 0, ""));
   EXPECT_EQ(s.séquence, 0);
   EXPECT_EQ(s.sauvegarde, vrai);
   EXPECT_FALSE(carte.vue().cadreséquence);
@@ -291,7 +277,7 @@ TEST_F(IdentificationTest, NewRegistrationWithSequenceStartsItsFirstLesson) {
   carte.oui();
   carte.tic();
   carte.validerséquence("5");
-  EXPECT_EQ(contenumarie(), fichiernouveau("MARIE", "DUPONT", 5, "023045046"));
+  EXPECT_EQ(contenumarie(), test::fichiernouveau("MARIE", "DUPONT", 5, "023045046"));
   EXPECT_EQ(s.leçon, 23);
   EXPECT_TRUE(carte.quitté());
   EXPECT_FALSE(écrans.menus[Menu::leçons]);
