@@ -42,8 +42,9 @@ protected:
     s.tabvaleur[index] = c.valeur;
   }
 
-  // A simple lesson in entry 0, as the sequencer opens it.
+  // A simple lesson in entry 0, as the sequencer opens it (work variables cleared).
   void leçon(const Champs& c, int16 décor = 1, int16 numéro = 5) {
+    s.effacertravail();
     mettrepartie(0, c);
     s.tabdécor[0] = décor;
     s.leçon = numéro;

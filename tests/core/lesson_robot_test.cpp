@@ -1,0 +1,385 @@
+// Whole lessons played by the robot pupil with the test clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "exercise/driver.h"
+#include "exercise_fixture.h"
+#include "files/lessons.h"
+#include "lessons_fixture.h"
+#include "robot_pupil.h"
+#include "session/sequencer.h"
+#include "temp_folder.h"
+
+using namespace abaquix;
+using abaquix::test::Champs;
+using abaquix::test::ÉlèveRobot;
+
+namespace {
+
+// 270 table facts of six characters: additions, subtractions, products, divisions.
+std::string faitsdestables() {
+  std::string faits;
+  const auto ajouter = [&faits](std::string fait) {
+    fait.resize(6, ' ');
+    faits += fait;
+  };
+  for (int a = 1; a <= 9; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a) + "+" + std::to_string(b) + "=" + std::to_string(a + b));
+  for (int a = 1; a <= 9; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a + b) + "-" + std::to_string(b) + "=" + std::to_string(a));
+  for (int a = 1; a <= 9; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a) + "x" + std::to_string(b) + "=" + std::to_string(a * b));
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a * b) + "/" + std::to_string(b) + "=" + std::to_string(a));
+  return faits;
+}
+
+// Fields that give problems for each lesson type of the exercise screen.
+Champs champsdutype(int16 type) {
+  Champs c;
+  c.typeleçon = type;
+  c.champA = 1;
+  c.champB = 2;
+  c.champC = 1;
+  c.valeur = 3;
+  if (type <= 4) {
+    c.opération = 1, c.maximum1 = 5, c.minimum1 = 1, c.maximum2 = 9, c.minimum2 = 2;
+    c.champB = type == 3 ? 3 : 2;
+  } else if (type <= 7) {
+    c.opération = 4, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 4, c.minimum2 = 2;
+  } else if (type <= 11) {
+    c.opération = 2, c.maximum1 = 12, c.minimum1 = 4, c.maximum2 = 9, c.minimum2 = 1;
+  } else if (type <= 13) {
+    c.opération = type == 12 ? 5 : 6, c.maximum1 = 9, c.minimum1 = 1, c.maximum2 = 20,
+    c.minimum2 = 3;
+  } else if (type == 15 || type == 16) {
+    c.champC = 0, c.opération = 0, c.maximum1 = 81, c.minimum1 = 1, c.maximum2 = 6;
+  } else {
+    c.opération = 3, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 5, c.minimum2 = 2;
+  }
+  return c;
+}
+
+// Exercises a pupil who never errs does: one aircraft per success, two once the run reaches 3,
+// a group of four never overrun, the end past the seventh.
+int exercicessanserreur(int16 valeur, int16 avancement = 0) {
+  int série = std::min(0, valeur - 6);
+  for (int exercice = 1;; ++exercice) {
+    ++série;
+    const int avant = avancement;
+    avancement = static_cast<int16>(avancement + (série >= 3 ? 2 : 1));
+    if (avant < 4 && avancement > 4)
+      avancement = 4;
+    if (avancement > 7)
+      return exercice;
+  }
+}
+
+int note(const std::vector<ÉlèveRobot::ExerciceFait>& faits) {
+  long obtenus = 0, possibles = 0;
+  for (const auto& fait : faits) {
+    obtenus += std::max(0, fait.valeur - fait.erreurs);
+    possibles += fait.valeur;
+  }
+  return arrondipair(obtenus * 100, possibles);
+}
+
+} // namespace
+
+class LessonRobotTest : public test::ExerciceTest {
+protected:
+  void SetUp() override {
+    ExerciceTest::SetUp();
+    const std::string faits = faitsdestables();
+    for (int b = 0; b < 4; ++b)
+      s.blocstables[b] = faits.substr(180 * b, 180);
+    s.premierfait = 1;
+  }
+
+  int marque() const { return static_cast<unsigned char>(s.progrès[s.leçon - 1]) - 48; }
+};
+
+TEST_F(LessonRobotTest, APupilWhoNeverErrsFinishesEveryTypeWith100) {
+  for (int16 type = 1; type <= 18; ++type) {
+    for (const int16 valeur : {1, 3, 6}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", worth " << valeur);
+      Champs c = champsdutype(type);
+      c.valeur = valeur;
+      leçon(c, static_cast<int16>(type % 2 + 1), static_cast<int16>(type));
+      s.rangliste = 0;
+      ÉcranExercice écran(s, horloge, mesure);
+      ÉlèveRobot robot(écran);
+      Form_Load(écran);
+      ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+      EXPECT_EQ(marque(), 100);
+      EXPECT_EQ(static_cast<int>(robot.exercices.size()), exercicessanserreur(valeur));
+      EXPECT_EQ(s.rangliste, 1);
+      EXPECT_EQ(s.avancement, 0);
+      EXPECT_EQ(s.pointspossibles, 0);
+      EXPECT_TRUE(écran.page.Label2.visible);
+      EXPECT_EQ(écran.page.Label2.texte, "Fin de la le\xE7on " + std::to_string(type) +
+                                             "\r\n\r\nTu as obtenu 100 sur 100.");
+    }
+  }
+}
+
+TEST_F(LessonRobotTest, ACompositeLessonTakesItsPartsInTurn) {
+  s.tabtypeleçon[0] = 0;
+  const int16 types[] = {4, 8, 13, 16};
+  for (int partie = 1; partie <= 4; ++partie)
+    mettrepartie(partie, champsdutype(types[partie - 1]));
+  s.tabvaleur[1] = 6;
+  s.leçon = 40;
+  s.partie = 0;
+  s.décorleçon = 2;
+  ÉlèveRobot robot(é);
+  Form_Load(é);
+  ASSERT_TRUE(robot.finir([](int exercice, int essai) { return exercice != 2 || essai > 0; }));
+  ASSERT_GE(robot.exercices.size(), 5u);
+  for (std::size_t k = 0; k < robot.exercices.size(); ++k)
+    EXPECT_EQ(robot.exercices[k].typeleçon, types[k % 4]) << "exercise " << k + 1;
+  EXPECT_EQ(robot.exercices[1].erreurs, 1) << "a wrong answer moves to the next part all the same";
+  EXPECT_EQ(marque(), note(robot.exercices));
+}
+
+TEST_F(LessonRobotTest, PlannedErrorsGiveTheMarkOfTheirPoints) {
+  struct Cas {
+    int16 type, valeur;
+    std::map<int, int> fautes; // exercise -> wrong answers before the right one
+  };
+  for (const Cas& cas : {Cas{4, 3, {{2, 1}, {3, 2}}}, Cas{10, 2, {{1, 1}, {5, 3}}},
+                         Cas{12, 3, {{1, 2}}}, Cas{15, 2, {{2, 1}, {3, 1}}},
+                         Cas{17, 4, {{1, 1}}}, Cas{18, 4, {{2, 2}}}, Cas{6, 3, {{1, 3}}}}) {
+    SCOPED_TRACE(testing::Message() << "type " << cas.type);
+    Champs c = champsdutype(cas.type);
+    c.valeur = cas.valeur;
+    leçon(c, 1, cas.type);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_TRUE(robot.finir([&](int exercice, int essai) {
+      const auto faute = cas.fautes.find(exercice);
+      return faute == cas.fautes.end() || essai >= faute->second;
+    }));
+    for (const auto& [exercice, fautes] : cas.fautes)
+      EXPECT_EQ(robot.exercices[exercice - 1].erreurs, fautes) << "exercise " << exercice;
+    EXPECT_EQ(marque(), note(robot.exercices));
+    EXPECT_LT(marque(), 100);
+  }
+}
+
+TEST_F(LessonRobotTest, TheMarkIsRoundedHalfToEven) {
+  struct Cas {
+    int16 obtenus, possibles, note;
+  };
+  for (const Cas cas : {Cas{4, 7, 62}, Cas{6, 7, 88}, Cas{0, 0, 100}}) {
+    Champs c = champsdutype(4);
+    c.valeur = 1;
+    leçon(c);
+    s.avancement = 7;
+    s.pointsobtenus = cas.obtenus;
+    s.pointspossibles = cas.possibles;
+    s.série = 3;
+    s.sommenotes = 0;
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+    EXPECT_EQ(robot.exercices.size(), 1u) << "the resumed lesson needed one more aircraft";
+    EXPECT_EQ(marque(), cas.note) << cas.obtenus + 1 << " of " << cas.possibles + 1;
+    EXPECT_EQ(s.sommenotes, cas.note);
+  }
+}
+
+TEST_F(LessonRobotTest, AircraftComeOneThenTwoWithoutOverrunningAGroup) {
+  struct Cas {
+    int16 valeur;
+    std::vector<int16> avancements; // before each exercise
+  };
+  for (const Cas& cas : {Cas{6, {0, 1, 2, 4, 6}}, Cas{5, {0, 1, 2, 3, 4, 6}},
+                         Cas{3, {0, 1, 2, 3, 4, 5, 7}}}) {
+    Champs c = champsdutype(2);
+    c.valeur = cas.valeur;
+    leçon(c);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    std::vector<int16> vus;
+    Form_Load(écran);
+    ASSERT_TRUE(robot.finir([&](int exercice, int) {
+      if (static_cast<int>(vus.size()) < exercice)
+        vus.push_back(s.avancement);
+      return true;
+    }));
+    EXPECT_EQ(vus, cas.avancements) << "worth " << cas.valeur;
+  }
+}
+
+TEST_F(LessonRobotTest, TooManyErrorsSendAFlyingAircraftAwayButNeverALandedOne) {
+  struct Cas {
+    int16 avancement, après;
+  };
+  for (const Cas cas : {Cas{3, 2}, Cas{4, 4}, Cas{6, 5}}) {
+    Champs c = champsdutype(4);
+    c.valeur = 1;
+    leçon(c);
+    s.avancement = cas.avancement;
+    s.pointsobtenus = 1; // a resumed lesson
+    s.pointspossibles = 1;
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    robot.répondre(false);
+    robot.répondre(false);
+    EXPECT_EQ(écran.v.erreurs, 2);
+    EXPECT_FALSE(écran.page.Label1.visible) << "the cloud has gone";
+    robot.répondre(true);
+    EXPECT_EQ(s.avancement, cas.après);
+    EXPECT_EQ(écran.page.Timer3.actif, cas.après < cas.avancement);
+    robot.animer();
+    if (cas.après < cas.avancement) {
+      EXPECT_LE(écran.page.Image_ballon[cas.après].y, -70) << "it has left";
+    }
+    EXPECT_EQ(s.pointspossibles, 2);
+    EXPECT_EQ(s.pointsobtenus, 1);
+    EXPECT_GE(écran.page.focus, 0) << "the next exercise is on";
+  }
+}
+
+TEST_F(LessonRobotTest, ParachutistsAndBalloonsLandAtTheirPlaces) {
+  for (const int16 décor : {1, 2, 7}) {
+    Champs c = champsdutype(4);
+    c.valeur = 6;
+    leçon(c, décor);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste)) << "decor " << décor;
+    const bool parachutistes = décor == 1;
+    for (int i = 0; i < 8; ++i) {
+      const Élément& posé = parachutistes ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
+      EXPECT_TRUE(posé.visible);
+      EXPECT_DOUBLE_EQ(posé.x, atterrissagex(écran, i)) << i;
+      EXPECT_DOUBLE_EQ(posé.y, parachutistes ? 335 : 373) << i;
+      if (parachutistes) {
+        EXPECT_EQ(posé.image, 5);
+        EXPECT_EQ(écran.page.Image_ballon[i].image, 1) << "the aircraft has dropped its load";
+      }
+    }
+    EXPECT_EQ(écran.v.thème, 2) << "five reward animations take the theme round and on to 2";
+  }
+}
+
+TEST_F(LessonRobotTest, AnInterruptedLessonResumesWithItsAircraft) {
+  Champs c = champsdutype(2);
+  c.valeur = 6;
+  leçon(c, 1);
+  {
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    for (int i = 0; i < 3; ++i) {
+      robot.répondre(true);
+      robot.animer();
+    }
+    robot.répondre(true); // the screen closes during the arrival of the fifth and sixth
+  }
+  EXPECT_EQ(s.avancement, 6);
+  EXPECT_EQ(s.pointsobtenus, 24);
+  EXPECT_EQ(s.rangliste, 0) << "the lesson keeps its place in the list";
+
+  ÉcranExercice repris(s, horloge, mesure);
+  ÉlèveRobot robot(repris);
+  Form_Load(repris);
+  EXPECT_TRUE(repris.page.Image_parach[3].visible) << "the first group is on the ground";
+  EXPECT_DOUBLE_EQ(repris.page.Image_ballon[5].y, 0) << "the aircraft earned are in the air";
+  ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+  EXPECT_EQ(robot.exercices.size(), 1u);
+  EXPECT_EQ(marque(), 100);
+}
+
+// The sequencer opens the lessons of a lessons file one after the other.
+class SequencedLessonsTest : public LessonRobotTest {
+protected:
+  test::DossierTemporaire dossier;
+
+  void écrirefichier(const std::map<int, Champs>& leçons) {
+    std::string contenu = faitsdestables();
+    for (int n = 1; n <= 400; ++n) {
+      test::Enregistrement e;
+      const auto trouvée = leçons.find(n);
+      if (trouvée != leçons.end()) {
+        const Champs& c = trouvée->second;
+        e = {1,          c.champA,    c.champB,    c.champC,   c.maximum1, c.minimum1,
+             c.maximum2, c.minimum2, c.typeleçon, c.opération, c.valeur};
+      }
+      contenu += test::enregistrement(e);
+    }
+    dossier.écrire(nomfichierleçons, contenu);
+    s.dossierprogramme = dossier.texte();
+  }
+};
+
+TEST_F(SequencedLessonsTest, ContinuerGivesTheNextLessonUntilTheListIsDone) {
+  écrirefichier({{1, champsdutype(3)}, {2, champsdutype(15)}, {3, champsdutype(14)}});
+  s.listeleçons = "001002003";
+  s.rangliste = 0;
+  s.séquence = 2;
+  s.nom = "Durand";
+  leçonsuivante(s);
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_EQ(écrans.appels.back(), "mosa\xEFque");
+    ASSERT_EQ(écrans.appels[écrans.appels.size() - 2], "ouvrir exercice");
+    ASSERT_EQ(s.leçon, n);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+    Command1_Click(écran);
+  }
+  EXPECT_EQ(s.progrès.substr(0, 3), std::string(3, static_cast<char>(148)));
+  EXPECT_EQ(s.leçonsfaites, 3);
+  ASSERT_FALSE(écrans.messages.empty());
+  EXPECT_EQ(écrans.messages.back().texte, "Tu as termin\xE9 les le\xE7ons choisies.");
+}
+
+// Every lesson of the shipped lessons file that the exercise screen gives, types 1 to 18 and
+// the composite lessons made of them, played without error.
+TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
+  s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
+  int16 index = 0;
+  if (lireleçon(s, 1, enregistrementleçon, index) != 0)
+    GTEST_SKIP() << "no shipped lessons file in " << s.dossierprogramme;
+  int jouées = 0;
+  for (int16 n = 1; n <= 400; ++n) {
+    s.listeleçons = test::àdroite(n, 3);
+    s.rangliste = 0;
+    s.nom = "Robot";
+    s.progrès.assign(tailleprogrès, '#');
+    écrans.appels.clear();
+    leçonsuivante(s);
+    const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
+                                    "ouvrir exercice") != écrans.appels.end();
+    const bool simple = s.tabtypeleçon[0] >= 1 && s.tabtypeleçon[0] <= 18;
+    const bool composée = s.tabtypeleçon[0] == 0 &&
+                          std::all_of(s.tabtypeleçon.begin() + 1, s.tabtypeleçon.end(),
+                                      [](int16 t) { return t >= 1 && t <= 18; });
+    if (!exercice || !(simple || composée))
+      continue;
+    SCOPED_TRACE(testing::Message() << "lesson " << n);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+    EXPECT_EQ(marque(), 100);
+    ++jouées;
+  }
+  EXPECT_GT(jouées, 0);
+}
