@@ -277,6 +277,18 @@ QImage PictureStoreTest::planchecontact(qreal facteur) {
   p.dessin(QPointF(400 - 39, 538), dessinglyphe(10), Dessins::taillenaturelle(107), false);
   p.fond(QRectF(400 - 8, 570, 3 * 39 + 4, 4), QColor(0, 0, 255));
 
+  // The colours of the "Couleur" menu, which the exercise screens take as their background.
+  const QRgb couleurs[] = {0xC0FFFF, 0x00C0C0, 0xC0C0C0, 0x808080, 0xC0FFC0, 0x80FF80, 0x008080};
+  for (int c = 0; c < 7; ++c) {
+    const double gauche = 560 + c * 48;
+    p.fond(QRectF(gauche, 496, 48, 118), QColor::fromRgb(couleurs[c]));
+    p.dessin(QPointF(gauche + 10, 500), dessinglyphe(7), Dessins::taillenaturelle(107), false);
+    p.dessin(QPointF(gauche + 10, 528), dessinglyphe(10), Dessins::taillenaturelle(107), false);
+    p.dessin(QPointF(gauche + 10, 556), dessinobjet(c * 3, 1 + c % 4), Dessins::taillenaturelle(7),
+             false);
+    p.dessin(QPointF(gauche + 10, 584), dessinenlevé, Dessins::taillenaturelle(122), false);
+  }
+
   p.titre(636, "Bricks 123-130 and walls built from them");
   p.fond(QRectF(0, 642, 900, 150), fond);
   for (int chiffre = 0; chiffre < 8; ++chiffre)
