@@ -1,0 +1,319 @@
+#include "tools/content_files.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "files/lessons.h"
+#include "files/sequences.h"
+#include "session/lesson_list.h"
+#include "session/session.h"
+
+namespace abaquix::contenu {
+
+namespace {
+
+constexpr std::size_t largeurfait = 6;
+constexpr std::size_t faitsparbloc = taillebloc / largeurfait;
+constexpr std::size_t nombrefaits = nombreblocs * faitsparbloc;
+constexpr long premièrepartie = nombreleçons + 1;
+constexpr long typecomposé = 0;
+constexpr long typetablesexercice = 15;
+constexpr long typetablesjeu = 16;
+
+// The fields of a record in their order, each right-aligned in its width; byte 30 stays blank.
+struct Champ {
+  long Ligneleçon::*valeur;
+  std::size_t largeur;
+  const char* nom;
+};
+constexpr std::array<Champ, 11> champsenregistrement{{
+    {&Ligneleçon::décor, 1, "décor"},
+    {&Ligneleçon::champA, 2, "champA"},
+    {&Ligneleçon::champB, 1, "champB"},
+    {&Ligneleçon::champC, 1, "champC"},
+    {&Ligneleçon::maximum1, 5, "maximum1"},
+    {&Ligneleçon::minimum1, 5, "minimum1"},
+    {&Ligneleçon::maximum2, 5, "maximum2"},
+    {&Ligneleçon::minimum2, 5, "minimum2"},
+    {&Ligneleçon::typeleçon, 2, "typeleçon"},
+    {&Ligneleçon::opération, 1, "opération"},
+    {&Ligneleçon::valeur, 1, "valeur"},
+}};
+
+std::string àdroite(const std::string& texte, std::size_t largeur) {
+  return std::string(largeur - std::min(largeur, texte.size()), ' ') + texte;
+}
+
+std::string enregistrement(const Ligneleçon& l) {
+  std::string octets;
+  for (const Champ& champ : champsenregistrement) {
+    const std::string chiffres = std::to_string(l.*champ.valeur);
+    if (chiffres.size() > champ.largeur)
+      throw Erreursource("record " + std::to_string(l.numéro) + ": " + champ.nom + " " + chiffres +
+                         " does not fit in " + std::to_string(champ.largeur) + " bytes");
+    octets += àdroite(chiffres, champ.largeur);
+  }
+  octets.resize(tailleenregistrement, ' ');
+  return octets;
+}
+
+struct Entréecatalogue {
+  int activité;
+  char symbole;
+};
+
+// Where the program's catalogue puts a lesson: its activity and its symbol.
+std::optional<Entréecatalogue> entréeducatalogue(const Session& s, long leçon) {
+  for (int activité = 0; activité < static_cast<int>(s.catalogues.size()); ++activité) {
+    const std::string& catalogue = s.catalogues[static_cast<std::size_t>(activité)];
+    const int entrée = entréecatalogue(catalogue, static_cast<int>(leçon));
+    if (entrée >= 0)
+      return Entréecatalogue{activité, catalogue[static_cast<std::size_t>(entrée) * 4]};
+  }
+  return std::nullopt;
+}
+
+Session sessioncatalogue() {
+  Session s;
+  s.initialiser();
+  remplircatalogues(s);
+  return s;
+}
+
+// Every lesson of the catalogue once, with the catalogue's symbol; nothing else below 401.
+void vérifiernuméros(const std::vector<Ligneleçon>& leçons) {
+  const Session s = sessioncatalogue();
+  std::map<long, int> vus;
+  for (const Ligneleçon& l : leçons) {
+    const std::string où = "record " + std::to_string(l.numéro);
+    if (l.numéro < 1 || ++vus[l.numéro] > 1)
+      throw Erreursource(où + ": a number below 1 or given twice");
+    const std::optional<Entréecatalogue> entrée = entréeducatalogue(s, l.numéro);
+    const std::string attendu = l.numéro < premièrepartie && entrée ? std::string(1, entrée->symbole)
+                                                                    : std::string("partie");
+    if (l.symbole != attendu)
+      throw Erreursource(où + ": the symbol column disagrees with the catalogue");
+  }
+  for (long n = 1; n < premièrepartie; ++n)
+    if (!vus.count(n))
+      throw Erreursource("lesson " + std::to_string(n) + " of the catalogue has no row");
+}
+
+std::vector<std::string> touslesfaits(const Sources& sources) {
+  std::vector<std::string> faits;
+  for (const Groupefaits& groupe : sources.faits)
+    faits.insert(faits.end(), groupe.faits.begin(), groupe.faits.end());
+  return faits;
+}
+
+std::string zonefaits(const Sources& sources) {
+  const std::vector<std::string> faits = touslesfaits(sources);
+  if (faits.size() != nombrefaits)
+    throw Erreursource("facts.txt: " + std::to_string(nombrefaits) + " facts expected, " +
+                       std::to_string(faits.size()) + " found");
+  std::string zone;
+  for (std::string fait : faits) {
+    if (fait.size() > largeurfait)
+      throw Erreursource("facts.txt: \"" + fait + "\" is longer than 6 characters");
+    fait.resize(largeurfait, ' ');
+    zone += fait;
+  }
+  return zone;
+}
+
+std::string lignesdos(const std::string& texte) {
+  std::string dos;
+  for (const char c : texte) {
+    if (c == '\r')
+      continue;
+    if (c == '\n')
+      dos += '\r';
+    dos += c;
+  }
+  if (!dos.ends_with("\r\n"))
+    dos += "\r\n";
+  return dos;
+}
+
+// ---- Annexes
+
+std::string nombre(long n) { return std::to_string(n); }
+
+// "5, 14, 7 et 15"
+std::string énumération(const std::vector<std::string>& éléments) {
+  std::string texte;
+  for (std::size_t i = 0; i < éléments.size(); ++i) {
+    if (i > 0)
+      texte += i + 1 == éléments.size() ? " et " : ", ";
+    texte += éléments[i];
+  }
+  return texte;
+}
+
+std::string nomenregistrement(long numéro) {
+  return (numéro < premièrepartie ? "leçon " : "partie ") + nombre(numéro);
+}
+
+// What a teacher needs beside the description: the parts of a review, the facts of a table lesson.
+std::string précision(const Ligneleçon& l) {
+  if (l.typeleçon == typecomposé)
+    return "Parties : " + énumération({nomenregistrement(l.maximum1), nomenregistrement(l.minimum1),
+                                       nomenregistrement(l.maximum2), nomenregistrement(l.minimum2)}) +
+           ".";
+  if (l.typeleçon == typetablesexercice)
+    return "Faits " + nombre(l.minimum1) + " à " + nombre(l.maximum1) + " de l'annexe 2.";
+  if (l.typeleçon == typetablesjeu)
+    return "Faits de l'annexe 2 jusqu'au fait " + nombre(l.maximum1) + ".";
+  return {};
+}
+
+std::string ligneleçon(long numéro, char symbole, const std::string& description) {
+  return àdroite(nombre(numéro), 4) + "  " + symbole + "  " + description + "\n";
+}
+
+const Ligneleçon& ligne(const std::vector<Ligneleçon>& leçons, long numéro) {
+  const auto trouvée = std::find_if(leçons.begin(), leçons.end(),
+                                    [numéro](const Ligneleçon& l) { return l.numéro == numéro; });
+  if (trouvée == leçons.end())
+    throw Erreursource("record " + nombre(numéro) + " is named but has no row");
+  return *trouvée;
+}
+
+std::string annexe1(const Sources& sources) {
+  const Session s = sessioncatalogue();
+  std::string texte = "ANNEXE 1 : LES 400 LEÇONS\n\n"
+                      "Les leçons sont rangées par activité, comme sur les grilles du choix des "
+                      "leçons ; leur numéro suit la difficulté. Le signe qui suit le numéro est "
+                      "celui des grilles : + addition, - soustraction, ± addition ou soustraction, "
+                      "x multiplication, ÷ division, * révision des opérations.\n";
+  for (std::size_t activité = 0; activité < s.catalogues.size(); ++activité) {
+    const std::string& catalogue = s.catalogues[activité];
+    texte += "_\n" + s.activités[activité] + " (" + nombre(static_cast<long>(catalogue.size() / 4)) +
+             " leçons)\n\n";
+    for (std::size_t p = 0; p + 4 <= catalogue.size(); p += 4) {
+      const Ligneleçon& l = ligne(sources.leçons, std::stol(catalogue.substr(p + 1, 3)));
+      texte += ligneleçon(l.numéro, catalogue[p], l.description);
+      if (const std::string ajout = précision(l); !ajout.empty())
+        texte += "         " + ajout + "\n";
+    }
+  }
+  texte += "_\nLes parties des leçons de révision\n\n"
+           "Une leçon de révision fait travailler tour à tour ses quatre parties. Certaines parties "
+           "sont des leçons du catalogue ; les autres sont les enregistrements suivants.\n\n";
+  for (const Ligneleçon& l : sources.leçons)
+    if (l.numéro >= premièrepartie)
+      texte += àdroite(nombre(l.numéro), 4) + "  " + l.description + "\n";
+  return texte;
+}
+
+std::string faitlisible(const std::string& fait) {
+  std::string texte;
+  for (const char c : fait) {
+    const bool signe = c == '+' || c == '-' || c == 'x' || c == '/' || c == '=';
+    if (signe)
+      texte += " ";
+    texte += c == '/' ? std::string("÷") : std::string(1, c);
+    if (signe)
+      texte += " ";
+  }
+  return texte;
+}
+
+std::string annexe2(const Sources& sources) {
+  Session s;
+  std::string texte = "ANNEXE 2 : LES SUITES DE LEÇONS ET LES FAITS DES TABLES\n\n"
+                      "Les suites de leçons livrées avec le logiciel\n\n"
+                      "Un élève inscrit sur une suite fait ses leçons dans l'ordre de la liste. "
+                      "Le menu «Gestionnaire», «Créer une séquence de leçons», permet de les "
+                      "modifier ou d'en créer d'autres (32 au plus).\n\n";
+  for (std::size_t k = 0; k < sources.séquences.size(); ++k) {
+    const Séquencesource& séquence = sources.séquences[k];
+    nombreleçon(s, séquence.liste);
+    texte += "Suite " + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + " (" +
+             nombre(s.travail4) + " leçons)\n         " + séquence.liste + "\n";
+  }
+  texte += "_\nLes faits des tables\n\n"
+           "Les jeux de tables et les leçons du nombre manquant posent les faits suivants, "
+           "numérotés de 1 à 270. Le jeu de tables retient pour chaque élève les faits qu'il "
+           "maîtrise (à partir du fait 11) et revient sur les autres ; les faits 265 à 270 ne "
+           "sont pas posés par le jeu.\n\n";
+  long premier = 1;
+  for (const Groupefaits& groupe : sources.faits) {
+    const long dernier = premier + static_cast<long>(groupe.faits.size()) - 1;
+    std::vector<std::string> faits;
+    std::transform(groupe.faits.begin(), groupe.faits.end(), std::back_inserter(faits), faitlisible);
+    texte += "Faits " + nombre(premier) + (dernier > premier ? " à " + nombre(dernier) : "") + " : " +
+             groupe.titre + "\n         ";
+    for (std::size_t i = 0; i < faits.size(); ++i)
+      texte += (i > 0 ? " ;  " : "") + faits[i];
+    texte += "\n";
+    premier = dernier + 1;
+  }
+  return texte;
+}
+
+// Every item of a shipped list stands for lessons: the notation would drop a mistyped one silently.
+void vérifierliste(Session& s, const Séquencesource& séquence) {
+  std::string_view reste = séquence.liste;
+  while (!reste.empty()) {
+    const std::size_t virgule = reste.find(',');
+    nombreleçon(s, reste.substr(0, virgule));
+    if (s.travail4 == 0)
+      throw Erreursource("sequences.txt: an item of \"" + séquence.titre + "\" stands for no lesson");
+    reste = virgule == std::string_view::npos ? std::string_view() : reste.substr(virgule + 1);
+  }
+}
+
+} // namespace
+
+std::string fichierleçons(const Sources& sources) {
+  vérifiernuméros(sources.leçons);
+  std::string contenu = zonefaits(sources);
+  const long dernier = sources.leçons.back().numéro;
+  std::vector<std::string> enregistrements(static_cast<std::size_t>(dernier),
+                                           std::string(tailleenregistrement, ' '));
+  for (const Ligneleçon& l : sources.leçons)
+    enregistrements[static_cast<std::size_t>(l.numéro - 1)] = enregistrement(l);
+  for (const std::string& e : enregistrements)
+    contenu += e;
+  return contenu;
+}
+
+std::string fichierséquences(const Sources& sources) {
+  if (sources.séquences.size() > static_cast<std::size_t>(nombreséquences))
+    throw Erreursource("sequences.txt: more than 32 sequences");
+  Session s;
+  std::string titres, listes;
+  for (const Séquencesource& séquence : sources.séquences) {
+    if (séquence.titre.size() > static_cast<std::size_t>(longueurtitre))
+      throw Erreursource("sequences.txt: the title \"" + séquence.titre + "\" passes 25 characters");
+    vérifierliste(s, séquence);
+    nombreleçon(s, séquence.liste);
+    const std::string normalisée = s.chaîne1;
+    std::string sansespaces = normalisée;
+    std::erase(sansespaces, ' ');
+    if (sansespaces.size() > static_cast<std::size_t>(longueurliste))
+      throw Erreursource("sequences.txt: the list of \"" + séquence.titre + "\" is too long");
+    titres += séquence.titre;
+    titres.resize(titres.size() + longueurtitre - séquence.titre.size(), ' ');
+    listes += listestockée(normalisée);
+  }
+  titres.resize(longueurtitres, ' ');
+  listes.resize(static_cast<std::size_t>(longueurliste) * nombreséquences, ' ');
+  const std::string inutilisé(static_cast<std::size_t>(emplacementliste(1) - 1) - titres.size(), ' ');
+  return titres + inutilisé + listes;
+}
+
+std::string fichierguide(const Sources& sources) { return lignesdos(sources.guide); }
+
+std::string fichierannexes(const Sources& sources) {
+  return lignesdos("ANNEXES DU GUIDE D'ABAQUIX\n\n"
+                   "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
+                   "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
+                   "_\n" +
+                   annexe1(sources) + "_\n" + annexe2(sources));
+}
+
+} // namespace abaquix::contenu
