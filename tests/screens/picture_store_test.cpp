@@ -61,8 +61,10 @@ class PictureStoreTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The store registers its resources when the first one is made.
+  void initTestCase() { Dessins{}; }
+
   void everyIndexHasItsOwnNonEmptyFile() {
-    Dessins dessins;
     QSet<QString> chemins;
     QSet<QByteArray> contenus;
     for (int i = 0; i < nombredessins; ++i) {
@@ -98,7 +100,6 @@ private slots:
   void everyPictureRenders() {
     QFETCH(QString, chemin);
     QFETCH(QSizeF, design);
-    Dessins dessins;
     avertissementssvg.clear();
     const QtMessageHandler précédent = qInstallMessageHandler(retenirsvg);
     QSvgRenderer svg(chemin);
