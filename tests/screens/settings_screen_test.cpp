@@ -1,0 +1,253 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "admin/settings_screen.h"
+#include "admin/techniques_screen.h"
+#include "files/cp1252_qt.h"
+#include "files/file_io.h"
+#include "pupil/identification_screen.h"
+#include "tests/core/fake_screens.h"
+
+using namespace abaquix;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records like the fake, and opens and closes the real screens as the main window does.
+class Hôte final : public test::FauxÉcrans {
+public:
+  Session* s = nullptr;
+  std::map<Écran, QPointer<QWidget>> ouverts;
+
+  void ouvrir(Écran écran) override {
+    FauxÉcrans::ouvrir(écran);
+    QWidget* w = nullptr;
+    switch (écran) {
+    case Écran::paramètres:
+      w = new parametre(*s);
+      break;
+    case Écran::techniques:
+      w = new parametr2(*s);
+      break;
+    case Écran::identification:
+      w = new Feuille1(*s);
+      break;
+    default:
+      return;
+    }
+    ouverts[écran] = w;
+    w->show();
+    QApplication::setActiveWindow(w);
+  }
+  void fermer(Écran écran) override {
+    FauxÉcrans::fermer(écran);
+    if (QWidget* w = ouverts[écran])
+      w->deleteLater(); // the code that asked is still running
+  }
+  void toutfermer() {
+    for (auto& [nom, w] : ouverts)
+      delete w.data();
+    ouverts.clear();
+  }
+};
+
+QRadioButton* option(QWidget* écran, int i) {
+  return écran->findChild<QRadioButton*>(QStringLiteral("Option1(%1)").arg(i));
+}
+QPushButton* commande(QWidget* écran, int i) {
+  return écran->findChild<QPushButton*>(QStringLiteral("Commande1(%1)").arg(i));
+}
+
+std::string réglages(const std::string& dossier, const char* record1, const char* record2) {
+  return dossier + "\r" + record1 + "\r\n" + record2 + "\r\n\r\r\r 0 \r 0 \r 0 \r\n";
+}
+
+} // namespace
+
+class SettingsScreenTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dossier;
+  fs::path ancien;
+  Hôte hôte;
+  std::unique_ptr<Session> s;
+
+  QWidget* focus() const { return QApplication::focusWidget(); }
+  std::string lire(const char* nom) const {
+    return lirefichier(s->dossierprogramme + nom).value_or("<absent>");
+  }
+  QWidget* ouvrir(Écran nom) {
+    hôte.ouvrir(nom);
+    QWidget* w = hôte.ouverts[nom];
+    if (!QTest::qWaitForWindowActive(w))
+      qWarning("the screen did not become active");
+    return w;
+  }
+  void entrée() { QTest::keyClick(focus(), Qt::Key_Return); }
+
+private slots:
+  void init() {
+    dossier = std::make_unique<QTemporaryDir>();
+    ancien = fs::current_path();
+    fs::current_path(dossier->path().toStdString());
+    hôte = {};
+    s = std::make_unique<Session>();
+    s->écrans = &hôte;
+    hôte.s = s.get();
+    s->initialiser();
+    s->dossierélèves = s->dossierprogramme + "eleves/";
+  }
+  void cleanup() {
+    hôte.toutfermer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fs::current_path(ancien);
+    dossier.reset();
+  }
+
+  void firstRunGoesThroughSettingsAndTechniquesToIdentification() {
+    s->fonctiongestion = -99;
+    s->dossierélèves = s->dossierprogramme;
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    QTRY_VERIFY(option(paramètres, 4)->isChecked());
+    QCOMPARE(focus(), option(paramètres, 4));
+    QCOMPARE(paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"))->text(),
+             versQString(s->dossierprogramme));
+    QVERIFY(!hôte.menus[Menu::redémarrer]);
+
+    commande(paramètres, 0)->click();
+    const std::string défauts =
+        réglages(s->dossierprogramme, "-1 \r 0 \r 0 \r 2 \r-1 ", " 0 \r 0 \r 0 \r 0 ");
+    QCOMPARE(lire("defaut"), défauts);
+    QCOMPARE(lire("defaut1"), défauts);
+    QTRY_VERIFY(!hôte.ouverts[Écran::paramètres]);
+
+    QWidget* techniques = hôte.ouverts[Écran::techniques];
+    QVERIFY(techniques);
+    QVERIFY(QTest::qWaitForWindowActive(techniques));
+    QTRY_VERIFY(option(techniques, 0)->isChecked());
+    QCOMPARE(focus(), option(techniques, 0));
+    option(techniques, 1)->click();
+    option(techniques, 3)->click();
+    commande(techniques, 0)->click();
+    const std::string choisis =
+        réglages(s->dossierprogramme, "-1 \r 0 \r 0 \r 2 \r-1 ", " 0 \r-1 \r 0 \r-1 ");
+    QCOMPARE(lire("defaut"), choisis);
+    QCOMPARE(lire("defaut1"), choisis);
+    QTRY_VERIFY(!hôte.ouverts[Écran::techniques]);
+    QVERIFY(hôte.ouverts[Écran::identification]);
+    QVERIFY(hôte.menus[Menu::redémarrer]);
+    QCOMPARE(hôte.appels,
+             (std::vector<std::string>{"ouvrir paramètres", "ouvrir techniques", "mosaïque",
+                                       "fermer paramètres", "ouvrir identification", "mosaïque",
+                                       "fermer techniques"}));
+  }
+
+  void enterWalksTheFramesThenTheFolderThenSave() {
+    s->critère = 1;
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    QTRY_COMPARE(focus(), option(paramètres, 3));
+    for (const int suivante : {11, 13, 8, 1, 6}) {
+      entrée();
+      QCOMPARE(focus(), option(paramètres, suivante));
+    }
+    entrée();
+    QCOMPARE(focus(), paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1")));
+    entrée();
+    QCOMPARE(focus(), commande(paramètres, 0));
+    QVERIFY2(hôte.ouverts[Écran::paramètres], "Enter in the folder box saves nothing");
+  }
+
+  void cancelPutsTheStoredSettingsBack() {
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    QTRY_VERIFY(option(paramètres, 13)->isChecked());
+    option(paramètres, 2)->click();
+    option(paramètres, 15)->click();
+    auto* texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    texte->setText(QStringLiteral("AILLEURS"));
+    commande(paramètres, 1)->click();
+    QTRY_VERIFY(option(paramètres, 13)->isChecked());
+    QVERIFY(option(paramètres, 4)->isChecked());
+    QCOMPARE(texte->text(), versQString(s->dossierélèves));
+    QVERIFY(!fs::exists(s->dossierprogramme + "defaut"));
+  }
+
+  void folderThatCannotBeMadeKeepsTheScreenOpen() {
+    abaquix::écrireatomique("BLOQUE", "x");
+    abaquix::écrireatomique("defaut", "ancien");
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    auto* texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    QTRY_COMPARE(texte->text(), versQString(s->dossierélèves));
+    texte->setText(QStringLiteral("BLOQUE/ELEVES"));
+    hôte.réponses = {Réponse::oui};
+    commande(paramètres, 0)->click();
+    QCOMPARE(hôte.messages.size(), std::size_t(2));
+    QCOMPARE(versQString(hôte.messages[1].texte),
+             QStringLiteral("Impossible de créer le répertoire indiqué."));
+    QCOMPARE(focus(), texte);
+    QCOMPARE(lire("defaut"), std::string("ancien"));
+    QVERIFY(!fs::exists(s->dossierprogramme + "defaut1"));
+    QCOMPARE(hôte.appels, std::vector<std::string>{"ouvrir paramètres"});
+  }
+
+  void folderBoxKeepsWhatIsTypedButControlCharacters() {
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    auto* texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    QTRY_COMPARE(texte->text(), versQString(s->dossierélèves));
+    texte->clear();
+    texte->insert(QStringLiteral("Écoles/ce1"));
+    QCOMPARE(texte->text(), QStringLiteral("Écoles/ce1"));
+    texte->insert(QStringLiteral("\tx"));
+    QCOMPARE(texte->text(), QStringLiteral("Écoles/ce1"));
+    texte->insert(QString(100, QLatin1Char('x')));
+    QCOMPARE(texte->text().size(), 80);
+  }
+
+  void examplesScaleAndStayInsideTheirPictures() {
+    std::map<int, std::array<int, 6>> tracés; // ink pixels per picture, by scale
+    for (const int échelle : {1, 2}) {
+      s->échelle = static_cast<float>(échelle);
+      s->échelledessin = static_cast<float>(échelle);
+      QWidget* techniques = ouvrir(Écran::techniques);
+      for (int i = 0; i < 6; ++i) {
+        auto* image = techniques->findChild<QWidget*>(QStringLiteral("Picture1(%1)").arg(i));
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(1215 * échelle / 15, (i < 2   ? 1095
+                                                            : i < 4 ? 855
+                                                                    : 1455) *
+                                                               échelle / 15));
+        const QImage dessin = image->grab().toImage();
+        int encre = 0, rouges = 0;
+        for (int y = 0; y < dessin.height(); ++y)
+          for (int x = 0; x < dessin.width(); ++x) {
+            const QColor c = dessin.pixelColor(x, y);
+            if (c == QColor(0xC0, 0xC0, 0xC0))
+              continue;
+            ++encre;
+            rouges += c.red() > 200 && c.green() < 120;
+            const bool bord =
+                x == 0 || y == 0 || x == dessin.width() - 1 || y == dessin.height() - 1;
+            QVERIFY2(!bord, qPrintable(QStringLiteral("picture %1 touches its edge").arg(i)));
+          }
+        QCOMPARE(rouges > 0, i != 5);
+        tracés[échelle][static_cast<std::size_t>(i)] = encre;
+      }
+      hôte.toutfermer();
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+      const double rapport = double(tracés[2][i]) / tracés[1][i];
+      QVERIFY2(rapport > 3 && rapport < 5, qPrintable(QString::number(rapport)));
+    }
+  }
+};
+
+QTEST_MAIN(SettingsScreenTest)
+#include "settings_screen_test.moc"
