@@ -1,16 +1,20 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "session/session.h"
+#include "session/main_window.h"
+#include "session/startup_screen.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The program ends when its end is asked for, never because a window closed.
+  QApplication::setQuitOnLastWindowClosed(false);
   abaquix::Session session;
-  session.initialiser();
+  abaquix::MDI1 fenêtre(session);
+  session.écrans = &fenêtre;
+  QObject::connect(&fenêtre.signaux, &abaquix::SignauxMDI1::programEnded, &application,
+                   [] { QCoreApplication::exit(0); });
 
-  QMainWindow fenêtre;
-  fenêtre.setWindowTitle(QStringLiteral("ABAQUIX"));
-  fenêtre.resize(640, 480);
-  fenêtre.show();
+  abaquix::depart départ(session, fenêtre);
+  if (!départ.ouvrir())
+    return 0;
   return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #include "session/scaling_qt.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -10,11 +12,11 @@
 namespace abaquix {
 
 namespace {
-constexpr double twipsparpixel = 15.0;
+constexpr double twipsparpixelordinaire = 15.0;
 }
 
 int verspixels(const Session& s, double twips) {
-  return static_cast<int>(std::lround(twips * s.échelledessin / twipsparpixel));
+  return static_cast<int>(std::lround(twips * s.échelledessin / twipsparpixelordinaire));
 }
 
 double dessinverspixels(const Session& s, double pixels) { return pixels * s.échelledessin; }
@@ -35,6 +37,19 @@ void mettrepolice(QWidget* contrôle, const Session& s, const QString& famille, 
 
 void dimensionnerécran(QWidget* écran, const Session& s, double largeur, double hauteur) {
   écran->setFixedSize(verspixels(s, largeur), verspixels(s, hauteur));
+}
+
+QPalette couleurdefond(QPalette palette, const QColor& couleur) {
+  palette.setColor(QPalette::Window, couleur);
+  return palette;
+}
+
+Affichage affichageactuel() {
+  const QScreen* écran = QGuiApplication::primaryScreen();
+  if (!écran)
+    return {};
+  return {écran->geometry().width(), écran->geometry().height(),
+          twipsparpixel(écran->logicalDotsPerInch())};
 }
 
 Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,

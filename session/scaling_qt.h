@@ -2,9 +2,11 @@
 // The one scaling rule every screen applies: designs are in twips of the 640 x 480 surface,
 // positions and sizes are multiplied by the session's scale, fonts too.
 
+#include <QPalette>
 #include <QString>
 #include <string>
 
+#include "session/scale.h"
 #include "session/screens.h"
 #include "session/session.h"
 
@@ -23,6 +25,12 @@ void mettrepolice(QWidget* contrôle, const Session& s, const QString& famille, 
                   bool gras = false);
 // The screen's own size; the main window centres it horizontally at the top of its client area.
 void dimensionnerécran(QWidget* écran, const Session& s, double largeur, double hauteur);
+
+// `palette` with the background `couleur`; the controls on it keep their own colours.
+QPalette couleurdefond(QPalette palette, const QColor& couleur);
+
+// The primary screen: its size in pixels and its twips per pixel.
+Affichage affichageactuel();
 
 // A message box captioned `légende` (core bytes), with the icon and buttons asked for.
 Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,

@@ -1,0 +1,310 @@
+#include "session/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "files/cp1252_qt.h"
+#include "files/passwords.h"
+#include "session/end_of_session.h"
+#include "session/menus.h"
+#include "session/password_dialog.h"
+#include "session/scale.h"
+#include "session/scaling_qt.h"
+
+namespace abaquix {
+
+MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
+  setWindowTitle(QStringLiteral("Abaquix"));
+  zone->setBackground(Qt::black);
+  zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  zone->viewport()->installEventFilter(this);
+  setCentralWidget(zone);
+  créermenus();
+}
+
+QMenu* MDI1::ajoutermenu(const QString& légende, const QStringList& articles,
+                         void (MDI1::*clic)(int)) {
+  QMenu* menu = menuBar()->addMenu(légende);
+  for (int article = 0; article < articles.size(); ++article) {
+    if (articles[article].isEmpty()) {
+      menu->addSeparator();
+      continue;
+    }
+    connect(menu->addAction(articles[article]), &QAction::triggered, this,
+            [this, clic, article] { (this->*clic)(article); });
+  }
+  return menu;
+}
+
+void MDI1::créermenus() {
+  quitte = ajoutermenu(
+      QStringLiteral("&Quitter"),
+      {QStringLiteral("&Redémarrer le logiciel"), QStringLiteral("&Quitter le logiciel")},
+      &MDI1::quitteclic);
+  QMenu* leçons =
+      ajoutermenu(QStringLiteral("&Leçons"),
+                  {QStringLiteral("Additions et soustractions"),
+                   QStringLiteral("Multiplications et divisions"), QStringLiteral("Calcul mental"),
+                   QStringLiteral("Jeux de tables"), QStringLiteral("Suite de leçons")},
+                  &MDI1::leçonsclic);
+  QMenu* couleur =
+      ajoutermenu(QStringLiteral("&Couleur"),
+                  {QStringLiteral("Bleu pâle"), QStringLiteral("Bleu"), QStringLiteral("Gris pâle"),
+                   QStringLiteral("Gris foncé"), QStringLiteral("Vert pâle"),
+                   QStringLiteral("Vert"), QStringLiteral("Turquoise")},
+                  &MDI1::couleurclic);
+  bilan = menuBar()->addAction(QStringLiteral("&Bilan"));
+  connect(bilan, &QAction::triggered, this, &MDI1::bilanclic);
+  QMenu* gestionnaire = ajoutermenu(
+      QStringLiteral("&Gestionnaire"),
+      {QStringLiteral("&Inscrire des utilisateurs"), QStringLiteral("&Supprimer des inscriptions"),
+       QStringLiteral("&Modifier des inscriptions"), QStringLiteral("&Afficher les résultats "),
+       QString(), QStringLiteral("Modifier les &paramètres de gestion"),
+       QStringLiteral("Modifier les paramètres des &opérations"),
+       QStringLiteral("Créer une sé&quence de leçons"),
+       QStringLiteral("Modifier le m&ot de passe")},
+      &MDI1::gestionnaireclic);
+  QMenu* info = ajoutermenu(QStringLiteral("&Informations"),
+                            {QStringLiteral("É&diteur"), QStringLiteral("&Guide et annexes")},
+                            &MDI1::infoclic);
+  QAction* aide = menuBar()->addAction(QStringLiteral("&Aide"));
+  connect(aide, &QAction::triggered, this, &MDI1::aideclic);
+
+  // The lesson total sits at the far right of the menu bar.
+  total->setContentsMargins(0, 0, 12, 0);
+  total->hide();
+  menuBar()->setCornerWidget(total, Qt::TopRightCorner);
+
+  actions = {{Menu::quitter, quitte->menuAction()},
+             {Menu::redémarrer, quitte->actions().at(0)},
+             {Menu::leçons, leçons->menuAction()},
+             {Menu::couleur, couleur->menuAction()},
+             {Menu::gestionnaire, gestionnaire->menuAction()},
+             {Menu::guide, info->actions().at(1)},
+             {Menu::aide, aide}};
+}
+
+void MDI1::ouvrirfenêtre() {
+  s.initialiser();
+  calculeréchelle(s, affichageactuel());
+  s.écranactif = 0;
+  showMaximized();
+}
+
+// Screens.
+
+void MDI1::ouvrir(Écran écran) {
+  switch (écran) {
+  case Écran::identification:
+    ouviridentification();
+    break;
+  case Écran::motpasrep:
+    ouvrirmotpasrep();
+    break;
+  case Écran::choixleçons:
+    écranàvenir(QStringLiteral("Choix des leçons"));
+    break;
+  case Écran::exercice:
+    écranàvenir(QStringLiteral("Exercices"));
+    break;
+  case Écran::tables:
+    écranàvenir(QStringLiteral("Jeux de tables"));
+    break;
+  case Écran::bilan:
+    écranàvenir(QStringLiteral("Bilan des apprentissages"));
+    break;
+  case Écran::inscription:
+    écranàvenir(QStringLiteral("Inscriptions"));
+    break;
+  case Écran::paramètres:
+    écranàvenir(QStringLiteral("Paramètres de gestion"));
+    break;
+  case Écran::techniques:
+    écranàvenir(QStringLiteral("Paramètres des opérations"));
+    break;
+  case Écran::séquences:
+    écranàvenir(QStringLiteral("Séquences de leçons"));
+    break;
+  case Écran::motsdepasse:
+    écranàvenir(QStringLiteral("Mots de passe"));
+    break;
+  case Écran::guide:
+    écranàvenir(QStringLiteral("Guide et annexes"));
+    break;
+  }
+}
+
+void MDI1::fermer(Écran écran) {
+  // A screen whose code is still running refuses the close and closes itself when it returns.
+  if (QMdiSubWindow* fenêtre = fenêtres[écran])
+    fenêtre->close();
+}
+
+QWidget* MDI1::écranouvert(Écran nom) const {
+  const auto trouvé = fenêtres.find(nom);
+  if (trouvé == fenêtres.end() || !trouvé->second || !trouvé->second->isVisible())
+    return nullptr;
+  return trouvé->second->widget();
+}
+
+QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
+  if (QMdiSubWindow* ancienne = fenêtres[nom])
+    ancienne->close();
+  QMdiSubWindow* fenêtre = zone->addSubWindow(écran, Qt::FramelessWindowHint);
+  fenêtre->setAttribute(Qt::WA_DeleteOnClose);
+  fenêtre->setProperty("haut", haut);
+  fenêtres[nom] = fenêtre;
+  fenêtre->show();
+  mosaïque();
+  écran->setFocus();
+  return fenêtre;
+}
+
+void MDI1::mosaïque() {
+  const int largeur = zone->viewport()->width();
+  for (QMdiSubWindow* fenêtre : zone->subWindowList())
+    fenêtre->move(std::max(0, (largeur - fenêtre->width()) / 2), fenêtre->property("haut").toInt());
+}
+
+bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
+  if (objet == zone->viewport() && événement->type() == QEvent::Resize)
+    mosaïque();
+  return QMainWindow::eventFilter(objet, événement);
+}
+
+bool MDI1::aucunécran() const {
+  const auto fenêtres = zone->subWindowList();
+  return std::none_of(fenêtres.begin(), fenêtres.end(),
+                      [](const QMdiSubWindow* fenêtre) { return fenêtre->isVisible(); });
+}
+
+void MDI1::fermertout() {
+  for (QMdiSubWindow* fenêtre : zone->subWindowList())
+    fenêtre->close();
+}
+
+void MDI1::ouviridentification() {
+  // Until the identification screen lands: its surface and colour, nothing on it.
+  auto* écran = new QWidget;
+  écran->setAutoFillBackground(true);
+  écran->setPalette(couleurdefond(écran->palette(), QColor(0xFF, 0x80, 0x80)));
+  dimensionnerécran(écran, s, 9600, 6645);
+  s.écranactif = 1;
+  afficher(Écran::identification, écran);
+}
+
+void MDI1::ouvrirmotpasrep() {
+  auto* invite = new motpasrep(s);
+  afficher(Écran::motpasrep, invite, verspixels(s, motpasrep::haut));
+  invite->Texte1->setFocus();
+}
+
+void MDI1::écranàvenir(const QString& nom) {
+  message(depuisQString(QStringLiteral("L'écran « %1 » n'est pas encore disponible.").arg(nom)),
+          s.titre, Icône::information, Boutons::ok);
+  // Once the command that asked for it is done, a program with no screen left goes back to the
+  // identification screen, as every screen does when it closes.
+  QTimer::singleShot(0, this, [this] {
+    if (!aucunécran() || terminé)
+      return;
+    for (const Menu menu : {Menu::quitter, Menu::gestionnaire, Menu::guide, Menu::aide})
+      activermenu(menu, true);
+    ouvrir(Écran::identification);
+  });
+}
+
+// What the core asks.
+
+void MDI1::légendefenêtre(const std::string& légende) {
+  setWindowTitle(versQString(légende));
+}
+
+void MDI1::montrertotal(const std::string& légende, bool visible) {
+  textetotal = visible ? versQString(légende) : QString();
+  total->setText(textetotal.trimmed());
+  total->setVisible(visible);
+}
+
+void MDI1::activermenubilan(bool actif) {
+  bilan->setEnabled(actif);
+}
+
+void MDI1::activermenu(Menu menu, bool actif) {
+  actions.at(menu)->setEnabled(actif);
+}
+
+Réponse MDI1::message(const std::string& texte, const std::string& légende, Icône icône,
+                      Boutons boutons) {
+  QWidget* parent = QApplication::activeWindow();
+  return afficherMessage(parent ? parent : (isVisible() ? this : nullptr), texte, légende, icône,
+                         boutons);
+}
+
+void MDI1::terminerprogramme() {
+  terminé = true;
+  for (QWidget* fenêtre : QApplication::topLevelWidgets())
+    fenêtre->hide();
+  emit signaux.programEnded();
+}
+
+void MDI1::closeEvent(QCloseEvent* événement) {
+  if (!terminé)
+    fermeturefenêtre(s, true);
+  // While the end of a lesson is recorded the program goes on.
+  if (terminé)
+    événement->accept();
+  else
+    événement->ignore();
+}
+
+// Menu handlers.
+
+void MDI1::quitteclic(int article) {
+  if (article == 1) {
+    quitterlogiciel(s);
+    return;
+  }
+  redémarrer(s);
+  // The main window closes and opens again: its screens go, the scale is taken afresh.
+  fermertout();
+  ouvrirfenêtre();
+  ouvrir(Écran::identification);
+}
+
+void MDI1::leçonsclic(int article) {
+  menuleçons(s, static_cast<int16>(article));
+}
+
+void MDI1::couleurclic(int article) {
+  if (menucouleur(s, static_cast<int16>(article)))
+    emit signaux.backgroundColourChosen();
+}
+
+void MDI1::bilanclic() {
+  menubilan(s);
+}
+
+void MDI1::gestionnaireclic(int article) {
+  menugestionnaire(s, static_cast<int16>(article));
+}
+
+void MDI1::infoclic(int article) {
+  if (article == 0)
+    menuéditeur(s);
+  else
+    menuguide(s);
+}
+
+void MDI1::aideclic() {
+  menuaide(s);
+}
+
+} // namespace abaquix

@@ -1,0 +1,101 @@
+#pragma once
+// MDI1: the frame inside which every screen opens as a frameless child window, scaled and centred
+// at the top of the client area, and the menus of the program.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+
+#include "session/screens.h"
+#include "session/session.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace abaquix {
+
+// What the main window tells the rest of the program.
+class SignauxMDI1 final : public QObject {
+  Q_OBJECT
+signals:
+  // The pupil chose a colour while the exercise screen or the tables game is in front.
+  void backgroundColourChosen();
+  // Every screen is closed: the program must end.
+  void programEnded();
+};
+
+// Not a Q_OBJECT: moc cannot name an accented base class.
+class MDI1 final : public QMainWindow, public Écrans {
+public:
+  explicit MDI1(Session& s);
+
+  // Opening of the main window: a fresh session and the scale of the screen, then shown
+  // maximised with no screen in front.
+  void ouvrirfenêtre();
+
+  void ouvrir(Écran écran) override;
+  void fermer(Écran écran) override;
+  void mosaïque() override;
+  void légendefenêtre(const std::string& légende) override;
+  void montrertotal(const std::string& légende, bool visible) override;
+  void activermenubilan(bool actif) override;
+  void activermenu(Menu menu, bool actif) override;
+  Réponse message(const std::string& texte, const std::string& légende, Icône icône,
+                  Boutons boutons) override;
+  void terminerprogramme() override;
+
+  // `écran` shown as the child window `nom`, centred horizontally, its top `haut` pixels below
+  // the top of the client area. The child window goes when the screen closes.
+  QMdiSubWindow* afficher(Écran nom, QWidget* écran, int haut = 0);
+  // The open screen `nom`, or none.
+  QWidget* écranouvert(Écran nom) const;
+
+  QAction* action(Menu menu) const { return actions.at(menu); }
+  QAction* actionbilan() const { return bilan; }
+  QMenu* menuquitte() const { return quitte; }
+  // The caption of the lesson total, as the core gave it; "" when hidden.
+  const QString& légendetotal() const { return textetotal; }
+
+  SignauxMDI1 signaux;
+
+protected:
+  void closeEvent(QCloseEvent* événement) override;
+  bool eventFilter(QObject* objet, QEvent* événement) override;
+
+private:
+  Session& s;
+  QMdiArea* zone;
+  QLabel* total;
+  QMenu* quitte = nullptr;
+  QAction* bilan = nullptr;
+  std::map<Menu, QAction*> actions;
+  std::map<Écran, QPointer<QMdiSubWindow>> fenêtres;
+  QString textetotal;
+  bool terminé = false;
+
+  void créermenus();
+  QMenu* ajoutermenu(const QString& légende, const QStringList& articles, void (MDI1::*clic)(int));
+
+  // One handler per menu, receiving the item index.
+  void quitteclic(int article);
+  void leçonsclic(int article);
+  void couleurclic(int article);
+  void bilanclic();
+  void gestionnaireclic(int article);
+  void infoclic(int article);
+  void aideclic();
+
+  void fermertout();
+  bool aucunécran() const;
+
+  // One function per screen.
+  void ouviridentification();
+  void ouvrirmotpasrep();
+  // Screens still to come: they say so, and the identification screen comes back.
+  void écranàvenir(const QString& nom);
+};
+
+} // namespace abaquix

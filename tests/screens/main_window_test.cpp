@@ -1,0 +1,258 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "message_boxes.h"
+#include "program_folder.h"
+#include "session/main_window.h"
+#include "session/sequencer.h"
+
+using namespace abaquix;
+
+namespace {
+
+QStringList textes(const QList<QAction*>& actions) {
+  QStringList liste;
+  for (const QAction* action : actions)
+    liste << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  return liste;
+}
+
+QMenu* menu(MDI1& fenêtre, const QString& légende) {
+  for (QAction* action : fenêtre.menuBar()->actions())
+    if (action->text() == légende)
+      return action->menu();
+  return nullptr;
+}
+
+QAction* article(MDI1& fenêtre, const QString& légende, int index) {
+  return menu(fenêtre, légende)->actions().at(index);
+}
+
+// MARIE DUPONT follows sequence 3, is at the second lesson of 023045 and finished lesson 23
+// today with 80.
+void élèveenattente(Session& s, const test::DossierProgramme& dossier) {
+  QVERIFY(QDir().mkpath(QString::fromStdString(dossier.chemin("abq#03"))));
+  s.dossierélèves = dossier.texte();
+  s.dossiergroupe = dossier.chemin("abq#03") + "/";
+  s.fichierélève = s.dossiergroupe + "MARCYDUP.EGL";
+  s.prénom = "MARIE";
+  s.nom = "DUPONT";
+  s.séquence = 3;
+  s.listeleçons = "023045";
+  s.rangliste = 1;
+  s.progrès[22] = static_cast<char>(48 + 80);
+  s.maîtrisetables[0] = '5';
+  s.leçonsfaites = 1;
+  s.sommenotes = 80;
+  s.sauvegarde = vrai;
+}
+
+// That pupil's student file, byte for byte.
+QByteArray fichierattendu() {
+  std::string progrès(405, '#');
+  progrès[22] = static_cast<char>(128);
+  std::string fichier = "MARIE\r\nDUPONT\r\n 1 \r\n 0 \r\n023045\r\n 3 \r\n" + progrès +
+                        "\r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n 12632064 \r\n5" +
+                        std::string(253, '0') + "\r\n\r\n\r\n\r\n\r\n";
+  for (int i = 0; i < 4; ++i)
+    fichier += " 0 \r\n";
+  return QByteArray::fromStdString(fichier);
+}
+
+const QString bilanattendu =
+    QStringLiteral("Aujourd'hui, tu as terminé 1 leçon.\r\n\r\nTu as obtenu 80 sur 100.");
+
+} // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::DossierProgramme> dossier;
+  std::unique_ptr<Session> s;
+  std::unique_ptr<MDI1> fenêtre;
+  std::unique_ptr<test::BoîtesMessages> boîtes;
+  int fins = 0;
+
+private slots:
+  void init() {
+    dossier = std::make_unique<test::DossierProgramme>();
+    s = std::make_unique<Session>();
+    fenêtre = std::make_unique<MDI1>(*s);
+    s->écrans = fenêtre.get();
+    fins = 0;
+    connect(&fenêtre->signaux, &SignauxMDI1::programEnded, this, [this] { ++fins; });
+    boîtes = std::make_unique<test::BoîtesMessages>();
+    fenêtre->ouvrirfenêtre();
+    fenêtre->ouvrir(Écran::identification);
+  }
+  void cleanup() {
+    boîtes.reset();
+    fenêtre.reset();
+    s.reset();
+    dossier.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void menusAndItemsAreCaptionedAsDesigned() {
+    QCOMPARE(textes(fenêtre->menuBar()->actions()),
+             (QStringList{"&Quitter", "&Leçons", "&Couleur", "&Bilan", "&Gestionnaire",
+                          "&Informations", "&Aide"}));
+    QCOMPARE(textes(menu(*fenêtre, "&Quitter")->actions()),
+             (QStringList{"&Redémarrer le logiciel", "&Quitter le logiciel"}));
+    QCOMPARE(textes(menu(*fenêtre, "&Leçons")->actions()),
+             (QStringList{"Additions et soustractions", "Multiplications et divisions",
+                          "Calcul mental", "Jeux de tables", "Suite de leçons"}));
+    QCOMPARE(textes(menu(*fenêtre, "&Couleur")->actions()),
+             (QStringList{"Bleu pâle", "Bleu", "Gris pâle", "Gris foncé", "Vert pâle", "Vert",
+                          "Turquoise"}));
+    QCOMPARE(textes(menu(*fenêtre, "&Gestionnaire")->actions()),
+             (QStringList{"&Inscrire des utilisateurs", "&Supprimer des inscriptions",
+                          "&Modifier des inscriptions", "&Afficher les résultats ", "-",
+                          "Modifier les &paramètres de gestion",
+                          "Modifier les paramètres des &opérations",
+                          "Créer une sé&quence de leçons", "Modifier le m&ot de passe"}));
+    QCOMPARE(textes(menu(*fenêtre, "&Informations")->actions()),
+             (QStringList{"É&diteur", "&Guide et annexes"}));
+    QCOMPARE(fenêtre->windowTitle(), QStringLiteral("Abaquix"));
+  }
+
+  void menusAreEnabledThroughTheScreensInterface() {
+    fenêtre->activermenu(Menu::gestionnaire, false);
+    fenêtre->activermenu(Menu::redémarrer, false);
+    fenêtre->activermenubilan(false);
+    QVERIFY(!menu(*fenêtre, "&Gestionnaire")->menuAction()->isEnabled());
+    QVERIFY(!article(*fenêtre, "&Quitter", 0)->isEnabled());
+    QVERIFY(article(*fenêtre, "&Quitter", 1)->isEnabled());
+    QVERIFY(!fenêtre->actionbilan()->isEnabled());
+    fenêtre->activermenu(Menu::guide, false);
+    QVERIFY(!article(*fenêtre, "&Informations", 1)->isEnabled());
+    QVERIFY(article(*fenêtre, "&Informations", 0)->isEnabled());
+  }
+
+  void colourReachesOnlyTheExerciseScreensAtOnce() {
+    QSignalSpy àlinstant(&fenêtre->signaux, &SignauxMDI1::backgroundColourChosen);
+    s->écranactif = 1;
+    article(*fenêtre, "&Couleur", 5)->trigger();
+    QCOMPARE(s->couleurfond, 0x0080FF80);
+    QCOMPARE(àlinstant.count(), 0);
+    s->écranactif = 4;
+    article(*fenêtre, "&Couleur", 0)->trigger();
+    QCOMPARE(s->couleurfond, 0x00FFFFC0);
+    QCOMPARE(àlinstant.count(), 1);
+  }
+
+  void lessonTotalSitsAtTheFarRight() {
+    auto* total = fenêtre->menuBar()->cornerWidget(Qt::TopRightCorner);
+    QVERIFY(total && !total->isVisible());
+    s->progrès[22] = static_cast<char>(148);
+    affichertotal(*s);
+    QCOMPARE(fenêtre->légendetotal(), QString(75, ' ') + QStringLiteral("Total : 1 leçon"));
+    QVERIFY(total->isVisible());
+    QCOMPARE(qobject_cast<QLabel*>(total)->text(), QStringLiteral("Total : 1 leçon"));
+    QVERIFY(total->geometry().right() > fenêtre->menuBar()->width() * 3 / 4);
+    s->initialiser();
+    QVERIFY(!total->isVisible());
+  }
+
+  void helpFollowsTheScreenInFront() {
+    s->écranactif = 1;
+    fenêtre->menuBar()->actions().last()->trigger();
+    QCOMPARE(boîtes->vues.size(), std::size_t{1});
+    QVERIFY(boîtes->vues[0].texte.startsWith("Remplir la fiche en indiquant d'abord"));
+    QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
+    s->écranactif = 40;
+    fenêtre->menuBar()->actions().last()->trigger();
+    QCOMPARE(boîtes->vues.size(), std::size_t{1});
+
+    article(*fenêtre, "&Informations", 0)->trigger();
+    QCOMPARE(boîtes->vues.back().légende, QStringLiteral("Éditeur"));
+    QVERIFY(boîtes->vues.back().texte.startsWith(
+        "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet :\r\n"));
+  }
+
+  void childScreensAreFramelessAndCentredAtTheTop() {
+    auto* écran = new QWidget;
+    écran->setFixedSize(300, 200);
+    QMdiSubWindow* fille = fenêtre->afficher(Écran::bilan, écran, 17);
+    const int largeur = fenêtre->findChild<QMdiArea*>()->viewport()->width();
+    QVERIFY(fille->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(fille->size(), QSize(300, 200));
+    QCOMPARE(fille->pos(), QPoint((largeur - 300) / 2, 17));
+    QCOMPARE(fenêtre->écranouvert(Écran::bilan), écran);
+    fenêtre->fermer(Écran::bilan);
+    QVERIFY(!fenêtre->écranouvert(Écran::bilan));
+  }
+
+  void quitWithoutPupilEndsAtOnce() {
+    article(*fenêtre, "&Quitter", 1)->trigger();
+    QCOMPARE(fins, 1);
+    QVERIFY(boîtes->vues.empty());
+    QVERIFY(!fenêtre->isVisible());
+    QVERIFY(!dossier->existe("abq#03"));
+  }
+
+  void quitWritesThePendingPupilThenSummarises() {
+    élèveenattente(*s, *dossier);
+    article(*fenêtre, "&Quitter", 1)->trigger();
+    QCOMPARE(dossier->lire("abq#03/MARCYDUP.EGL"), fichierattendu());
+    QCOMPARE(boîtes->vues.size(), std::size_t{1});
+    QCOMPARE(boîtes->vues[0].légende, QStringLiteral("BILAN"));
+    QCOMPARE(boîtes->vues[0].texte, bilanattendu);
+    QCOMPARE(fins, 1);
+  }
+
+  void restartWritesThePupilAndComesBackFresh() {
+    élèveenattente(*s, *dossier);
+    s->niveauaccès = 2;
+    article(*fenêtre, "&Quitter", 0)->trigger();
+    QCOMPARE(dossier->lire("abq#03/MARCYDUP.EGL"), fichierattendu());
+    QCOMPARE(boîtes->textes(), QStringList{bilanattendu});
+    QCOMPARE(fins, 0);
+    QCOMPARE(s->niveauaccès, 0);
+    QCOMPARE(s->nom, std::string());
+    QCOMPARE(s->sauvegarde, faux);
+    QVERIFY(fenêtre->isVisible());
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
+
+    // The totals went with the summary: closing now shows no second one, and writes nothing.
+    const QByteArray écrit = dossier->lire("abq#03/MARCYDUP.EGL");
+    fenêtre->close();
+    QCOMPARE(fins, 1);
+    QCOMPARE(boîtes->vues.size(), std::size_t{1});
+    QCOMPARE(dossier->lire("abq#03/MARCYDUP.EGL"), écrit);
+  }
+
+  void restartWithoutPupilShowsNothing() {
+    article(*fenêtre, "&Quitter", 0)->trigger();
+    QVERIFY(boîtes->vues.empty());
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
+    QCOMPARE(fins, 0);
+  }
+
+  void closeBoxWritesThePupilAndEnds() {
+    élèveenattente(*s, *dossier);
+    fenêtre->close();
+    QCOMPARE(dossier->lire("abq#03/MARCYDUP.EGL"), fichierattendu());
+    QCOMPARE(boîtes->textes(), QStringList{bilanattendu});
+    QCOMPARE(fins, 1);
+  }
+
+  void closeBoxDoesNothingWhileALessonEndIsRecorded() {
+    s->finenregistrement = vrai;
+    fenêtre->close();
+    QVERIFY(fenêtre->isVisible());
+    QCOMPARE(fins, 0);
+    // The menu command ends the program all the same.
+    article(*fenêtre, "&Quitter", 1)->trigger();
+    QCOMPARE(fins, 1);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

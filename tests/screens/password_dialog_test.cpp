@@ -1,0 +1,157 @@
+#include <QtTest>
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "files/passwords.h"
+#include "message_boxes.h"
+#include "program_folder.h"
+#include "session/main_window.h"
+#include "session/password_dialog.h"
+#include "session/scaling_qt.h"
+
+using namespace abaquix;
+
+namespace {
+
+const QString inexact = QStringLiteral("Mot de passe inexact");
+
+// Types `texte` key by key, accented letters included (QTest::keyClicks takes ASCII only).
+void taper(QWidget* champ, const QString& texte) {
+  for (const QChar caractère : texte) {
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(caractère));
+    QApplication::sendEvent(champ, &appui);
+  }
+}
+
+} // namespace
+
+class PasswordDialogTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::DossierProgramme> dossier;
+  std::unique_ptr<Session> s;
+  std::unique_ptr<MDI1> fenêtre;
+  std::unique_ptr<test::BoîtesMessages> boîtes;
+
+  motpasrep* invite() const {
+    return dynamic_cast<motpasrep*>(fenêtre->écranouvert(Écran::motpasrep));
+  }
+  // "Gestionnaire", "Inscrire des utilisateurs".
+  void inscrire() {
+    for (QAction* action : fenêtre->menuBar()->actions())
+      if (action->text() == QStringLiteral("&Gestionnaire"))
+        action->menu()->actions().at(0)->trigger();
+  }
+
+private slots:
+  void init() {
+    dossier = std::make_unique<test::DossierProgramme>();
+    s = std::make_unique<Session>();
+    fenêtre = std::make_unique<MDI1>(*s);
+    s->écrans = fenêtre.get();
+    boîtes = std::make_unique<test::BoîtesMessages>();
+    fenêtre->ouvrirfenêtre();
+    // Registration reserved to the teacher, as the passwords screen will write it.
+    s->fichiermotpasse = dossier->chemin("motpasse");
+    QCOMPARE(
+        écriremotsdepasse(*s, "100000000000000", hacher("MAITRE").value(), hacher("CHEF").value()),
+        0);
+    fenêtre->ouvrir(Écran::identification);
+  }
+  void cleanup() {
+    boîtes.reset();
+    fenêtre.reset();
+    s.reset();
+    dossier.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void promptIsScaledAndCentredBelowTheTop() {
+    inscrire();
+    QVERIFY(invite());
+    const auto* fille = qobject_cast<QMdiSubWindow*>(invite()->parentWidget());
+    const int largeur = fenêtre->findChild<QMdiArea*>()->viewport()->width();
+    QCOMPARE(fille->size(), QSize(verspixels(*s, 4995), verspixels(*s, 2400)));
+    QCOMPARE(fille->pos(), QPoint((largeur - fille->width()) / 2, verspixels(*s, 1620)));
+    QVERIFY(fille->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(invite()->Etiquette2->text(),
+             QStringLiteral("Pour accéder au menu choisi, il faut écrire un mot de passe."));
+    QCOMPARE(invite()->Etiquette1->text(), QStringLiteral("Mot de passe :"));
+    QCOMPARE(invite()->Texte1->maxLength(), 12);
+    QCOMPARE(invite()->Texte1->echoMode(), QLineEdit::Password);
+    QVERIFY(invite()->Commande1[0]->isDefault());
+    QCOMPARE(invite()->Commande1[1]->text(), QStringLiteral("&Annuler"));
+    QCOMPARE(fenêtre->focusWidget(), invite()->Texte1);
+  }
+
+  void keysAreUpperCasedAndRefusedOnesSwallowed() {
+    inscrire();
+    QLineEdit* texte = invite()->Texte1;
+    taper(texte, QStringLiteral("maï-tre é9:\\"));
+    QCOMPARE(texte->text(), QStringLiteral("MATRE9:\\"));
+    QCOMPARE(texte->displayText(), QString(8, '*'));
+    QTest::keyClick(texte, Qt::Key_Backspace);
+    QCOMPARE(texte->text(), QStringLiteral("MATRE9:"));
+
+    // A pasted text goes through the same filter: refused whole when one character is.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab-c"));
+    texte->paste();
+    QCOMPARE(texte->text(), QStringLiteral("MATRE9:"));
+    texte->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("maitre"));
+    texte->paste();
+    QCOMPARE(texte->text(), QStringLiteral("MAITRE"));
+  }
+
+  void rightPasswordTypedInLowerCaseGrantsTheTeacher() {
+    inscrire();
+    QTest::keyClicks(invite()->Texte1, QStringLiteral("maitre"));
+    QTest::keyClick(invite()->Texte1, Qt::Key_Return);
+    QCOMPARE(s->niveauaccès, 1);
+    QVERIFY(!boîtes->textes().contains(inexact));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!invite());
+  }
+
+  void managerPasswordGrantsTheManager() {
+    inscrire();
+    QTest::keyClicks(invite()->Texte1, QStringLiteral("CHEF"));
+    invite()->Commande1[0]->click();
+    QCOMPARE(s->niveauaccès, 2);
+    QVERIFY(!boîtes->textes().contains(inexact));
+  }
+
+  void wrongPasswordIsRefused() {
+    inscrire();
+    QTest::keyClicks(invite()->Texte1, QStringLiteral("ELEVE"));
+    invite()->Commande1[0]->click();
+    QCOMPARE(s->niveauaccès, 0);
+    QCOMPARE(boîtes->vues.size(), std::size_t{1});
+    QCOMPARE(boîtes->vues[0].texte, inexact);
+    QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
+    QVERIFY2(fenêtre->écranouvert(Écran::identification), "the identification screen stays");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!invite());
+  }
+
+  void cancelIsRefusedEvenWithTheRightPassword() {
+    s->niveauaccès = 1;
+    s->accès = "200000000000000";
+    inscrire();
+    QTest::keyClicks(invite()->Texte1, QStringLiteral("MAITRE"));
+    invite()->Commande1[1]->click();
+    QCOMPARE(s->niveauaccès, 0); // a cancel locks the teacher's menus again
+    QCOMPARE(boîtes->textes(), QStringList{inexact});
+  }
+};
+
+QTEST_MAIN(PasswordDialogTest)
+#include "password_dialog_test.moc"

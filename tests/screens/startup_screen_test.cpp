@@ -1,0 +1,138 @@
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "files/settings.h"
+#include "message_boxes.h"
+#include "program_folder.h"
+#include "session/main_window.h"
+#include "session/scaling_qt.h"
+#include "session/shape_widget.h"
+#include "session/startup.h"
+#include "session/startup_screen.h"
+
+using namespace abaquix;
+
+class StartupScreenTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::DossierProgramme> dossier;
+  std::unique_ptr<Session> s;
+  std::unique_ptr<MDI1> fenêtre;
+  std::unique_ptr<depart> départ;
+  std::unique_ptr<test::BoîtesMessages> boîtes;
+  int fins = 0;
+
+  // Settings as the settings screens save them, with this students' folder.
+  void réglages(const QString& nom, const std::string& dossierélèves) {
+    Session écrite;
+    écrite.dossierélèves = dossierélèves;
+    écrite.critère = 1;
+    QCOMPARE(écrireréglages(écrite, dossier->chemin(nom)), 0);
+  }
+
+private slots:
+  void init() {
+    dossier = std::make_unique<test::DossierProgramme>();
+    s = std::make_unique<Session>();
+    fenêtre = std::make_unique<MDI1>(*s);
+    s->écrans = fenêtre.get();
+    fins = 0;
+    connect(&fenêtre->signaux, &SignauxMDI1::programEnded, this, [this] { ++fins; });
+    départ = std::make_unique<depart>(*s, *fenêtre);
+    boîtes = std::make_unique<test::BoîtesMessages>();
+  }
+  void cleanup() {
+    boîtes.reset();
+    départ.reset();
+    fenêtre.reset();
+    s.reset();
+    dossier.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void missingLessonsFileEndsBeforeAnythingIsShown() {
+    dossier->effacer("lecons.abq");
+    QVERIFY(!départ->ouvrir());
+    QCOMPARE(boîtes->vues.size(), std::size_t{1});
+    QCOMPARE(boîtes->vues[0].texte,
+             QStringLiteral("Le fichier «%1» est absent ou défectueux.")
+                 .arg(QString::fromStdString(dossier->texte()) + "lecons.abq"));
+    QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
+    QVERIFY(!départ->isVisible());
+    QVERIFY(!fenêtre->isVisible());
+  }
+
+  void titlePictureIsScaledAndCentred() {
+    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->isVisible());
+    const QRect écran = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(départ->geometry(), écran);
+    const QRect titre = départ->Dessin1->geometry();
+    QVERIFY(qAbs(titre.center().x() - écran.center().x()) <= 1);
+    QCOMPARE(titre.size(), QSize(verspixels(*s, 10100), verspixels(*s, 7495)));
+    QVERIFY(titre.width() >= écran.width());
+    QVERIFY(!départ->Dessin1->pixmap().isNull());
+    QVERIFY(!départ->Commande1->isVisible());
+    QVERIFY(départ->Minuterie1->isActive());
+  }
+
+  void settingsLeadToTheMainWindowAndTheIdentification() {
+    réglages("defaut", "/ecole/eleves");
+    QVERIFY(départ->ouvrir());
+    départ->tic();
+    QCOMPARE(départ->Minuterie1->interval(), 4000);
+    QVERIFY(!fenêtre->isVisible());
+    départ->tic();
+    QVERIFY(!départ->isVisible());
+    QVERIFY(fenêtre->isVisible());
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
+    QCOMPARE(s->dossierélèves, std::string("/ecole/eleves/"));
+    QCOMPARE(s->critère, 1);
+    QVERIFY(boîtes->vues.empty());
+  }
+
+  void fallbackCopyAloneRestoresTheSettingsFile() {
+    réglages("defaut1", "/ecole/");
+    QVERIFY(départ->ouvrir());
+    départ->tic();
+    départ->tic();
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
+    QCOMPARE(dossier->lire("defaut"), dossier->lire("defaut1"));
+  }
+
+  void firstRunAsksForTheOptions() {
+    QVERIFY(départ->ouvrir());
+    départ->tic();
+    départ->tic();
+    QCOMPARE(s->fonctiongestion, premièreutilisation);
+    QCOMPARE(s->dossierélèves, dossier->texte());
+    QVERIFY(!départ->Minuterie1->isActive());
+    QVERIFY(départ->Forme1->isVisible());
+    QVERIFY(départ->Commande1->isVisible());
+    QCOMPARE(départ->Etiquette1->text(),
+             QStringLiteral("Comme vous utilisez ABAQUIX pour la première fois, nous allons vous "
+                            "demander de définir certaines options du logiciel.\r\n\r\nVous "
+                            "pourrez toujours modifier ces choix."));
+    QCOMPARE(départ->focusWidget(), départ->Commande1);
+    QVERIFY(!fenêtre->isVisible());
+
+    départ->Commande1->click();
+    QVERIFY(!départ->isVisible());
+    QVERIFY(fenêtre->isVisible());
+  }
+
+  void closingTheTitleScreenEndsTheProgram() {
+    QVERIFY(départ->ouvrir());
+    départ->close();
+    QCOMPARE(fins, 1);
+    QVERIFY(!départ->isVisible());
+  }
+};
+
+QTEST_MAIN(StartupScreenTest)
+#include "startup_screen_test.moc"
