@@ -367,35 +367,26 @@ void Feuille1::mousePressEvent(QMouseEvent*) { agir(&Identification::cliquerfond
 void Feuille1::mouseDoubleClickEvent(QMouseEvent*) { agir(&Identification::cliquerfond); }
 
 bool Feuille1::eventFilter(QObject* objet, QEvent* événement) {
-  const bool focus = événement->type() == QEvent::FocusIn;
-  const bool touche = événement->type() == QEvent::KeyPress;
-  if (!focus && !touche)
+  if (événement->type() == QEvent::FocusIn) {
+    for (std::size_t i = 0; i < élève.size(); ++i)
+      if (objet == élève[i])
+        carte.entréechamp(static_cast<Champ>(i));
+    if (objet == Texte1)
+      carte.entréeséquence();
+    if (objet == Commande5[0] || objet == Commande5[1])
+      carte.entréeinscription();
+    montrer();
+    return false;
+  }
+  if (événement->type() != QEvent::KeyPress)
     return false;
   auto* clavier = static_cast<QKeyEvent*>(événement);
   for (std::size_t i = 0; i < élève.size(); ++i)
-    if (objet == élève[i]) {
-      if (focus) {
-        carte.entréechamp(static_cast<Champ>(i));
-        montrer();
-        return false;
-      }
+    if (objet == élève[i])
       return touchechamp(static_cast<Champ>(i), clavier);
-    }
-  if (objet == Texte1) {
-    if (focus) {
-      agir(&Identification::entréeséquence);
-      return false;
-    }
+  if (objet == Texte1)
     return toucheséquence(clavier);
-  }
-  if (objet == Commande5[0] || objet == Commande5[1]) {
-    if (focus) {
-      agir(&Identification::entréeinscription);
-      return false;
-    }
-    return toucheinscription(clavier);
-  }
-  return false;
+  return toucheinscription(clavier);
 }
 
 bool Feuille1::touchechamp(Champ champ, QKeyEvent* clavier) {

@@ -32,6 +32,7 @@ public:
     if (QWidget* ancien = ouverts[écran])
       ancien->deleteLater();
     ouverts[écran] = w;
+    w->setWindowFlag(Qt::FramelessWindowHint); // as in the main window
     w->move(0, 0);
     w->show();
     w->activateWindow();
