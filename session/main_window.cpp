@@ -10,8 +10,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/settings_screen.h"
+#include "admin/techniques_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
+#include "pupil/identification_screen.h"
 #include "session/end_of_session.h"
 #include "session/menus.h"
 #include "session/password_dialog.h"
@@ -125,10 +128,10 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Inscriptions"));
     break;
   case Écran::paramètres:
-    écranàvenir(QStringLiteral("Paramètres de gestion"));
+    ouvrirparamètres();
     break;
   case Écran::techniques:
-    écranàvenir(QStringLiteral("Paramètres des opérations"));
+    ouvrirtechniques();
     break;
   case Écran::séquences:
     écranàvenir(QStringLiteral("Séquences de leçons"));
@@ -192,13 +195,15 @@ void MDI1::fermertout() {
 }
 
 void MDI1::ouviridentification() {
-  // Until the identification screen lands: its surface and colour, nothing on it.
-  auto* écran = new QWidget;
-  écran->setAutoFillBackground(true);
-  écran->setPalette(couleurdefond(écran->palette(), QColor(0xFF, 0x80, 0x80)));
-  dimensionnerécran(écran, s, 9600, 6645);
-  s.écranactif = 1;
-  afficher(Écran::identification, écran);
+  afficher(Écran::identification, new Feuille1(s));
+}
+
+void MDI1::ouvrirparamètres() {
+  afficher(Écran::paramètres, new parametre(s));
+}
+
+void MDI1::ouvrirtechniques() {
+  afficher(Écran::techniques, new parametr2(s));
 }
 
 void MDI1::ouvrirmotpasrep() {
@@ -213,11 +218,8 @@ void MDI1::écranàvenir(const QString& nom) {
   // Once the command that asked for it is done, a program with no screen left goes back to the
   // identification screen, as every screen does when it closes.
   QTimer::singleShot(0, this, [this] {
-    if (!aucunécran() || terminé)
-      return;
-    for (const Menu menu : {Menu::quitter, Menu::gestionnaire, Menu::guide, Menu::aide})
-      activermenu(menu, true);
-    ouvrir(Écran::identification);
+    if (aucunécran() && !terminé)
+      ouvrir(Écran::identification);
   });
 }
 

@@ -93,6 +93,8 @@ private:
 
   // One function per screen.
   void ouviridentification();
+  void ouvrirparamètres();
+  void ouvrirtechniques();
   void ouvrirmotpasrep();
   // Screens still to come: they say so, and the identification screen comes back.
   void écranàvenir(const QString& nom);

@@ -118,7 +118,7 @@ private slots:
                           "Créer une sé&quence de leçons", "Modifier le m&ot de passe"}));
     QCOMPARE(textes(menu(*fenêtre, "&Informations")->actions()),
              (QStringList{"É&diteur", "&Guide et annexes"}));
-    QCOMPARE(fenêtre->windowTitle(), QStringLiteral("Abaquix"));
+    QCOMPARE(MDI1(*s).windowTitle(), QStringLiteral("Abaquix")); // until a screen sets another
   }
 
   void menusAreEnabledThroughTheScreensInterface() {
@@ -174,6 +174,18 @@ private slots:
     QCOMPARE(boîtes->vues.back().légende, QStringLiteral("Éditeur"));
     QVERIFY(boîtes->vues.back().texte.startsWith(
         "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet :\r\n"));
+  }
+
+  void managementScreenLocksTheMenusWhileOpen() {
+    s->niveauaccès = 0; // no passwords file: everything is open to all
+    article(*fenêtre, "&Gestionnaire", 5)->trigger();
+    for (const Menu menu :
+         {Menu::couleur, Menu::leçons, Menu::gestionnaire, Menu::aide, Menu::guide})
+      QVERIFY(!fenêtre->action(menu)->isEnabled());
+    QVERIFY(!fenêtre->actionbilan()->isEnabled());
+    QVERIFY(fenêtre->écranouvert(Écran::paramètres));
+    QVERIFY(fenêtre->action(Menu::quitter)->isEnabled()); // the settings screens give it back
+    QVERIFY(!fenêtre->écranouvert(Écran::identification));
   }
 
   void childScreensAreFramelessAndCentredAtTheTop() {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "files/settings.h"
@@ -15,6 +16,17 @@
 #include "session/startup_screen.h"
 
 using namespace abaquix;
+
+namespace {
+
+QRadioButton* option(QWidget* écran, int i) {
+  return écran->findChild<QRadioButton*>(QStringLiteral("Option1(%1)").arg(i));
+}
+QPushButton* commande(QWidget* écran, int i) {
+  return écran->findChild<QPushButton*>(QStringLiteral("Commande1(%1)").arg(i));
+}
+
+} // namespace
 
 class StartupScreenTest : public QObject {
   Q_OBJECT
@@ -124,6 +136,35 @@ private slots:
     départ->Commande1->click();
     QVERIFY(!départ->isVisible());
     QVERIFY(fenêtre->isVisible());
+    QVERIFY(fenêtre->écranouvert(Écran::paramètres));
+    QVERIFY(!fenêtre->action(Menu::redémarrer)->isEnabled());
+  }
+
+  void firstRunSavesBothScreensThenIdentifies() {
+    QVERIFY(départ->ouvrir());
+    départ->tic();
+    départ->tic();
+    départ->Commande1->click();
+    QWidget* paramètres = fenêtre->écranouvert(Écran::paramètres);
+    QTRY_VERIFY(option(paramètres, 4)->isChecked());
+    commande(paramètres, 0)->click();
+    QTRY_VERIFY(!fenêtre->écranouvert(Écran::paramètres));
+
+    QWidget* techniques = fenêtre->écranouvert(Écran::techniques);
+    QVERIFY(techniques);
+    QTRY_VERIFY(option(techniques, 0)->isChecked());
+    option(techniques, 1)->click(); // "Avec retenues"
+    commande(techniques, 0)->click();
+    QTRY_VERIFY(!fenêtre->écranouvert(Écran::techniques));
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
+    QVERIFY(fenêtre->action(Menu::redémarrer)->isEnabled());
+
+    const QByteArray attendu =
+        QByteArray::fromStdString(dossier->texte()) +
+        "\r-1 \r 0 \r 0 \r 2 \r-1 \r\n 0 \r-1 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n";
+    QCOMPARE(dossier->lire("defaut"), attendu);
+    QCOMPARE(dossier->lire("defaut1"), attendu);
+    QVERIFY(boîtes->vues.empty());
   }
 
   void closingTheTitleScreenEndsTheProgram() {
