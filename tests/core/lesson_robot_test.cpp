@@ -9,6 +9,7 @@
 #include "exercise/driver.h"
 #include "exercise_fixture.h"
 #include "files/lessons.h"
+#include "lesson_fields.h"
 #include "lessons_fixture.h"
 #include "robot_pupil.h"
 #include "session/sequencer.h"
@@ -16,57 +17,11 @@
 
 using namespace abaquix;
 using abaquix::test::Champs;
+using abaquix::test::champsdutype;
+using abaquix::test::faitsdestables;
 using abaquix::test::ÉlèveRobot;
 
 namespace {
-
-// 270 table facts of six characters: additions, subtractions, products, divisions.
-std::string faitsdestables() {
-  std::string faits;
-  const auto ajouter = [&faits](std::string fait) {
-    fait.resize(6, ' ');
-    faits += fait;
-  };
-  for (int a = 1; a <= 9; ++a)
-    for (int b = 1; b <= 9; ++b)
-      ajouter(std::to_string(a) + "+" + std::to_string(b) + "=" + std::to_string(a + b));
-  for (int a = 1; a <= 9; ++a)
-    for (int b = 1; b <= 9; ++b)
-      ajouter(std::to_string(a + b) + "-" + std::to_string(b) + "=" + std::to_string(a));
-  for (int a = 1; a <= 9; ++a)
-    for (int b = 1; b <= 9; ++b)
-      ajouter(std::to_string(a) + "x" + std::to_string(b) + "=" + std::to_string(a * b));
-  for (int a = 1; a <= 3; ++a)
-    for (int b = 1; b <= 9; ++b)
-      ajouter(std::to_string(a * b) + "/" + std::to_string(b) + "=" + std::to_string(a));
-  return faits;
-}
-
-// Fields that give problems for each lesson type of the exercise screen.
-Champs champsdutype(int16 type) {
-  Champs c;
-  c.typeleçon = type;
-  c.champA = 1;
-  c.champB = 2;
-  c.champC = 1;
-  c.valeur = 3;
-  if (type <= 4) {
-    c.opération = 1, c.maximum1 = 5, c.minimum1 = 1, c.maximum2 = 9, c.minimum2 = 2;
-    c.champB = type == 3 ? 3 : 2;
-  } else if (type <= 7) {
-    c.opération = 4, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 4, c.minimum2 = 2;
-  } else if (type <= 11) {
-    c.opération = 2, c.maximum1 = 12, c.minimum1 = 4, c.maximum2 = 9, c.minimum2 = 1;
-  } else if (type <= 13) {
-    c.opération = type == 12 ? 5 : 6, c.maximum1 = 9, c.minimum1 = 1, c.maximum2 = 20,
-    c.minimum2 = 3;
-  } else if (type == 15 || type == 16) {
-    c.champC = 0, c.opération = 0, c.maximum1 = 81, c.minimum1 = 1, c.maximum2 = 6;
-  } else {
-    c.opération = 3, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 5, c.minimum2 = 2;
-  }
-  return c;
-}
 
 // Exercises a pupil who never errs does: one aircraft per success, two once the run reaches 3,
 // a group of four never overrun, the end past the seventh.
@@ -98,10 +53,7 @@ class LessonRobotTest : public test::ExerciceTest {
 protected:
   void SetUp() override {
     ExerciceTest::SetUp();
-    const std::string faits = faitsdestables();
-    for (int b = 0; b < 4; ++b)
-      s.blocstables[b] = faits.substr(180 * b, 180);
-    s.premierfait = 1;
+    test::chargerfaits(s);
   }
 
   int marque() const { return static_cast<unsigned char>(s.progrès[s.leçon - 1]) - 48; }
@@ -118,7 +70,7 @@ TEST_F(LessonRobotTest, APupilWhoNeverErrsFinishesEveryTypeWith100) {
       ÉcranExercice écran(s, horloge, mesure);
       ÉlèveRobot robot(écran);
       Form_Load(écran);
-      ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+      ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
       EXPECT_EQ(marque(), 100);
       EXPECT_EQ(static_cast<int>(robot.exercices.size()), exercicessanserreur(valeur));
       EXPECT_EQ(s.rangliste, 1);
@@ -142,7 +94,7 @@ TEST_F(LessonRobotTest, ACompositeLessonTakesItsPartsInTurn) {
   s.décorleçon = 2;
   ÉlèveRobot robot(é);
   Form_Load(é);
-  ASSERT_TRUE(robot.finir([](int exercice, int essai) { return exercice != 2 || essai > 0; }));
+  ASSERT_EQ(robot.finir([](int exercice, int essai) { return exercice != 2 || essai > 0; }), "");
   ASSERT_GE(robot.exercices.size(), 5u);
   for (std::size_t k = 0; k < robot.exercices.size(); ++k)
     EXPECT_EQ(robot.exercices[k].typeleçon, types[k % 4]) << "exercise " << k + 1;
@@ -165,10 +117,10 @@ TEST_F(LessonRobotTest, PlannedErrorsGiveTheMarkOfTheirPoints) {
     ÉcranExercice écran(s, horloge, mesure);
     ÉlèveRobot robot(écran);
     Form_Load(écran);
-    ASSERT_TRUE(robot.finir([&](int exercice, int essai) {
+    ASSERT_EQ(robot.finir([&](int exercice, int essai) {
       const auto faute = cas.fautes.find(exercice);
       return faute == cas.fautes.end() || essai >= faute->second;
-    }));
+    }), "");
     for (const auto& [exercice, fautes] : cas.fautes)
       EXPECT_EQ(robot.exercices[exercice - 1].erreurs, fautes) << "exercise " << exercice;
     EXPECT_EQ(marque(), note(robot.exercices));
@@ -192,7 +144,7 @@ TEST_F(LessonRobotTest, TheMarkIsRoundedHalfToEven) {
     ÉcranExercice écran(s, horloge, mesure);
     ÉlèveRobot robot(écran);
     Form_Load(écran);
-    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
     EXPECT_EQ(robot.exercices.size(), 1u) << "the resumed lesson needed one more aircraft";
     EXPECT_EQ(marque(), cas.note) << cas.obtenus + 1 << " of " << cas.possibles + 1;
     EXPECT_EQ(s.sommenotes, cas.note);
@@ -213,11 +165,11 @@ TEST_F(LessonRobotTest, AircraftComeOneThenTwoWithoutOverrunningAGroup) {
     ÉlèveRobot robot(écran);
     std::vector<int16> vus;
     Form_Load(écran);
-    ASSERT_TRUE(robot.finir([&](int exercice, int) {
+    ASSERT_EQ(robot.finir([&](int exercice, int) {
       if (static_cast<int>(vus.size()) < exercice)
         vus.push_back(s.avancement);
       return true;
-    }));
+    }), "");
     EXPECT_EQ(vus, cas.avancements) << "worth " << cas.valeur;
   }
 }
@@ -261,7 +213,7 @@ TEST_F(LessonRobotTest, ParachutistsAndBalloonsLandAtTheirPlaces) {
     ÉcranExercice écran(s, horloge, mesure);
     ÉlèveRobot robot(écran);
     Form_Load(écran);
-    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste)) << "decor " << décor;
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "") << "decor " << décor;
     const bool parachutistes = décor == 1;
     for (int i = 0; i < 8; ++i) {
       const Élément& posé = parachutistes ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
@@ -300,7 +252,7 @@ TEST_F(LessonRobotTest, AnInterruptedLessonResumesWithItsAircraft) {
   Form_Load(repris);
   EXPECT_TRUE(repris.page.Image_parach[3].visible) << "the first group is on the ground";
   EXPECT_DOUBLE_EQ(repris.page.Image_ballon[5].y, 0) << "the aircraft earned are in the air";
-  ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+  ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
   EXPECT_EQ(robot.exercices.size(), 1u);
   EXPECT_EQ(marque(), 100);
 }
@@ -341,7 +293,7 @@ TEST_F(SequencedLessonsTest, ContinuerGivesTheNextLessonUntilTheListIsDone) {
     ÉcranExercice écran(s, horloge, mesure);
     ÉlèveRobot robot(écran);
     Form_Load(écran);
-    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
     Command1_Click(écran);
   }
   EXPECT_EQ(s.progrès.substr(0, 3), std::string(3, static_cast<char>(148)));
@@ -377,7 +329,7 @@ TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
     ÉcranExercice écran(s, horloge, mesure);
     ÉlèveRobot robot(écran);
     Form_Load(écran);
-    ASSERT_TRUE(robot.finir(ÉlèveRobot::toujoursjuste));
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
     EXPECT_EQ(marque(), 100);
     ++jouées;
   }

@@ -2,9 +2,8 @@
 // The robot pupil: reads the question the page waits for, types the expected answer or a wrong
 // one in the focused box, lets the aircraft fly, and plays a lesson to its "Continuer".
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,17 +71,20 @@ public:
     return animé;
   }
 
-  ::testing::AssertionResult finir(const Plan& plan, int limite = 5000) {
+  // Plays the lesson to its "Continuer"; what went wrong, or nothing.
+  std::string finir(const Plan& plan, int limite = 5000) {
     int essai = 0;
+    std::ostringstream problème;
+    problème << "lesson " << é.s.leçon << ", type " << é.s.typeleçon << ": ";
     for (int pas = 0; pas < limite; ++pas) {
       if (é.page.Command1.visible)
-        return ::testing::AssertionSuccess();
+        return {};
       if (animer())
         continue;
-      if (é.page.focus < 0)
-        return ::testing::AssertionFailure()
-               << "lesson " << é.s.leçon << ", type " << é.s.typeleçon << ": nothing to answer at "
-               << "step " << é.v.étape;
+      if (é.page.focus < 0) {
+        problème << "nothing to answer at step " << é.v.étape;
+        return problème.str();
+      }
       const bool résultat = é.v.étape == 0;
       const bool juste = !résultat || plan(static_cast<int>(exercices.size()) + 1, essai);
       const ExerciceFait fait{é.s.typeleçon, é.v.valeur, é.v.erreurs};
@@ -94,8 +96,8 @@ public:
         ++essai;
       }
     }
-    return ::testing::AssertionFailure()
-           << "lesson " << é.s.leçon << " has no end after " << limite << " answers";
+    problème << "no end after " << limite << " answers";
+    return problème.str();
   }
 
   static bool toujoursjuste(int, int) { return true; }

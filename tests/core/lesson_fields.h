@@ -1,0 +1,98 @@
+#pragma once
+// Lesson fields for every type of the exercise screen, and table facts to draw from, for tests
+// and benchmarks that play whole lessons.
+
+#include <string>
+
+#include "session/session.h"
+
+namespace abaquix::test {
+
+struct Champs {
+  int16 typeleçon = 4;
+  int16 champA = 2, champB = 2, champC = 1;
+  int32 maximum1 = 5, minimum1 = 1, maximum2 = 10, minimum2 = 2;
+  int16 opération = 1, valeur = 3;
+};
+
+inline void mettrepartie(Session& s, int index, const Champs& c) {
+  s.tabtypeleçon[index] = c.typeleçon;
+  s.tabchampA[index] = c.champA;
+  s.tabchampB[index] = c.champB;
+  s.tabchampC[index] = c.champC;
+  s.tabmaximum1[index] = c.maximum1;
+  s.tabminimum1[index] = c.minimum1;
+  s.tabmaximum2[index] = c.maximum2;
+  s.tabminimum2[index] = c.minimum2;
+  s.tabopération[index] = c.opération;
+  s.tabvaleur[index] = c.valeur;
+}
+
+// A simple lesson in entry 0, as the sequencer opens it (work variables cleared).
+inline void mettreleçon(Session& s, const Champs& c, int16 décor, int16 numéro) {
+  s.effacertravail();
+  mettrepartie(s, 0, c);
+  s.tabdécor[0] = décor;
+  s.leçon = numéro;
+  s.partie = 0;
+  s.copierpartie();
+  s.décorleçon = décor;
+}
+
+// 270 table facts of six characters: additions, subtractions, products, divisions.
+inline std::string faitsdestables() {
+  std::string faits;
+  const auto ajouter = [&faits](std::string fait) {
+    fait.resize(6, ' ');
+    faits += fait;
+  };
+  for (int a = 1; a <= 9; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a) + "+" + std::to_string(b) + "=" + std::to_string(a + b));
+  for (int a = 1; a <= 9; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a + b) + "-" + std::to_string(b) + "=" + std::to_string(a));
+  for (int a = 1; a <= 9; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a) + "x" + std::to_string(b) + "=" + std::to_string(a * b));
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 9; ++b)
+      ajouter(std::to_string(a * b) + "/" + std::to_string(b) + "=" + std::to_string(a));
+  return faits;
+}
+
+// The first four blocks of those facts, as the sequencer loads them.
+inline void chargerfaits(Session& s) {
+  const std::string faits = faitsdestables();
+  for (std::size_t b = 0; b < s.blocstables.size(); ++b)
+    s.blocstables[b] = faits.substr(180 * b, 180);
+  s.premierfait = 1;
+}
+
+// Fields that give problems for each lesson type of the exercise screen.
+inline Champs champsdutype(int16 type) {
+  Champs c;
+  c.typeleçon = type;
+  c.champA = 1;
+  c.champB = 2;
+  c.champC = 1;
+  c.valeur = 3;
+  if (type <= 4) {
+    c.opération = 1, c.maximum1 = 5, c.minimum1 = 1, c.maximum2 = 9, c.minimum2 = 2;
+    c.champB = type == 3 ? 3 : 2;
+  } else if (type <= 7) {
+    c.opération = 4, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 4, c.minimum2 = 2;
+  } else if (type <= 11) {
+    c.opération = 2, c.maximum1 = 12, c.minimum1 = 4, c.maximum2 = 9, c.minimum2 = 1;
+  } else if (type <= 13) {
+    c.opération = type == 12 ? 5 : 6, c.maximum1 = 9, c.minimum1 = 1, c.maximum2 = 20,
+    c.minimum2 = 3;
+  } else if (type == 15 || type == 16) {
+    c.champC = 0, c.opération = 0, c.maximum1 = 81, c.minimum1 = 1, c.maximum2 = 6;
+  } else {
+    c.opération = 3, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 5, c.minimum2 = 2;
+  }
+  return c;
+}
+
+} // namespace abaquix::test
