@@ -4,12 +4,16 @@
 //   exercise_bench                       the figures
 //   exercise_bench --photos DIR          every lesson type at scale 1 and 2, as first shown and
 //                                        after wrong answers, saved as PNG files in DIR
-//   exercise_bench --montrer TYPE SCALE  the screen on show for a lesson of that type; the
-//                                        expected answers are printed as they are asked
+//   exercise_bench --montrer TYPE SCALE [auto]
+//                                        the screen on show for a lesson of that type; the
+//                                        expected answers are printed as they are asked, and
+//                                        with "auto" typed after a second and a half
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -82,7 +86,21 @@ int photos(const QString& dossier) {
   return 0;
 }
 
-int montrer(int16 type, double échelle) {
+// The answer typed into the box that has the focus, one key after the other.
+void taper(Feuille4* feuille, const std::string& chiffres) {
+  for (std::size_t i = 0; i < chiffres.size(); ++i)
+    QTimer::singleShot(static_cast<int>(150 * i), feuille, [feuille, c = chiffres[i]] {
+      const int focus = feuille->écran().page.focus;
+      if (focus < 0 || feuille->occupé())
+        return;
+      QLineEdit* boîte = feuille->boîtes()[focus];
+      const QString texte(QChar::fromLatin1(c));
+      QKeyEvent appui(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, texte);
+      QCoreApplication::sendEvent(boîte, &appui);
+    });
+}
+
+int montrer(int16 type, double échelle, bool automatique) {
   static Dessins dessins;
   static Session s;
   s.hasard.figer(static_cast<std::uint32_t>(2000 + type));
@@ -103,6 +121,14 @@ int montrer(int16 type, double échelle) {
     dernière = réponse;
   });
   annonce->start(100);
+  if (automatique) {
+    auto* élève = new QTimer(feuille);
+    QObject::connect(élève, &QTimer::timeout, feuille, [feuille] {
+      if (feuille->écran().page.focus >= 0 && !feuille->occupé())
+        taper(feuille, ÉlèveRobot(feuille->écran()).chiffresàtaper(true));
+    });
+    élève->start(1500);
+  }
   return QApplication::exec();
 }
 
@@ -195,7 +221,8 @@ int main(int argc, char* argv[]) {
   if (argc >= 3 && std::strcmp(argv[1], "--photos") == 0)
     return photos(QString::fromLocal8Bit(argv[2]));
   if (argc >= 4 && std::strcmp(argv[1], "--montrer") == 0)
-    return montrer(static_cast<int16>(std::atoi(argv[2])), std::atof(argv[3]));
+    return montrer(static_cast<int16>(std::atoi(argv[2])), std::atof(argv[3]),
+                   argc >= 5 && std::strcmp(argv[4], "auto") == 0);
   Dessins dessins;
   mesurerchargement(dessins);
   mesurerpeinture(dessins);
