@@ -91,8 +91,9 @@ void vérifiernuméros(const std::vector<Ligneleçon>& leçons) {
     if (l.numéro < 1 || ++vus[l.numéro] > 1)
       throw Erreursource(où + ": a number below 1 or given twice");
     const std::optional<Entréecatalogue> entrée = entréeducatalogue(s, l.numéro);
-    const std::string attendu = l.numéro < premièrepartie && entrée ? std::string(1, entrée->symbole)
-                                                                    : std::string("partie");
+    const std::string attendu = l.numéro < premièrepartie && entrée
+                                    ? std::string(1, entrée->symbole)
+                                    : std::string("partie");
     if (l.symbole != attendu)
       throw Erreursource(où + ": the symbol column disagrees with the catalogue");
   }
@@ -139,7 +140,9 @@ std::string lignesdos(const std::string& texte) {
 
 // ---- Annexes
 
-std::string nombre(long n) { return std::to_string(n); }
+std::string nombre(long n) {
+  return std::to_string(n);
+}
 
 // "5, 14, 7 et 15"
 std::string énumération(const std::vector<std::string>& éléments) {
@@ -159,8 +162,9 @@ std::string nomenregistrement(long numéro) {
 // What a teacher needs beside the description: the parts of a review, the facts of a table lesson.
 std::string précision(const Ligneleçon& l) {
   if (l.typeleçon == typecomposé)
-    return "Parties : " + énumération({nomenregistrement(l.maximum1), nomenregistrement(l.minimum1),
-                                       nomenregistrement(l.maximum2), nomenregistrement(l.minimum2)}) +
+    return "Parties : " +
+           énumération({nomenregistrement(l.maximum1), nomenregistrement(l.minimum1),
+                        nomenregistrement(l.maximum2), nomenregistrement(l.minimum2)}) +
            ".";
   if (l.typeleçon == typetablesexercice)
     return "Faits " + nombre(l.minimum1) + " à " + nombre(l.maximum1) + " de l'annexe 2.";
@@ -190,8 +194,8 @@ std::string annexe1(const Sources& sources) {
                       "x multiplication, ÷ division, * révision des opérations.\n";
   for (std::size_t activité = 0; activité < s.catalogues.size(); ++activité) {
     const std::string& catalogue = s.catalogues[activité];
-    texte += "_\n" + s.activités[activité] + " (" + nombre(static_cast<long>(catalogue.size() / 4)) +
-             " leçons)\n\n";
+    texte += "_\n" + s.activités[activité] + " (" +
+             nombre(static_cast<long>(catalogue.size() / 4)) + " leçons)\n\n";
     for (std::size_t p = 0; p + 4 <= catalogue.size(); p += 4) {
       const Ligneleçon& l = ligne(sources.leçons, std::stol(catalogue.substr(p + 1, 3)));
       texte += ligneleçon(l.numéro, catalogue[p], l.description);
@@ -199,9 +203,10 @@ std::string annexe1(const Sources& sources) {
         texte += "         " + ajout + "\n";
     }
   }
-  texte += "_\nLes parties des leçons de révision\n\n"
-           "Une leçon de révision fait travailler tour à tour ses quatre parties. Certaines parties "
-           "sont des leçons du catalogue ; les autres sont les enregistrements suivants.\n\n";
+  texte +=
+      "_\nLes parties des leçons de révision\n\n"
+      "Une leçon de révision fait travailler tour à tour ses quatre parties. Certaines parties "
+      "sont des leçons du catalogue ; les autres sont les enregistrements suivants.\n\n";
   for (const Ligneleçon& l : sources.leçons)
     if (l.numéro >= premièrepartie)
       texte += àdroite(nombre(l.numéro), 4) + "  " + l.description + "\n";
@@ -243,9 +248,10 @@ std::string annexe2(const Sources& sources) {
   for (const Groupefaits& groupe : sources.faits) {
     const long dernier = premier + static_cast<long>(groupe.faits.size()) - 1;
     std::vector<std::string> faits;
-    std::transform(groupe.faits.begin(), groupe.faits.end(), std::back_inserter(faits), faitlisible);
-    texte += "Faits " + nombre(premier) + (dernier > premier ? " à " + nombre(dernier) : "") + " : " +
-             groupe.titre + "\n         ";
+    std::transform(groupe.faits.begin(), groupe.faits.end(), std::back_inserter(faits),
+                   faitlisible);
+    texte += "Faits " + nombre(premier) + (dernier > premier ? " à " + nombre(dernier) : "") +
+             " : " + groupe.titre + "\n         ";
     for (std::size_t i = 0; i < faits.size(); ++i)
       texte += (i > 0 ? " ;  " : "") + faits[i];
     texte += "\n";
@@ -261,7 +267,8 @@ void vérifierliste(Session& s, const Séquencesource& séquence) {
     const std::size_t virgule = reste.find(',');
     nombreleçon(s, reste.substr(0, virgule));
     if (s.travail4 == 0)
-      throw Erreursource("sequences.txt: an item of \"" + séquence.titre + "\" stands for no lesson");
+      throw Erreursource("sequences.txt: an item of \"" + séquence.titre +
+                         "\" stands for no lesson");
     reste = virgule == std::string_view::npos ? std::string_view() : reste.substr(virgule + 1);
   }
 }
@@ -288,7 +295,8 @@ std::string fichierséquences(const Sources& sources) {
   std::string titres, listes;
   for (const Séquencesource& séquence : sources.séquences) {
     if (séquence.titre.size() > static_cast<std::size_t>(longueurtitre))
-      throw Erreursource("sequences.txt: the title \"" + séquence.titre + "\" passes 25 characters");
+      throw Erreursource("sequences.txt: the title \"" + séquence.titre +
+                         "\" passes 25 characters");
     vérifierliste(s, séquence);
     nombreleçon(s, séquence.liste);
     const std::string normalisée = s.chaîne1;
@@ -302,18 +310,22 @@ std::string fichierséquences(const Sources& sources) {
   }
   titres.resize(longueurtitres, ' ');
   listes.resize(static_cast<std::size_t>(longueurliste) * nombreséquences, ' ');
-  const std::string inutilisé(static_cast<std::size_t>(emplacementliste(1) - 1) - titres.size(), ' ');
+  const std::string inutilisé(static_cast<std::size_t>(emplacementliste(1) - 1) - titres.size(),
+                              ' ');
   return titres + inutilisé + listes;
 }
 
-std::string fichierguide(const Sources& sources) { return lignesdos(sources.guide); }
+std::string fichierguide(const Sources& sources) {
+  return lignesdos(sources.guide);
+}
 
 std::string fichierannexes(const Sources& sources) {
-  return lignesdos("ANNEXES DU GUIDE D'ABAQUIX\n\n"
-                   "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
-                   "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
-                   "_\n" +
-                   annexe1(sources) + "_\n" + annexe2(sources));
+  return lignesdos(
+      "ANNEXES DU GUIDE D'ABAQUIX\n\n"
+      "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
+      "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
+      "_\n" +
+      annexe1(sources) + "_\n" + annexe2(sources));
 }
 
 } // namespace abaquix::contenu

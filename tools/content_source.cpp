@@ -109,8 +109,8 @@ std::vector<Ligneleçon> lireleçons(std::string_view texte) {
     Ligneleçon l;
     l.numéro = nombre(c[0], où);
     l.symbole = versoctets(c[1], où);
-    long* const valeurs[] = {&l.décor,    &l.champA,   &l.champB,    &l.champC,
-                             &l.maximum1, &l.minimum1, &l.maximum2,  &l.minimum2,
+    long* const valeurs[] = {&l.décor,     &l.champA,    &l.champB,   &l.champC,
+                             &l.maximum1,  &l.minimum1,  &l.maximum2, &l.minimum2,
                              &l.typeleçon, &l.opération, &l.valeur};
     for (std::size_t k = 0; k < std::size(valeurs); ++k)
       *valeurs[k] = nombre(c[k + 2], où);

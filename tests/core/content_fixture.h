@@ -1,0 +1,94 @@
+#pragma once
+// The shipped content as the program reads it: the files of the program folder the build
+// prepares, read through the program's own routines.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/file_io.h"
+#include "files/lessons.h"
+#include "session/session.h"
+
+namespace abaquix::test {
+
+inline const std::string dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
+// The sequences file as built, before the program folder keeps a teacher's edited copy.
+inline const std::string dossiercontenu = std::string(ABAQUIX_PROGRAM_DIR) + "/../data/content/";
+
+inline std::string fichierlivré(const std::string& nom) {
+  return lirefichier(dossierprogramme + nom).value_or(std::string());
+}
+
+// The eleven fields of one record, as lireleçon gives them.
+struct Fiche {
+  int numéro = 0;
+  int16 décor = 0, champA = 0, champB = 0, champC = 0;
+  int32 maximum1 = 0, minimum1 = 0, maximum2 = 0, minimum2 = 0;
+  int16 typeleçon = 0, opération = 0, valeur = 0;
+
+  // The record numbers of a composite lesson's four parts, in the order they are worked.
+  std::vector<int> parties() const { return {maximum1, minimum1, maximum2, minimum2}; }
+};
+
+// The record, or nothing when it is blank or beyond the file.
+inline std::optional<Fiche> lirefiche(Session& s, int numéro) {
+  int16 index = 0;
+  if (lireleçon(s, static_cast<int16>(numéro), enregistrementleçon, index) != 0 ||
+      s.tamponleçon.find_first_not_of(' ') == std::string::npos)
+    return std::nullopt;
+  return Fiche{numéro,           s.tabdécor[0],     s.tabchampA[0],    s.tabchampB[0],
+               s.tabchampC[0],   s.tabmaximum1[0],  s.tabminimum1[0],  s.tabmaximum2[0],
+               s.tabminimum2[0], s.tabtypeleçon[0], s.tabopération[0], s.tabvaleur[0]};
+}
+
+inline Session sessionprogramme() {
+  Session s;
+  s.dossierprogramme = dossierprogramme;
+  remplircatalogues(s);
+  return s;
+}
+
+// Every record of the shipped file: the 400 lessons, then the parts.
+inline std::vector<Fiche> toutesfiches() {
+  Session s = sessionprogramme();
+  const auto taille = fichierlivré("lecons.abq").size();
+  const int dernier = taille > 1620 ? static_cast<int>((taille - 1620) / 30) : 0;
+  std::vector<Fiche> fiches;
+  for (int n = 1; n <= dernier; ++n)
+    if (const std::optional<Fiche> fiche = lirefiche(s, n))
+      fiches.push_back(*fiche);
+  return fiches;
+}
+
+// Activity (0 to 3) and symbol of a lesson of the catalogue.
+struct Place {
+  int activité;
+  char symbole;
+};
+inline std::optional<Place> placeducatalogue(const Session& s, int leçon) {
+  for (int a = 0; a < 4; ++a) {
+    const std::string& catalogue = s.catalogues[static_cast<std::size_t>(a)];
+    const int entrée = entréecatalogue(catalogue, leçon);
+    if (entrée >= 0)
+      return Place{a, catalogue[static_cast<std::size_t>(entrée) * 4]};
+  }
+  return std::nullopt;
+}
+
+inline constexpr int16 typecomposé = 0;
+inline constexpr int16 typetablesexercice = 15;
+inline constexpr int16 typetablesjeu = 16;
+inline constexpr int cataloguetables = 3;
+
+// The 270 facts of the shipped file, fact f at index f - 1, blanks kept.
+inline std::vector<std::string> faitslivrés() {
+  const std::string fichier = fichierlivré("lecons.abq");
+  std::vector<std::string> faits;
+  for (std::size_t f = 0; f < 270 && 6 * f + 6 <= fichier.size(); ++f)
+    faits.push_back(fichier.substr(6 * f, 6));
+  return faits;
+}
+
+} // namespace abaquix::test
