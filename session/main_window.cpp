@@ -12,6 +12,7 @@
 
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
+#include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
 #include "pupil/identification_screen.h"
@@ -116,7 +117,7 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Choix des leçons"));
     break;
   case Écran::exercice:
-    écranàvenir(QStringLiteral("Exercices"));
+    ouvrirexercice();
     break;
   case Écran::tables:
     écranàvenir(QStringLiteral("Jeux de tables"));
@@ -196,6 +197,10 @@ void MDI1::fermertout() {
 
 void MDI1::ouviridentification() {
   afficher(Écran::identification, new Feuille1(s));
+}
+
+void MDI1::ouvrirexercice() {
+  afficher(Écran::exercice, new Feuille4(s, dessins));
 }
 
 void MDI1::ouvrirparamètres() {
@@ -286,8 +291,10 @@ void MDI1::leçonsclic(int article) {
 }
 
 void MDI1::couleurclic(int article) {
-  if (menucouleur(s, static_cast<int16>(article)))
-    emit signaux.backgroundColourChosen();
+  if (!menucouleur(s, static_cast<int16>(article)))
+    return;
+  if (auto* exercice = dynamic_cast<Feuille4*>(écranouvert(Écran::exercice)))
+    exercice->appliquercouleur();
 }
 
 void MDI1::bilanclic() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <map>
 
+#include "pictures/picture_store_qt.h"
 #include "session/screens.h"
 #include "session/session.h"
 
@@ -21,8 +22,6 @@ namespace abaquix {
 class SignauxMDI1 final : public QObject {
   Q_OBJECT
 signals:
-  // The pupil chose a colour while the exercise screen or the tables game is in front.
-  void backgroundColourChosen();
   // Every screen is closed: the program must end.
   void programEnded();
 };
@@ -74,6 +73,7 @@ private:
   std::map<Menu, QAction*> actions;
   std::map<Écran, QPointer<QMdiSubWindow>> fenêtres;
   QString textetotal;
+  Dessins dessins; // the picture store the lesson screens draw from
   bool terminé = false;
 
   void créermenus();
@@ -93,6 +93,7 @@ private:
 
   // One function per screen.
   void ouviridentification();
+  void ouvrirexercice();
   void ouvrirparamètres();
   void ouvrirtechniques();
   void ouvrirmotpasrep();

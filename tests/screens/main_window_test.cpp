@@ -134,16 +134,13 @@ private slots:
     QVERIFY(article(*fenêtre, "&Informations", 0)->isEnabled());
   }
 
-  void colourReachesOnlyTheExerciseScreensAtOnce() {
-    QSignalSpy àlinstant(&fenêtre->signaux, &SignauxMDI1::backgroundColourChosen);
+  void colourIsKeptForTheNextExerciseScreen() {
     s->écranactif = 1;
     article(*fenêtre, "&Couleur", 5)->trigger();
     QCOMPARE(s->couleurfond, 0x0080FF80);
-    QCOMPARE(àlinstant.count(), 0);
-    s->écranactif = 4;
+    s->écranactif = 4; // the exercise screen's code says so, but it has gone
     article(*fenêtre, "&Couleur", 0)->trigger();
     QCOMPARE(s->couleurfond, 0x00FFFFC0);
-    QCOMPARE(àlinstant.count(), 1);
   }
 
   void lessonTotalSitsAtTheFarRight() {
