@@ -234,6 +234,8 @@ void ouvrirgestion(Session& s, int16 code, bool aprèsinvite) {
   }
   s.rangliste = 0;
   désactivermenus(s);
+  // A pupil who identified himself while the prompt was open is written before he is forgotten.
+  écrireélèveenattente(s);
   s.sauvegarde = faux;
   s.fichierélève.clear();
   const auto cible = destination(code, aprèsinvite);

@@ -287,3 +287,19 @@ TEST_F(PasswordsTest, GrantedAccessWritesThePupilAndLocksTheMenus) {
        {Menu::couleur, Menu::leçons, Menu::quitter, Menu::gestionnaire, Menu::aide, Menu::guide})
     EXPECT_FALSE(écrans.menus.at(menu)) << static_cast<int>(menu);
 }
+
+TEST_F(PasswordsTest, PupilIdentifiedWhileThePromptWaitedIsWrittenFirst) {
+  installer("100000000000000", "MAITRE", "");
+  écrans.appels.clear();
+  menugestionnaire(s, 0);
+  ASSERT_TRUE(invitedemandée());
+  s.prénom = "MARIE";
+  s.nom = "DURAND";
+  s.séquence = 2;
+  s.fichierélève = dossier.chemin("MARCYDUR.EGL");
+  s.sauvegarde = vrai;
+  réponsemotdepasse(s, true, "MAITRE");
+  EXPECT_EQ(écranouvert(), "inscription");
+  EXPECT_TRUE(fichierexiste(dossier.chemin("MARCYDUR.EGL")));
+  EXPECT_EQ(s.sauvegarde, faux);
+}
