@@ -108,7 +108,7 @@ Feuille4::Feuille4(Session& session, Dessins& d, QWidget* parent, Horloge* horlo
     : QWidget(parent), s(session), dessins(d),
       é(session, horlogeessai != nullptr ? *horlogeessai : horloge, mesure) {
   dimensionnerécran(this, s, 9570, 6900);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::NoFocus); // a click on the page leaves the focus in its box
 
   for (std::size_t i = 0; i < Text1.size(); ++i) {
     auto* boîte = new QLineEdit(this);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 
 #include "exercise/driver.h"
+#include "exercise/rewards.h"
 #include "exercise_fixture.h"
 #include "files/lessons.h"
 #include "lesson_fields.h"
@@ -229,6 +231,39 @@ TEST_F(LessonRobotTest, ParachutistsAndBalloonsLandAtTheirPlaces) {
   }
 }
 
+TEST_F(LessonRobotTest, TheFourthAircraftDropsItsGroupOnceEveryCanopyIsOpen) {
+  Champs c = champsdutype(4);
+  c.valeur = 5;
+  leçon(c, 1);
+  s.avancement = 3;
+  s.série = 2;
+  s.pointsobtenus = s.pointspossibles = 15; // a resumed lesson keeps its run
+  ÉlèveRobot robot(é);
+  Form_Load(é);
+  robot.répondre(true);
+  EXPECT_EQ(s.avancement, 4) << "two were due, but a group holds four";
+  while (é.page.Timer1.actif)
+    Timer1_Timer(é);
+  EXPECT_EQ(s.travail6, 4);
+  ASSERT_TRUE(é.page.Timer2.actif) << "the descent starts at once";
+  std::array<double, 4> avions{};
+  for (int i = 0; i < 4; ++i)
+    avions[i] = é.page.Image_ballon[i].x;
+  while (s.travail4 <= 3) {
+    Timer2_Timer(é);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(é.page.Image_ballon[i].x, avions[i]) << "the aircraft wait for the jump";
+      EXPECT_LE(é.page.Image_parach[i].y, 55) << "nobody comes down before the four have jumped";
+    }
+  }
+  Timer2_Timer(é);
+  EXPECT_DOUBLE_EQ(é.page.Image_ballon[0].x, avions[0] + 8) << "then the aircraft fly on";
+  robot.animer();
+  EXPECT_GE(é.page.focus, 0) << "the next exercise";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(é.page.Image_parach[i].image, 5);
+}
+
 TEST_F(LessonRobotTest, AnInterruptedLessonResumesWithItsAircraft) {
   Champs c = champsdutype(2);
   c.valeur = 6;
@@ -303,14 +338,13 @@ TEST_F(SequencedLessonsTest, ContinuerGivesTheNextLessonUntilTheListIsDone) {
 }
 
 // Every lesson of the shipped lessons file that the exercise screen gives, types 1 to 18 and
-// the composite lessons made of them, played without error.
+// the composite lessons made of them: played without error, then with two wrong answers.
 TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
   s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
   int16 index = 0;
   if (lireleçon(s, 1, enregistrementleçon, index) != 0)
     GTEST_SKIP() << "no shipped lessons file in " << s.dossierprogramme;
-  int jouées = 0;
-  for (int16 n = 1; n <= 400; ++n) {
+  const auto ouvrir = [this](int16 n) {
     s.listeleçons = test::àdroite(n, 3);
     s.rangliste = 0;
     s.nom = "Robot";
@@ -319,19 +353,35 @@ TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
     leçonsuivante(s);
     const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
                                     "ouvrir exercice") != écrans.appels.end();
-    const bool simple = s.tabtypeleçon[0] >= 1 && s.tabtypeleçon[0] <= 18;
+    const auto mental = [](int16 t) { return t >= 1 && t <= 18; };
+    const bool simple = mental(s.tabtypeleçon[0]);
     const bool composée = s.tabtypeleçon[0] == 0 &&
-                          std::all_of(s.tabtypeleçon.begin() + 1, s.tabtypeleçon.end(),
-                                      [](int16 t) { return t >= 1 && t <= 18; });
-    if (!exercice || !(simple || composée))
-      continue;
+                          std::all_of(s.tabtypeleçon.begin() + 1, s.tabtypeleçon.end(), mental);
+    return exercice && (simple || composée);
+  };
+  const ÉlèveRobot::Plan deuxfautes = [](int exercice, int essai) {
+    return exercice != 2 || essai >= 2;
+  };
+  int jouées = 0;
+  for (int16 n = 1; n <= 400; ++n) {
     SCOPED_TRACE(testing::Message() << "lesson " << n);
-    ÉcranExercice écran(s, horloge, mesure);
-    ÉlèveRobot robot(écran);
-    Form_Load(écran);
-    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
-    EXPECT_EQ(marque(), 100);
-    ++jouées;
+    for (const bool fautes : {false, true}) {
+      if (!ouvrir(n))
+        break;
+      ÉcranExercice écran(s, horloge, mesure);
+      ÉlèveRobot robot(écran);
+      Form_Load(écran);
+      ASSERT_EQ(robot.finir(fautes ? deuxfautes : ÉlèveRobot::toujoursjuste), "");
+      EXPECT_EQ(marque(), note(robot.exercices));
+      if (!fautes) {
+        EXPECT_EQ(marque(), 100);
+        EXPECT_EQ(static_cast<int>(robot.exercices.size()),
+                  exercicessanserreur(robot.exercices.front().valeur));
+        ++jouées;
+      } else {
+        EXPECT_EQ(robot.exercices[1].erreurs, 2);
+      }
+    }
   }
   EXPECT_GT(jouées, 0);
 }
