@@ -34,12 +34,8 @@ const Cas notation[] = {
     {"", 0, "", ""},
 };
 
-class LessonListTest : public ::testing::Test {
+class LessonListTest : public AvecDossierProgramme {
 protected:
-  DossierTemporaire dossier;
-  Session s;
-  void SetUp() override { s.dossierprogramme = dossier.texte(); }
-
   void ranger(int numéro, const std::string& liste) {
     std::string contenu = dossier.lire("SEQUENCE.ABQ");
     if (contenu.empty())

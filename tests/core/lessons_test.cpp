@@ -13,12 +13,8 @@ using namespace abaquix::test;
 
 namespace {
 
-class LessonsFileTest : public ::testing::Test {
+class LessonsFileTest : public AvecDossierProgramme {
 protected:
-  DossierTemporaire dossier;
-  Session s;
-  void SetUp() override { s.dossierprogramme = dossier.texte(); }
-
   Enregistrement champslus(std::size_t i) const {
     return {s.tabdécor[i],     s.tabchampA[i],    s.tabchampB[i],   s.tabchampC[i],
             s.tabmaximum1[i],  s.tabminimum1[i],  s.tabmaximum2[i], s.tabminimum2[i],

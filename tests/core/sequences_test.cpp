@@ -8,12 +8,7 @@ using namespace abaquix::test;
 
 namespace {
 
-class SequencesFileTest : public ::testing::Test {
-protected:
-  DossierTemporaire dossier;
-  Session s;
-  void SetUp() override { s.dossierprogramme = dossier.texte(); }
-};
+using SequencesFileTest = AvecDossierProgramme;
 
 } // namespace
 

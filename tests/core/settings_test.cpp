@@ -46,12 +46,7 @@ void donner(Session& s, const Réglages& r) {
   s.techniquedivision = r.techniquedivision;
 }
 
-class SettingsFileTest : public ::testing::Test {
-protected:
-  DossierTemporaire dossier;
-  Session s;
-  void SetUp() override { s.dossierprogramme = dossier.texte(); }
-};
+using SettingsFileTest = AvecDossierProgramme;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/file_io.h"
+#include "session/session.h"
 
 namespace abaquix::test {
 
@@ -35,6 +36,14 @@ public:
 
 private:
   std::filesystem::path dossier;
+};
+
+// A test whose program folder is a fresh folder of its own.
+class AvecDossierProgramme : public ::testing::Test {
+protected:
+  DossierTemporaire dossier;
+  Session s;
+  void SetUp() override { s.dossierprogramme = dossier.texte(); }
 };
 
 // Random bytes of every value, CR, LF and NUL included; the same for a given seed.
