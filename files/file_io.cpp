@@ -1,11 +1,11 @@
 #include "files/file_io.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +19,12 @@ std::optional<std::string> lirefichier(const std::string& chemin) {
   std::ifstream fichier(chemin, std::ios::binary);
   if (!fichier)
     return std::nullopt;
-  std::string contenu((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+  // istream::read turns a read error (a folder, a bad diskette) into badbit; a streambuf
+  // iterator would let the exception through.
+  std::string contenu;
+  std::array<char, 65536> tampon;
+  while (fichier.read(tampon.data(), tampon.size()) || fichier.gcount() > 0)
+    contenu.append(tampon.data(), static_cast<std::size_t>(fichier.gcount()));
   if (fichier.bad())
     return std::nullopt;
   return contenu;
