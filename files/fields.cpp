@@ -1,5 +1,6 @@
 #include "files/fields.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 
@@ -19,6 +20,19 @@ std::string_view sansespaces(std::string_view texte) {
 }
 
 } // namespace
+
+std::optional<std::string_view> Champs::suivant() {
+  if (reste.empty())
+    return std::nullopt;
+  const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());
+  const std::string_view champ = reste.substr(0, fin);
+  reste.remove_prefix(fin);
+  if (reste.starts_with("\r\n"))
+    reste.remove_prefix(2);
+  else if (!reste.empty())
+    reste.remove_prefix(1);
+  return champ;
+}
 
 std::string nombrefichier(long valeur) {
   const std::string chiffres = std::to_string(valeur < 0 ? -valeur : valeur);

@@ -10,6 +10,17 @@
 
 namespace abaquix {
 
+// Cuts a text file into fields: carriage return, line feed and the pair of them each end one.
+// Nothing once the text is used up.
+class Champs {
+public:
+  explicit Champs(std::string_view texte) : reste(texte) {}
+  std::optional<std::string_view> suivant();
+
+private:
+  std::string_view reste;
+};
+
 // A number as the text files write it: a sign position (space, or "-"), the digits, one
 // trailing space; 12 gives " 12 ", -1 gives "-1 ".
 std::string nombrefichier(long valeur);

@@ -1,6 +1,5 @@
 #include "files/settings.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -13,7 +12,7 @@ namespace abaquix {
 namespace {
 
 constexpr char cr = '\r';
-constexpr std::string_view finenregistrement = "\r\n";
+constexpr std::string_view finderecord = "\r\n";
 
 // Fields 2 to 10 in file order, each with the values it may take.
 struct Réglage {
@@ -34,28 +33,6 @@ constexpr std::array<Réglage, 9> réglages = {{
 }};
 constexpr std::size_t premierdurecord2 = 5; // `délai` opens record 2
 constexpr int champsréservés = 6;
-
-// Cuts a text into fields: carriage return, line feed and the pair of them each end one.
-class Champs {
-public:
-  explicit Champs(std::string_view texte) : reste(texte) {}
-
-  std::optional<std::string_view> suivant() {
-    if (reste.empty())
-      return std::nullopt;
-    const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());
-    const std::string_view champ = reste.substr(0, fin);
-    reste.remove_prefix(fin);
-    if (reste.starts_with(finenregistrement))
-      reste.remove_prefix(finenregistrement.size());
-    else if (!reste.empty())
-      reste.remove_prefix(1);
-    return champ;
-  }
-
-private:
-  std::string_view reste;
-};
 
 bool lireréglage(Session& s, const Réglage& réglage, std::optional<std::string_view> champ) {
   const std::optional<std::int32_t> valeur = champ ? lirenombre(*champ) : std::nullopt;
@@ -83,14 +60,14 @@ bool lirechamps(Session& s, std::string_view texte) {
 std::string contenuréglages(const Session& s) {
   std::string texte = s.dossierélèves;
   for (std::size_t n = 0; n < réglages.size(); ++n) {
-    texte += n == premierdurecord2 ? std::string(finenregistrement) : std::string(1, cr);
+    texte += n == premierdurecord2 ? std::string(finderecord) : std::string(1, cr);
     texte += nombrefichier(s.*réglages[n].variable);
   }
-  texte += finenregistrement;
+  texte += finderecord;
   // Record 3 is reserved: three empty strings and three zeros.
   texte += std::string(3, cr);
   for (int n = 0; n < 3; ++n)
-    texte += nombrefichier(0) + (n < 2 ? std::string(1, cr) : std::string(finenregistrement));
+    texte += nombrefichier(0) + (n < 2 ? std::string(1, cr) : std::string(finderecord));
   return texte;
 }
 

@@ -1,6 +1,5 @@
 #include "files/student.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -136,30 +135,6 @@ std::string contenuélève(const Session& s) {
   return contenu;
 }
 
-// Hands out the file one field at a time: a field is a line (ended by CR LF, CR or LF), cut at
-// its first comma.
-class Champs {
-public:
-  explicit Champs(std::string_view texte) : reste(texte) {}
-
-  std::optional<std::string_view> suivant() {
-    if (reste.empty())
-      return std::nullopt;
-    const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());
-    std::string_view ligne = reste.substr(0, fin);
-    std::size_t saut = fin;
-    if (saut < reste.size() && reste[saut] == '\r')
-      ++saut;
-    if (saut < reste.size() && reste[saut] == '\n')
-      ++saut;
-    reste.remove_prefix(saut);
-    return ligne.substr(0, ligne.find(','));
-  }
-
-private:
-  std::string_view reste;
-};
-
 template <class Entier> bool lireentier(std::string_view champ, Entier& cible) {
   const auto valeur = lirenombre(champ);
   if (!valeur || *valeur < std::numeric_limits<Entier>::min() ||
@@ -198,8 +173,9 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   Champs champs(*contenu);
   const std::size_t àlire = nomsseulement != 0 ? lignesdesnoms : lignes.size();
   for (std::size_t i = 0; i < àlire; ++i) {
-    const auto champ = champs.suivant();
-    if (!champ || !lireligne(s, lignes[i], *champ))
+    // A comma would end a field too: what follows it on the line is not read.
+    const auto ligne = champs.suivant();
+    if (!ligne || !lireligne(s, lignes[i], ligne->substr(0, ligne->find(','))))
       return s.travail1;
   }
   s.travail1 = 0;
