@@ -118,12 +118,15 @@ int leçonsdifférentes(const std::string& progrès) {
 int arrondipair(double valeur) { return static_cast<int>(std::nearbyint(valeur)); }
 
 int arrondipair(long numérateur, long dénominateur) {
-  // Integer arithmetic, so that 62.5 is exactly a half.
-  const long quotient = numérateur / dénominateur;
-  const long reste2 = 2 * (numérateur % dénominateur);
-  if (reste2 > dénominateur || (reste2 == dénominateur && quotient % 2 != 0))
-    return static_cast<int>(quotient + 1);
-  return static_cast<int>(quotient);
+  // Integer arithmetic, so that 62.5 is exactly a half; the sign is put back at the end.
+  const bool négatif = (numérateur < 0) != (dénominateur < 0);
+  const long n = numérateur < 0 ? -numérateur : numérateur;
+  const long d = dénominateur < 0 ? -dénominateur : dénominateur;
+  long quotient = n / d;
+  const long reste2 = 2 * (n % d);
+  if (reste2 > d || (reste2 == d && quotient % 2 != 0))
+    ++quotient;
+  return static_cast<int>(négatif ? -quotient : quotient);
 }
 
 std::string répertoirecourant() {
