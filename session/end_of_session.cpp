@@ -77,10 +77,13 @@ void redémarrer(Session& s) {
 }
 
 void fermeturefenêtre(Session& s, bool parlutilisateur) {
-  if (enregistrerendépart(s))
+  const bool enregistré = enregistrerendépart(s);
+  if (enregistré)
     bilansession(s);
-  if (parlutilisateur)
-    quitter(s);
+  // Refused while a lesson's end is recorded: the window stays open, the pupil goes on, and his
+  // file is due again when he leaves.
+  if (parlutilisateur && !quitter(s) && enregistré)
+    s.sauvegarde = vrai;
 }
 
 } // namespace abaquix

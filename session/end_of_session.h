@@ -17,8 +17,9 @@ void quitterlogiciel(Session& s);
 // Menu "Quitter", "Redémarrer le logiciel": file, summary, then a fresh session with no access
 // unlocked. The main window then closes and opens again and shows the identification screen.
 void redémarrer(Session& s);
-// The main window is closing: by the user (its close box) it also ends the program; closed by
-// the program, as during a restart, it only saves what is pending.
+// The main window is closing: by the user (its close box) it also ends the program, unless a
+// lesson's end is being recorded; closed by the program, as during a restart, it only saves what
+// is pending.
 void fermeturefenêtre(Session& s, bool parlutilisateur);
 
 } // namespace abaquix

@@ -172,6 +172,16 @@ TEST_F(EndOfSessionTest, ClosingTheWindowByTheUserSavesSummarisesAndQuits) {
   EXPECT_EQ(écrans.appels, std::vector<std::string>{"terminer"});
 }
 
+TEST_F(EndOfSessionTest, ClosingTheWindowWhileALessonEndIsRecordedKeepsTheFileDue) {
+  pupille(1, 90, 3);
+  s.finenregistrement = vrai;
+  fermeturefenêtre(s, true);
+  EXPECT_TRUE(fichierexiste(s.fichierélève));
+  EXPECT_EQ(écrans.messages.size(), 1u);
+  EXPECT_TRUE(écrans.appels.empty()) << "the program goes on";
+  EXPECT_EQ(s.sauvegarde, vrai) << "what the pupil does next must still reach his file";
+}
+
 TEST_F(EndOfSessionTest, CancelledWriteStillGivesTheSummaryAndEnds) {
   pupille(1, 90, 3);
   s.fichierélève = dossier.chemin("absent/MARCYDUP.EGL");
