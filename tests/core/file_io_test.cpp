@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "files/file_io.h"
+#include "read_only.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;
@@ -36,11 +36,13 @@ TEST_F(FileIoTest, AtomicWriteReplacesAndLeavesNothingBehind) {
 }
 
 TEST_F(FileIoTest, RefusedWriteKeepsOldFile) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "root writes into read-only folders";
   ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
-  fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(écrireatomique(chemin("eleve"), "nouveau"));
+  {
+    const test::DossierEnLectureSeule lectureseule(dossier);
+    if (!lectureseule.fermé())
+      GTEST_SKIP() << "root could not give up his rights";
+    EXPECT_FALSE(écrireatomique(chemin("eleve"), "nouveau"));
+  }
   EXPECT_EQ(lirefichier(chemin("eleve")), "ancien");
 }
 

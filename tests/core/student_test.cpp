@@ -7,6 +7,7 @@
 
 #include "fake_screens.h"
 #include "files/student.h"
+#include "read_only.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -306,6 +307,23 @@ TEST_F(StudentTest, FullDiskKeepsTheOldFile) {
   std::signal(SIGXFSZ, signalavant);
   EXPECT_FALSE(écrit);
   EXPECT_EQ(s.travail1, 1);
+  EXPECT_EQ(dossier.lire("MARCYDUP.EGL"), ancien);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1);
+}
+
+TEST_F(StudentTest, ReadOnlyFolderKeepsTheOldFile) {
+  ASSERT_TRUE(écrireélève(s, s.fichierélève));
+  const std::string ancien = dossier.lire("MARCYDUP.EGL");
+  s.rangliste = 9;
+  écrans.réponses = {Réponse::réessayer, Réponse::annuler};
+  {
+    const test::DossierEnLectureSeule lectureseule(dossier.texte());
+    if (!lectureseule.fermé())
+      GTEST_SKIP() << "root could not give up his rights";
+    EXPECT_FALSE(écrireélèveouredemander(s));
+  }
+  EXPECT_EQ(s.travail1, 1);
+  EXPECT_EQ(écrans.messages.size(), 2u);
   EXPECT_EQ(dossier.lire("MARCYDUP.EGL"), ancien);
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1);
 }
