@@ -19,6 +19,10 @@ int verspixels(const Session& s, double twips) {
   return static_cast<int>(std::lround(twips * s.échelledessin / twipsparpixelordinaire));
 }
 
+double verstwips(const Session& s, int pixels) {
+  return pixels * twipsparpixelordinaire / s.échelledessin;
+}
+
 double dessinverspixels(const Session& s, double pixels) { return pixels * s.échelledessin; }
 
 void placer(QWidget* contrôle, const Session& s, double gauche, double haut, double largeur,

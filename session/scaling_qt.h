@@ -16,6 +16,8 @@ namespace abaquix {
 
 // Design twips to screen pixels.
 int verspixels(const Session& s, double twips);
+// Screen pixels back to design twips.
+double verstwips(const Session& s, int pixels);
 // Design pixels (640 x 480 reference) to screen pixels, for drawing.
 double dessinverspixels(const Session& s, double pixels);
 

@@ -60,8 +60,7 @@ void depart::placercontrôles() {
   const QRect écran = QGuiApplication::primaryScreen()->geometry();
   setGeometry(écran);
   // The title picture centred across the screen, every control kept at its place over it.
-  const double largeurécran = écran.width() * 15.0 / s.échelledessin;
-  const double d = (largeurécran - largeurtitre) / 2 - gauchetitre;
+  const double d = (verstwips(s, écran.width()) - largeurtitre) / 2 - gauchetitre;
   placer(Dessin1, s, gauchetitre + d, hauttitre, largeurtitre, hauteurtitre);
   Dessin1->setPixmap(dessins.image(ImageÉcran::titre, Dessin1->size(), devicePixelRatioF()));
   placer(Forme1, s, 3840 + d, 2880, 5055, 2175);
