@@ -81,8 +81,8 @@ std::string trouverfichier(const std::string& dossier, const std::string& nom) {
     return exact;
   std::error_code erreur;
   const std::string cherché = minuscules(nom);
-  for (fs::directory_iterator it(dossier.empty() ? "." : dossier, erreur), fin; !erreur && it != fin;
-       it.increment(erreur))
+  for (fs::directory_iterator it(dossier.empty() ? "." : dossier, erreur), fin;
+       !erreur && it != fin; it.increment(erreur))
     if (minuscules(it->path().filename().string()) == cherché && it->is_regular_file(erreur))
       return dossier + it->path().filename().string();
   return exact;

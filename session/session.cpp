@@ -115,7 +115,9 @@ int leçonsdifférentes(const std::string& progrès) {
       std::count_if(progrès.begin(), progrès.end(), [](char octet) { return octet != '#'; }));
 }
 
-int arrondipair(double valeur) { return static_cast<int>(std::nearbyint(valeur)); }
+int arrondipair(double valeur) {
+  return static_cast<int>(std::nearbyint(valeur));
+}
 
 int arrondipair(long numérateur, long dénominateur) {
   // Integer arithmetic, so that 62.5 is exactly a half; the sign is put back at the end.

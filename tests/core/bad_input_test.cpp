@@ -39,9 +39,8 @@ TEST_F(BadInputTest, SequencesReaderTakesRandomAndTruncatedFiles) {
     const std::string lisible = entier.substr(0, taille) + std::string(13000 - taille, ' ');
     for (const auto& [emplacement, longueur] : places) {
       lireséquences(s, emplacement, longueur);
-      ASSERT_EQ(s.tamponséquence,
-                lisible.substr(static_cast<std::size_t>(emplacement - 1),
-                               static_cast<std::size_t>(longueur)))
+      ASSERT_EQ(s.tamponséquence, lisible.substr(static_cast<std::size_t>(emplacement - 1),
+                                                 static_cast<std::size_t>(longueur)))
           << "file of " << taille << " bytes, read at " << emplacement;
     }
   }

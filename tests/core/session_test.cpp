@@ -58,10 +58,10 @@ TEST(Rounding, HalfToEven) {
     long n, d;
     int attendu;
   };
-  for (const Cas cas : {Cas{5 * 100, 8, 62}, Cas{7 * 100, 8, 88}, Cas{270, 3, 90}, Cas{1, 2, 0},
-                        Cas{3, 2, 2}, Cas{5, 2, 2}, Cas{2, 3, 1}, Cas{100, 1, 100},
-                        Cas{-500, 8, -62}, Cas{-700, 8, -88}, Cas{-5, 3, -2}, Cas{-1, 3, 0},
-                        Cas{5, -2, -2}, Cas{-3, -2, 2}})
+  for (const Cas cas :
+       {Cas{5 * 100, 8, 62}, Cas{7 * 100, 8, 88}, Cas{270, 3, 90}, Cas{1, 2, 0}, Cas{3, 2, 2},
+        Cas{5, 2, 2}, Cas{2, 3, 1}, Cas{100, 1, 100}, Cas{-500, 8, -62}, Cas{-700, 8, -88},
+        Cas{-5, 3, -2}, Cas{-1, 3, 0}, Cas{5, -2, -2}, Cas{-3, -2, 2}})
     EXPECT_EQ(arrondipair(cas.n, cas.d), cas.attendu) << cas.n << "/" << cas.d;
   EXPECT_EQ(arrondipair(62.5), 62);
   EXPECT_EQ(arrondipair(87.5), 88);
