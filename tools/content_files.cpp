@@ -236,8 +236,8 @@ std::string annexe2(const Sources& sources) {
   for (std::size_t k = 0; k < sources.séquences.size(); ++k) {
     const Séquencesource& séquence = sources.séquences[k];
     nombreleçon(s, séquence.liste);
-    texte += "Suite " + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + " (" +
-             nombre(s.travail4) + " leçons)\n         " + séquence.liste + "\n";
+    texte += "Suite " + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + ", " +
+             nombre(s.travail4) + " leçons\n         " + séquence.liste + "\n";
   }
   texte += "_\nLes faits des tables\n\n"
            "Les jeux de tables et les leçons du nombre manquant posent les faits suivants, "
@@ -250,7 +250,8 @@ std::string annexe2(const Sources& sources) {
     std::vector<std::string> faits;
     std::transform(groupe.faits.begin(), groupe.faits.end(), std::back_inserter(faits),
                    faitlisible);
-    texte += "Faits " + nombre(premier) + (dernier > premier ? " à " + nombre(dernier) : "") +
+    texte += (dernier > premier ? "Faits " + nombre(premier) + " à " + nombre(dernier)
+                                : "Fait " + nombre(premier)) +
              " : " + groupe.titre + "\n         ";
     for (std::size_t i = 0; i < faits.size(); ++i)
       texte += (i > 0 ? " ;  " : "") + faits[i];
