@@ -7,38 +7,28 @@
 
 #include "files/file_io.h"
 #include "read_only.h"
+#include "temp_folder.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
 protected:
-  fs::path dossier;
-  void SetUp() override {
-    dossier = fs::temp_directory_path() /
-              ("abaquix-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
-  }
-  void TearDown() override {
-    fs::permissions(dossier, fs::perms::owner_all);
-    fs::remove_all(dossier);
-  }
-  std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }
+  test::DossierTemporaire dossier;
+  std::string chemin(const std::string& nom) const { return dossier.chemin(nom); }
 };
 
 TEST_F(FileIoTest, AtomicWriteReplacesAndLeavesNothingBehind) {
   ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
   ASSERT_TRUE(écrireatomique(chemin("eleve"), std::string("nouveau\0\x94", 9)));
   EXPECT_EQ(lirefichier(chemin("eleve")), std::string("nouveau\0\x94", 9));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileIoTest, RefusedWriteKeepsOldFile) {
   ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
   {
-    const test::DossierEnLectureSeule lectureseule(dossier);
+    const test::DossierEnLectureSeule lectureseule(dossier.texte());
     if (!lectureseule.fermé())
       GTEST_SKIP() << "root could not give up his rights";
     EXPECT_FALSE(écrireatomique(chemin("eleve"), "nouveau"));
@@ -59,12 +49,12 @@ TEST_F(FileIoTest, FullDiskKeepsOldFile) {
   std::signal(SIGXFSZ, signalavant);
   EXPECT_FALSE(écrit);
   EXPECT_EQ(lirefichier(chemin("eleve")), "ancien");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileIoTest, FindsFileWhateverItsCase) {
   ASSERT_TRUE(écrireatomique(chemin("LECONS.abq"), "x"));
-  const std::string d = dossier.string() + "/";
+  const std::string d = dossier.texte();
   EXPECT_EQ(trouverfichier(d, "lecons.abq"), d + "LECONS.abq");
   EXPECT_EQ(trouverfichier(d, "absent"), d + "absent");
   EXPECT_FALSE(lirefichier(d + "absent"));

@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "files/file_io.h"
 #include "session/session.h"
 
@@ -17,8 +19,10 @@ class DossierTemporaire {
 public:
   DossierTemporaire() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dossier = std::filesystem::temp_directory_path() /
-              ("abaquix-" + std::string(test->test_suite_name()) + "-" + test->name());
+    // The process id keeps apart the builds whose tests run at the same time.
+    dossier =
+        std::filesystem::temp_directory_path() / ("abaquix-" + std::to_string(::getpid()) + "-" +
+                                                  test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
   }
