@@ -148,7 +148,7 @@ bool enregistrerparamètres(Session& s, const std::string& dossiertapé, const S
   bool changerdossier = premier;
   if (!premier && rogner(dossiertapé) != s.dossierélèves)
     changerdossier = s.écrans->message(questiondossier(s), s.titre, Icône::question,
-                                       Boutons::ouiNon) == Réponse::oui;
+                                       Boutons::ouiNonDéfautNon) == Réponse::oui;
   if (changerdossier && !étapedossier(s, dossiertapé)) {
     s.écrans->message("Impossible de créer le répertoire indiqué.", s.titre, Icône::exclamation,
                       Boutons::ok);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -67,20 +68,40 @@ Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::s
   case Icône::question: boîte.setIcon(QMessageBox::Question); break;
   case Icône::information: boîte.setIcon(QMessageBox::Information); break;
   }
+  // The buttons speak French whatever the system's language.
+  const auto bouton = [&boîte](const char16_t* texte, QMessageBox::ButtonRole rôle) {
+    return boîte.addButton(QString::fromUtf16(texte), rôle);
+  };
+  QPushButton* réponses[5] = {};
   switch (boutons) {
-  case Boutons::ok: boîte.setStandardButtons(QMessageBox::Ok); break;
-  case Boutons::ouiNon: boîte.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+  case Boutons::ok:
+    réponses[0] = bouton(u"OK", QMessageBox::AcceptRole);
+    boîte.setDefaultButton(réponses[0]);
+    break;
+  case Boutons::ouiNon:
+  case Boutons::ouiNonDéfautNon:
+    réponses[1] = bouton(u"&Oui", QMessageBox::YesRole);
+    réponses[2] = bouton(u"&Non", QMessageBox::NoRole);
+    boîte.setDefaultButton(boutons == Boutons::ouiNon ? réponses[1] : réponses[2]);
+    break;
   case Boutons::réessayerAnnuler:
-    boîte.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+    réponses[3] = bouton(u"&Réessayer", QMessageBox::AcceptRole);
+    réponses[4] = bouton(u"&Annuler", QMessageBox::RejectRole);
+    boîte.setDefaultButton(réponses[3]);
+    boîte.setEscapeButton(réponses[4]);
     break;
   }
-  switch (boîte.exec()) {
-  case QMessageBox::Yes: return Réponse::oui;
-  case QMessageBox::No: return Réponse::non;
-  case QMessageBox::Retry: return Réponse::réessayer;
-  case QMessageBox::Cancel: return Réponse::annuler;
-  default: return Réponse::ok;
-  }
+  boîte.exec();
+  const auto cliqué = boîte.clickedButton();
+  if (cliqué && cliqué == réponses[1])
+    return Réponse::oui;
+  if (cliqué && cliqué == réponses[2])
+    return Réponse::non;
+  if (cliqué && cliqué == réponses[3])
+    return Réponse::réessayer;
+  if (boutons == Boutons::réessayerAnnuler)
+    return Réponse::annuler;
+  return boutons == Boutons::ok ? Réponse::ok : Réponse::non;
 }
 
 } // namespace abaquix

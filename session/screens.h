@@ -8,7 +8,7 @@ namespace abaquix {
 // moc cannot read accented enumerators, and every Qt file sees this header.
 #ifndef Q_MOC_RUN
 enum class Icône { aucune, exclamation, question, information };
-enum class Boutons { ok, ouiNon, réessayerAnnuler };
+enum class Boutons { ok, ouiNon, ouiNonDéfautNon, réessayerAnnuler };
 enum class Réponse { ok, oui, non, réessayer, annuler };
 
 // The screens the core opens or closes by name.

@@ -157,7 +157,7 @@ TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
             "être utilisées.\r\n\r\nVoulez-vous toujours modifier le répertoire\r\ndes fichiers "
             "des élèves?");
   EXPECT_EQ(écrans.messages[0].icône, Icône::question);
-  EXPECT_EQ(écrans.messages[0].boutons, Boutons::ouiNon);
+  EXPECT_EQ(écrans.messages[0].boutons, Boutons::ouiNonDéfautNon);
   EXPECT_EQ(s.dossierélèves, dossier.texte() + "eleves/");
   EXPECT_FALSE(fs::exists("AILLEURS"));
   EXPECT_EQ(dossier.lire("defaut"),

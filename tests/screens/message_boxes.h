@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
+#include <map>
 #include <vector>
 
 namespace abaquix::test {
@@ -37,6 +38,20 @@ public:
 private:
   QTimer minuterie;
 
+  // The program's boxes carry French buttons of their own, not Qt's standard ones.
+  static QAbstractButton* boutonfrançais(QMessageBox* boîte, QMessageBox::StandardButton voulu) {
+    static const std::map<QMessageBox::StandardButton, QString> textes{
+        {QMessageBox::Ok, QStringLiteral("OK")},
+        {QMessageBox::Yes, QStringLiteral("&Oui")},
+        {QMessageBox::No, QStringLiteral("&Non")},
+        {QMessageBox::Retry, QStringLiteral("&Réessayer")},
+        {QMessageBox::Cancel, QStringLiteral("&Annuler")}};
+    for (QAbstractButton* bouton : boîte->buttons())
+      if (textes.count(voulu) && bouton->text() == textes.at(voulu))
+        return bouton;
+    return boîte->button(voulu);
+  }
+
   void répondre() {
     auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!boîte || !boîte->isVisible())
@@ -44,7 +59,7 @@ private:
     vues.push_back({boîte->windowTitle(), boîte->text(), boîte->icon()});
     QAbstractButton* bouton = nullptr;
     if (!réponses.empty()) {
-      bouton = boîte->button(réponses.front());
+      bouton = boutonfrançais(boîte, réponses.front());
       réponses.pop_front();
     }
     if (!bouton && boîte->defaultButton())
