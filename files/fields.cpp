@@ -21,7 +21,7 @@ std::string_view sansespaces(std::string_view texte) {
 
 } // namespace
 
-std::optional<std::string_view> Champs::suivant() {
+std::optional<std::string_view> LecteurChamps::suivant() {
   if (reste.empty())
     return std::nullopt;
   const std::size_t fin = std::min(reste.find_first_of("\r\n"), reste.size());

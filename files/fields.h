@@ -12,9 +12,9 @@ namespace abaquix {
 
 // Cuts a text file into fields: carriage return, line feed and the pair of them each end one.
 // Nothing once the text is used up.
-class Champs {
+class LecteurChamps {
 public:
-  explicit Champs(std::string_view texte) : reste(texte) {}
+  explicit LecteurChamps(std::string_view texte) : reste(texte) {}
   std::optional<std::string_view> suivant();
 
 private:

@@ -43,7 +43,7 @@ bool lireréglage(Session& s, const Réglage& réglage, std::optional<std::strin
 }
 
 bool lirechamps(Session& s, std::string_view texte) {
-  Champs champs(texte);
+  LecteurChamps champs(texte);
   const std::optional<std::string_view> dossier = champs.suivant();
   if (!dossier)
     return false;

@@ -170,7 +170,7 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   if (!contenu)
     return s.travail1;
   s.travail1 = 2;
-  Champs champs(*contenu);
+  LecteurChamps champs(*contenu);
   const std::size_t àlire = nomsseulement != 0 ? lignesdesnoms : lignes.size();
   for (std::size_t i = 0; i < àlire; ++i) {
     // A comma would end a field too: what follows it on the line is not read.
