@@ -27,6 +27,20 @@ int32 valeurde(const std::string& chiffres) {
 
 int16 nombrechiffres(int32 valeur) { return court(chiffres(valeur).size()); }
 
+// The run of successes starts again; below 0 for an exercise worth less than 6, so that its
+// two aircraft at a time come later.
+void recommencersérie(ÉcranExercice& é) { é.s.série = court(std::min(0, é.v.valeur - 6)); }
+
+// The lesson leaves the list: the next entry of the retakes or of the pupil's own list, with the
+// counters of a lesson not started.
+void avancerliste(Session& s) {
+  if (s.repriseencours)
+    ++s.rangreprises;
+  else
+    ++s.rangliste;
+  s.remettrecompteurs();
+}
+
 // ---- Exercise set-up and presentation.
 
 void miseenplace(ÉcranExercice& é);
@@ -267,13 +281,24 @@ Présentation présentation(int16 type) {
   return présenterimages;
 }
 
+// No problem can be drawn from the part's fields: no mark, and the list moves on as the
+// sequencer passes over a missing lesson. The sequencer runs once the driver has returned, so
+// that a screen still in its Load never opens the next one from inside itself.
+void passerleçon(ÉcranExercice& é) {
+  avancerliste(é.s);
+  é.page.passage.actif = true;
+}
+
 // Algorithm 4: a new problem, presented by the lesson type.
 void nouveauproblèmeprésenté(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   v.positiondépart = v.nbdessins = 0;
   v.deuxièmedessin = v.attentelettre = v.sanségal = faux;
   v.décalagemult = v.additionfinale = v.nbimages = 0;
-  nouveauproblème(é.s, é.p);
+  if (nouveauproblème(é.s, é.p) == Issue::impossible) {
+    passerleçon(é);
+    return;
+  }
   présentation(é.s.typeleçon)(é);
 }
 
@@ -296,7 +321,7 @@ void miseenplace(ÉcranExercice& é) {
   é.page.Image_nuage.placer(0, -8);
   é.page.Image_nuage.visible = true;
   if (s.pointsobtenus == 0)
-    s.série = court(std::min(0, v.valeur - 6));
+    recommencersérie(é);
   afferreur(é, 0);
   v.codeopération = court(é.p.opération + 9);
   v.pas = s.typeleçon < 19 ? 2 : 3;
@@ -660,11 +685,7 @@ void enregistrerfin(ÉcranExercice& é) {
     v.saisie = "Fin de la le\xE7on " + std::to_string(s.leçon) + s.saut + s.saut +
                "Tu as obtenu " + std::to_string(note) + " sur 100.";
   }
-  if (s.repriseencours)
-    ++s.rangreprises;
-  else
-    ++s.rangliste;
-  s.remettrecompteurs();
+  avancerliste(s);
   é.page.Label2.texte = v.saisie;
   s.finenregistrement = faux;
 }
@@ -674,7 +695,7 @@ void récompenser(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
   if (v.erreurs != 0) {
-    s.série = court(std::min(0, v.valeur - 6));
+    recommencersérie(é);
     suiteaprèsrécompense(é);
     return;
   }
@@ -742,7 +763,7 @@ void réponse(ÉcranExercice& é, int16& événement) {
     finexercice(é);
     return;
   }
-  é.s.série = court(std::min(0, v.valeur - 6));
+  recommencersérie(é);
   aidesurerreur(é);
 }
 
@@ -752,7 +773,7 @@ void exercice(ÉcranExercice& é, int16& événement) {
   switch (événement) {
   case événementréponse: réponse(é, événement); break;
   case événementdépart:
-    é.s.série = court(std::min(0, é.v.valeur - 6));
+    recommencersérie(é);
     suiteaprèsrécompense(é);
     break;
   case événementrécompense:
@@ -780,6 +801,11 @@ void Command1_Click(ÉcranExercice& é) {
   é.s.écrans->fermer(Écran::exercice);
   affichertotal(é.s);
   leçonsuivante(é.s);
+}
+
+void passage_Timer(ÉcranExercice& é) {
+  é.page.passage.actif = false;
+  Command1_Click(é);
 }
 
 } // namespace abaquix

@@ -21,5 +21,8 @@ void Form_Load(ÉcranExercice& é);
 void Form_Click(ÉcranExercice& é);
 // "Continuer": the screen closes and the sequencer gives the next lesson.
 void Command1_Click(ÉcranExercice& é);
+// The page's `passage` step: a lesson passed over for want of problems gives way to the next,
+// as after "Continuer".
+void passage_Timer(ÉcranExercice& é);
 
 } // namespace abaquix

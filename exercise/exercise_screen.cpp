@@ -148,6 +148,7 @@ Feuille4::Feuille4(Session& session, Dessins& d, QWidget* parent, Horloge* horlo
   brancher(Timer1, Timer1_Timer);
   brancher(Timer2, Timer2_Timer);
   brancher(Timer3, Timer3_Timer);
+  brancher(passage, passage_Timer);
 
   QTimer::singleShot(0, this, [this] { démarrer(); });
 }
@@ -196,6 +197,7 @@ void Feuille4::synchroniser() {
   synchroniserminuterie(Timer1, é.page.Timer1);
   synchroniserminuterie(Timer2, é.page.Timer2);
   synchroniserminuterie(Timer3, é.page.Timer3);
+  synchroniserminuterie(passage, é.page.passage);
   update();
 }
 

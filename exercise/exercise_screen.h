@@ -79,7 +79,7 @@ private:
   std::array<QLineEdit*, 6> Text1{};
   QPushButton* Command1 = nullptr;
   std::array<QPushButton*, 2> Command2{};
-  QTimer Timer1, Timer2, Timer3;
+  QTimer Timer1, Timer2, Timer3, passage;
 
   QEventLoop* boucleattente = nullptr; // the wait in progress
   int profondeur = 0;

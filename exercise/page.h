@@ -108,6 +108,8 @@ struct Page {
   std::array<Élément, 8> Image_ballon;
 
   Minuterie Timer1{80}, Timer2{20}, Timer3{80};
+  // A one-shot step taken once the driver has returned: the lesson is passed over.
+  Minuterie passage{1};
 
   int focus = -1; // the answer box holding the focus; -1 when none has it
 

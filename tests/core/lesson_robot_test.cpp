@@ -49,6 +49,11 @@ int note(const std::vector<ÉlèveRobot::ExerciceFait>& faits) {
   return arrondipair(obtenus * 100, possibles);
 }
 
+// The sequencer closes the identification screen before anything else.
+bool séquenceurappelé(const std::vector<std::string>& appels) {
+  return std::find(appels.begin(), appels.end(), "fermer identification") != appels.end();
+}
+
 } // namespace
 
 class LessonRobotTest : public test::ExerciceTest {
@@ -292,6 +297,66 @@ TEST_F(LessonRobotTest, AnInterruptedLessonResumesWithItsAircraft) {
   EXPECT_EQ(marque(), 100);
 }
 
+// Fields no problem can satisfy: the lesson is passed over as the sequencer passes over a
+// missing one, by a step taken once the driver has returned.
+TEST_F(LessonRobotTest, ALessonNoProblemCanSatisfyIsPassedOver) {
+  Champs àlenvers = champsdutype(4);
+  àlenvers.minimum1 = 9, àlenvers.maximum1 = 5;
+  Champs diviseurnul = champsdutype(7);
+  diviseurnul.minimum2 = diviseurnul.maximum2 = 0;
+  struct Cas {
+    const char* nom;
+    Champs champs;
+    bool composée; // its second part is a table type, whose facts a composite lesson lacks
+    bool reprise;
+  };
+  for (const Cas& cas : {Cas{"first range upside down", àlenvers, false, false},
+                         Cas{"divisor range 0, in a retake", diviseurnul, false, true},
+                         Cas{"composite lesson with a table part", champsdutype(4), true, false}}) {
+    SCOPED_TRACE(cas.nom);
+    leçon(cas.champs, 1, 9);
+    if (cas.composée) {
+      s.tabtypeleçon[0] = 0;
+      for (int partie = 1; partie <= 4; ++partie)
+        mettrepartie(partie, champsdutype(partie == 2 ? 15 : 4));
+      s.blocstables.fill({});
+    }
+    s.listeleçons = cas.reprise ? "" : "009";
+    s.listereprises = cas.reprise ? "009" : "";
+    s.repriseencours = cas.reprise ? vrai : faux;
+    s.rangliste = s.rangreprises = 0;
+    s.avancement = 2; // a resumed lesson: its counters go
+    s.pointsobtenus = s.pointspossibles = 6;
+    const std::string progrès = s.progrès;
+    écrans.appels.clear();
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    if (cas.composée) {
+      ASSERT_GE(écran.page.focus, 0) << "the first part has its problem";
+      robot.répondre(true);
+      robot.animer();
+    }
+    EXPECT_TRUE(écran.page.passage.actif);
+    EXPECT_LT(écran.page.focus, 0) << "nothing is asked";
+    EXPECT_FALSE(séquenceurappelé(écrans.appels)) << "the driver leaves the sequencer to the step";
+    EXPECT_EQ(s.rangliste, cas.reprise ? 0 : 1);
+    EXPECT_EQ(s.rangreprises, cas.reprise ? 1 : 0);
+    EXPECT_EQ(s.avancement, 0);
+    EXPECT_EQ(s.pointsobtenus, 0);
+    EXPECT_EQ(s.pointspossibles, 0);
+    EXPECT_EQ(s.progrès, progrès) << "no mark";
+
+    écrans.appels.clear();
+    passage_Timer(écran);
+    EXPECT_FALSE(écran.page.passage.actif);
+    ASSERT_FALSE(écrans.appels.empty());
+    EXPECT_EQ(écrans.appels.front(), "fermer exercice");
+    EXPECT_EQ(écrans.appels[écrans.appels.size() - 2], "ouvrir identification")
+        << "the sequencer went on, to the list's end";
+  }
+}
+
 // The sequencer opens the lessons of a lessons file one after the other.
 class SequencedLessonsTest : public LessonRobotTest {
 protected:
@@ -335,6 +400,35 @@ TEST_F(SequencedLessonsTest, ContinuerGivesTheNextLessonUntilTheListIsDone) {
   EXPECT_EQ(s.leçonsfaites, 3);
   ASSERT_FALSE(écrans.messages.empty());
   EXPECT_EQ(écrans.messages.back().texte, "Tu as termin\xE9 les le\xE7ons choisies.");
+}
+
+TEST_F(SequencedLessonsTest, LessonsWithoutProblemsGiveWayToTheNextOneByOne) {
+  Champs àlenvers = champsdutype(2);
+  àlenvers.minimum1 = 9, àlenvers.maximum1 = 5;
+  Champs diviseurnul = champsdutype(6);
+  diviseurnul.minimum2 = diviseurnul.maximum2 = 0;
+  écrirefichier({{1, àlenvers}, {2, diviseurnul}, {3, àlenvers}, {4, champsdutype(11)}});
+  s.listeleçons = "001002003004";
+  s.rangliste = 0;
+  s.nom = "Durand";
+  leçonsuivante(s);
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_EQ(s.leçon, n);
+    ÉcranExercice écran(s, horloge, mesure);
+    écrans.appels.clear();
+    Form_Load(écran);
+    ASSERT_TRUE(écran.page.passage.actif);
+    EXPECT_FALSE(séquenceurappelé(écrans.appels)) << "no screen opened from inside the load";
+    passage_Timer(écran);
+    EXPECT_EQ(écrans.appels[écrans.appels.size() - 2], "ouvrir exercice");
+  }
+  ASSERT_EQ(s.leçon, 4);
+  EXPECT_EQ(s.rangliste, 3);
+  ÉcranExercice écran(s, horloge, mesure);
+  ÉlèveRobot robot(écran);
+  Form_Load(écran);
+  ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
+  EXPECT_EQ(s.progrès.substr(0, 4), std::string("###") + static_cast<char>(148));
 }
 
 // Every lesson of the shipped lessons file that the exercise screen gives, types 1 to 18 and

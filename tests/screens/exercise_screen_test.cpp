@@ -129,6 +129,24 @@ private slots:
     QCOMPARE(s->rangliste, 1);
   }
 
+  void aLessonWithoutProblemsGivesWayOnceLoaded() {
+    préparer(1);
+    s->tabminimum1[0] = 9; // the first range upside down: no problem at all
+    s->tabmaximum1[0] = 5;
+    s->listeleçons = "007";
+    écrans.appels.clear();
+    Feuille4 feuille(*s, dessins, nullptr, &horloge);
+    feuille.show();
+    const auto demandé = [this](const char* appel) {
+      return std::find(écrans.appels.begin(), écrans.appels.end(), appel) != écrans.appels.end();
+    };
+    QTRY_VERIFY(demandé("fermer exercice"));
+    QVERIFY(demandé("ouvrir identification")); // the sequencer found the list's end
+    QCOMPARE(s->rangliste, int16{1});
+    QCOMPARE(feuille.écran().page.focus, -1);
+    QVERIFY(!feuille.boîtes()[0]->isVisible());
+  }
+
   void closingDuringAWaitWaitsForTheCore() {
     préparer(1, 1); // pictures: a wrong answer counts them, with waits
     QMdiArea zone;
