@@ -16,6 +16,10 @@ struct Placement {
   double x, y, largeur, hauteur, police;
 };
 
+// Large boxes stand one written digit apart, so that a result of several digits sits under the
+// columns of a written operation (three cells of 13); never closer than a box and its gap.
+double écartgrandesboîtes(const VariablesÉcran& v) { return std::max(32, v.pas * v.largeurcase); }
+
 Placement placementboîte(const ÉcranExercice& é, int i) {
   const VariablesÉcran& v = é.v;
   const double colonne = v.colréponse * v.largeurcase;
@@ -23,7 +27,7 @@ Placement placementboîte(const ÉcranExercice& é, int i) {
   switch (v.modesaisie) {
   case 0: return {colonne + 16 * i + 1, rangée, 15, 16, 10};
   case 1: return {542.0 + 16 * i, v.yaide + 2.0, 15, 16, 10};
-  case 2: return {colonne + 32 * i + v.décalagecases, rangée, 30, 32, 14};
+  case 2: return {colonne + écartgrandesboîtes(v) * i + v.décalagecases, rangée, 30, 32, 14};
   case 3: return {colonne + 16 * i + 1, rangée + 2, 15, 16, 10};
   default: return {v.colréponse + 16.0 * i, static_cast<double>(v.rangréponse), 15, 16, 10};
   }

@@ -256,7 +256,13 @@ void présenterfait(ÉcranExercice& é) {
 
 // Written operations: the operation in column layout, its result asked as one answer.
 void présentercolonnes(ÉcranExercice& é) {
+  é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
   écrirenombre(é, 1);
+  // A result longer than the terms: the bar reaches under its first digit too.
+  Élément& barre = é.page.Shape4[0];
+  const double gauche = std::min(barre.x, é.v.colréponse * é.v.largeurcase - 16.0);
+  barre.largeur += barre.x - gauche;
+  barre.x = gauche;
   é.v.attendu = é.p.résultat;
   demanderrésultat(é, 0);
 }

@@ -89,8 +89,20 @@ inline Champs champsdutype(int16 type) {
     c.minimum2 = 3;
   } else if (type == 15 || type == 16) {
     c.champC = 0, c.opération = 0, c.maximum1 = 81, c.minimum1 = 1, c.maximum2 = 6;
-  } else {
+  } else if (type <= 18) {
     c.opération = 3, c.maximum1 = 4, c.minimum1 = 2, c.maximum2 = 5, c.minimum2 = 2;
+  } else if (type <= 21) { // the widest written operations of the shipped lessons
+    c.opération = 1, c.champA = 2, c.champB = 4, c.maximum1 = 99999, c.minimum1 = 10000,
+    c.maximum2 = 9999, c.minimum2 = 1000;
+  } else if (type <= 24) {
+    c.opération = 2, c.champA = 1, c.champB = 3, c.maximum1 = 99990, c.minimum1 = 10000,
+    c.maximum2 = 9999, c.minimum2 = 1000;
+  } else if (type <= 27) {
+    c.opération = 3, c.champA = 1, c.champB = 4, c.maximum1 = 9999, c.minimum1 = 1001,
+    c.maximum2 = 99, c.minimum2 = 13;
+  } else {
+    c.opération = 4, c.champA = 2, c.champB = 0, c.champC = 2, c.maximum1 = 9999,
+    c.minimum1 = 1000, c.maximum2 = 9, c.minimum2 = 2;
   }
   return c;
 }
