@@ -242,10 +242,14 @@ void écrireréponse(ÉcranExercice& é) {
     réponse = &page.Image_réponse[v.nbréponses++];
   }
   v.dernièreréponse = static_cast<int16>(réponse - page.Image_réponse.data());
-  réponse->image = chiffre.image;
-  réponse->placer(chiffre.x, chiffre.y, chiffre.largeur, chiffre.hauteur);
-  réponse->visible = true;
+  garderchiffre(*réponse, chiffre);
   chiffre.visible = false;
+}
+
+void garderchiffre(Élément& gardé, const Élément& tapé) {
+  gardé.image = tapé.image;
+  gardé.placer(tapé.x, tapé.y, tapé.largeur, tapé.hauteur);
+  gardé.visible = true;
 }
 
 void réponseaide(ÉcranExercice& é) {
@@ -264,9 +268,7 @@ void réponseaide(ÉcranExercice& é) {
         continue;
       aide = &page.Image_aide[v.nbaides++];
     }
-    aide->image = chiffre.image;
-    aide->placer(chiffre.x, chiffre.y, chiffre.largeur, chiffre.hauteur);
-    aide->visible = true;
+    garderchiffre(*aide, chiffre);
     chiffre.visible = false;
   }
 }

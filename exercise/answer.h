@@ -30,6 +30,8 @@ void Command2_KeyPress(ÉcranExercice& é, int index, char touche);
 void afferreur(ÉcranExercice& é, int16 n);
 void message2(ÉcranExercice& é);
 void écrireréponse(ÉcranExercice& é);
+// A typed digit kept on the page: `gardé` takes its picture, place and size, and is shown.
+void garderchiffre(Élément& gardé, const Élément& tapé);
 void réponseaide(ÉcranExercice& é);
 void effaide(ÉcranExercice& é);
 

@@ -68,13 +68,8 @@ void écriresigne(ÉcranExercice& é, int16 glyphe) {
 // The typed digits stay on the page, each in the answer picture of the same index.
 void garderchiffrestapés(ÉcranExercice& é) {
   Page& page = é.page;
-  for (int i = 0; i < std::min<int>(é.p.nbcases, page.Image_text1.size()); ++i) {
-    Élément& gardé = page.Image_réponse[i];
-    const Élément& tapé = page.Image_text1[i];
-    gardé.image = tapé.image;
-    gardé.placer(tapé.x, tapé.y, tapé.largeur, tapé.hauteur);
-    gardé.visible = true;
-  }
+  for (int i = 0; i < std::min<int>(é.p.nbcases, page.Image_text1.size()); ++i)
+    garderchiffre(page.Image_réponse[i], page.Image_text1[i]);
 }
 
 void décomposition(ÉcranExercice& é);

@@ -204,16 +204,15 @@ void écrirerésultat(Problème& p) {
   p.nbcases = static_cast<int16>(p.texterésultat.size());
 }
 
-void écriretermes(Problème& p) {
-  p.texte1 = chiffres(p.nombre1);
-  p.texte2 = chiffres(p.nombre2);
+void mesurertermes(Problème& p) {
   p.long1 = static_cast<int16>(p.texte1.size());
   p.long2 = static_cast<int16>(p.texte2.size());
 }
 
-void mesurertermes(Problème& p) {
-  p.long1 = static_cast<int16>(p.texte1.size());
-  p.long2 = static_cast<int16>(p.texte2.size());
+void écriretermes(Problème& p) {
+  p.texte1 = chiffres(p.nombre1);
+  p.texte2 = chiffres(p.nombre2);
+  mesurertermes(p);
 }
 
 int64 codeproblème(const Problème& p) {

@@ -25,13 +25,11 @@
 
 #include "../core/fake_screens.h"
 #include "../core/lesson_fields.h"
-#include "../core/lessons_fixture.h"
 #include "../core/robot_pupil.h"
 #include "exercise/driver.h"
 #include "exercise/exercise_screen.h"
 #include "files/lessons.h"
 #include "pictures/picture_store_qt.h"
-#include "session/sequencer.h"
 
 using namespace abaquix;
 using abaquix::test::ÉlèveRobot;
@@ -192,18 +190,7 @@ void mesurerrobot() {
   int leçons = 0, exercices = 0;
   const auto début = chrono::now();
   for (int16 n = 1; n <= 400; ++n) {
-    s.listeleçons = test::àdroite(n, 3);
-    s.rangliste = 0;
-    s.nom = "Robot";
-    écrans.appels.clear();
-    leçonsuivante(s);
-    const bool ouverte = !écrans.appels.empty() &&
-                         écrans.appels[écrans.appels.size() - 2] == "ouvrir exercice";
-    const auto& types = s.tabtypeleçon;
-    const bool donnée = types[0] == 0 ? std::all_of(types.begin() + 1, types.end(),
-                                                    [](int16 t) { return t >= 1 && t <= 18; })
-                                      : types[0] <= 18;
-    if (!ouverte || !donnée)
+    if (!test::ouvrirpourlerobot(s, écrans, n))
       continue;
     ÉcranExercice é(s, horloge, mesure);
     ÉlèveRobot robot(é);

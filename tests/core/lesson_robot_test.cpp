@@ -438,21 +438,6 @@ TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
   int16 index = 0;
   if (lireleçon(s, 1, enregistrementleçon, index) != 0)
     GTEST_SKIP() << "no shipped lessons file in " << s.dossierprogramme;
-  const auto ouvrir = [this](int16 n) {
-    s.listeleçons = test::àdroite(n, 3);
-    s.rangliste = 0;
-    s.nom = "Robot";
-    s.progrès.assign(tailleprogrès, '#');
-    écrans.appels.clear();
-    leçonsuivante(s);
-    const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
-                                    "ouvrir exercice") != écrans.appels.end();
-    const auto mental = [](int16 t) { return t >= 1 && t <= 18; };
-    const bool simple = mental(s.tabtypeleçon[0]);
-    const bool composée = s.tabtypeleçon[0] == 0 &&
-                          std::all_of(s.tabtypeleçon.begin() + 1, s.tabtypeleçon.end(), mental);
-    return exercice && (simple || composée);
-  };
   const ÉlèveRobot::Plan deuxfautes = [](int exercice, int essai) {
     return exercice != 2 || essai >= 2;
   };
@@ -460,7 +445,7 @@ TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
   for (int16 n = 1; n <= 400; ++n) {
     SCOPED_TRACE(testing::Message() << "lesson " << n);
     for (const bool fautes : {false, true}) {
-      if (!ouvrir(n))
+      if (!test::ouvrirpourlerobot(s, écrans, n))
         break;
       ÉcranExercice écran(s, horloge, mesure);
       ÉlèveRobot robot(écran);

@@ -2,6 +2,7 @@
 // The robot pupil: reads the question the page waits for, types the expected answer or a wrong
 // one in the focused box, lets the aircraft fly, and plays a lesson to its "Continuer".
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -11,6 +12,9 @@
 #include "exercise/generator.h"
 #include "exercise/page.h"
 #include "exercise/rewards.h"
+#include "fake_screens.h"
+#include "lessons_fixture.h"
+#include "session/sequencer.h"
 
 namespace abaquix::test {
 
@@ -105,5 +109,23 @@ public:
 private:
   ÉcranExercice& é;
 };
+
+// Lesson `n` of the lessons file opened by the sequencer for a pupil new to it; true when the
+// exercise screen gives it and the robot plays it to its end: types 1 to 18 and the composite
+// lessons made of them.
+inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n) {
+  s.listeleçons = àdroite(n, 3);
+  s.rangliste = 0;
+  s.nom = "Robot";
+  s.progrès.assign(tailleprogrès, '#');
+  écrans.appels.clear();
+  leçonsuivante(s);
+  const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
+                                  "ouvrir exercice") != écrans.appels.end();
+  const auto mental = [](int16 type) { return type >= 1 && type <= 18; };
+  const auto& types = s.tabtypeleçon;
+  return exercice &&
+         (types[0] == 0 ? std::all_of(types.begin() + 1, types.end(), mental) : mental(types[0]));
+}
 
 } // namespace abaquix::test
