@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "files/fields.h"
 #include "files/settings.h"
-#include "pupil/identification.h"
 
 namespace abaquix {
 

@@ -21,6 +21,10 @@ std::string_view sansespaces(std::string_view texte) {
 
 } // namespace
 
+std::string rogner(std::string_view texte) {
+  return std::string(sansespaces(texte));
+}
+
 std::optional<std::string_view> LecteurChamps::suivant() {
   if (reste.empty())
     return std::nullopt;

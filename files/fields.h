@@ -10,6 +10,9 @@
 
 namespace abaquix {
 
+// The text without the spaces at both ends.
+std::string rogner(std::string_view texte);
+
 // Cuts a text file into fields: carriage return, line feed and the pair of them each end one.
 // Nothing once the text is used up.
 class LecteurChamps {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "files/fields.h"
 #include "files/file_io.h"
 #include "files/student.h"
 
@@ -35,13 +36,6 @@ std::vector<std::string> lignes(const std::string& contenu) {
 std::string accèscomplet(std::string accès) {
   accès.resize(longueuraccès, '0');
   return accès;
-}
-
-std::string sansespaces(const std::string& texte) {
-  const auto début = texte.find_first_not_of(' ');
-  if (début == std::string::npos)
-    return {};
-  return texte.substr(début, texte.find_last_not_of(' ') - début + 1);
 }
 
 bool sodiumprêt() {
@@ -130,7 +124,7 @@ int16 liremotsdepasse(Session& s) {
 }
 
 std::optional<std::string> hacher(const std::string& clair) {
-  const std::string motdepasse = sansespaces(clair);
+  const std::string motdepasse = rogner(clair);
   if (motdepasse.empty())
     return std::string();
   if (!sodiumprêt())

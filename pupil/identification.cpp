@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/fields.h"
 #include "files/student.h"
 #include "session/end_of_session.h"
 #include "session/lesson_list.h"
@@ -40,13 +41,6 @@ std::optional<int> nombretapé(const std::string& texte) {
 std::string avecespace(int n) { return " " + std::to_string(n); }
 
 } // namespace
-
-std::string rogner(const std::string& texte) {
-  const std::size_t début = texte.find_first_not_of(' ');
-  if (début == std::string::npos)
-    return {};
-  return texte.substr(début, texte.find_last_not_of(' ') - début + 1);
-}
 
 std::optional<char> filtrenom(bool vide, char c) {
   if (static_cast<unsigned char>(c) < ' ' || (c == ' ' && vide))

@@ -35,9 +35,6 @@ inline constexpr int longueurnoms = 24;
 inline constexpr int longueurséquence = 2;
 inline constexpr int élèvesmaximum = 40; // a group holds at most 40 pupils
 
-// The text without the spaces at both ends.
-std::string rogner(const std::string& texte);
-
 // Key filters: what a typed or pasted character becomes in a field, nothing when it is refused.
 // `vide`: the field holds nothing before it. Control keys (backspace) act on the field before
 // any filter, so a control character never enters a text.
