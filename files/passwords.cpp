@@ -2,8 +2,6 @@
 
 #include <sodium.h>
 
-#include <vector>
-
 #include "files/fields.h"
 #include "files/file_io.h"
 #include "files/student.h"
@@ -11,26 +9,6 @@
 namespace abaquix {
 
 namespace {
-
-// Lines ended by CR LF, CR or LF; a last line without its end is still a line.
-std::vector<std::string> lignes(const std::string& contenu) {
-  std::vector<std::string> résultat;
-  std::string ligne;
-  for (std::size_t i = 0; i < contenu.size(); ++i) {
-    const char c = contenu[i];
-    if (c != '\r' && c != '\n') {
-      ligne.push_back(c);
-      continue;
-    }
-    if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n')
-      ++i;
-    résultat.push_back(ligne);
-    ligne.clear();
-  }
-  if (!ligne.empty())
-    résultat.push_back(ligne);
-  return résultat;
-}
 
 // A short access line reads as "0" for the digits it lacks, as an absent digit always did.
 std::string accèscomplet(std::string accès) {
@@ -110,15 +88,18 @@ int16 liremotsdepasse(Session& s) {
   s.accès = std::string(longueuraccès, '0');
   s.motdepasse1.clear();
   s.motdepasse2.clear();
-  const auto contenu = lirefichier(s.fichiermotpasse);
-  const auto lus = contenu ? lignes(*contenu) : std::vector<std::string>{};
-  if (!lus.empty())
-    s.accès = accèscomplet(lus[0]);
-  if (lus.size() > 1)
-    s.motdepasse1 = lus[1];
-  if (lus.size() > 2)
-    s.motdepasse2 = lus[2];
-  if (lus.size() < 3)
+  const std::string contenu = lirefichier(s.fichiermotpasse).value_or(std::string());
+  LecteurChamps lignes(contenu);
+  const auto accès = lignes.suivant();
+  const auto motdepasse1 = lignes.suivant();
+  const auto motdepasse2 = lignes.suivant();
+  if (accès)
+    s.accès = accèscomplet(std::string(*accès));
+  if (motdepasse1)
+    s.motdepasse1 = *motdepasse1;
+  if (motdepasse2)
+    s.motdepasse2 = *motdepasse2;
+  else
     s.travail1 = 1;
   return s.travail1;
 }
