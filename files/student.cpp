@@ -186,12 +186,6 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
 
 namespace {
 
-bool surdisquette(const std::string& chemin) {
-  return chemin.size() >= 2 && chemin[1] == ':' &&
-         (std::toupper(static_cast<unsigned char>(chemin[0])) == 'A' ||
-          std::toupper(static_cast<unsigned char>(chemin[0])) == 'B');
-}
-
 // The group folder on a diskette: the path up to the first separator after the drive's own.
 bool créerdossierdisquette(const std::string& chemin) {
   const std::size_t fin = chemin.find(séparateur, 3);
@@ -239,14 +233,25 @@ bool élèveàenregistrer(const Session& s) {
 
 bool écrireélèveouredemander(Session& s) {
   const std::string chemin = s.fichierélève;
-  while (!écrireélève(s, chemin)) {
+  if (écrireouredemander(s, chemin, [&] { return écrireélève(s, chemin); }))
+    return true;
+  s.travail1 = 1;
+  return false;
+}
+
+bool écrireouredemander(Session& s, const std::string& chemin, const std::function<bool()>& écrire) {
+  while (!écrire())
     if (s.écrans->message(messageéchec(chemin), s.titre, Icône::exclamation,
-                          Boutons::réessayerAnnuler) != Réponse::réessayer) {
-      s.travail1 = 1;
+                          Boutons::réessayerAnnuler) != Réponse::réessayer)
       return false;
-    }
-  }
   return true;
+}
+
+bool surdisquette(const std::string& chemin) {
+  if (chemin.size() < 2 || chemin[1] != ':')
+    return false;
+  const char lecteur = static_cast<char>(std::toupper(static_cast<unsigned char>(chemin[0])));
+  return lecteur == 'A' || lecteur == 'B';
 }
 
 // ---- Folders and deletion --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The student file: one per pupil, 23 lines of text in the group folder of the students' folder.
 
+#include <functional>
 #include <string>
 
 #include "session/session.h"
@@ -32,6 +33,13 @@ bool élèveàenregistrer(const Session& s);
 // Retry/Cancel through the screens and tries again until written or cancelled. False, with
 // travail1 = 1, when the user gave up.
 bool écrireélèveouredemander(Session& s);
+
+// Runs `écrire` until it succeeds, asking Retry/Cancel about the disk or the diskette of `chemin`
+// after each failure. False when the user gave up.
+bool écrireouredemander(Session& s, const std::string& chemin, const std::function<bool()>& écrire);
+
+// The path lies on drive A: or B: (either case).
+bool surdisquette(const std::string& chemin);
 
 // Creates the missing folders of dossierélèves; failures are left to the writes that follow.
 void créerdossier(const Session& s);

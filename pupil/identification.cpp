@@ -89,13 +89,6 @@ std::string dossierdugroupe(const Session& s, const std::string& groupe) {
   return s.dossierélèves + "abq#" + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-bool surdisquette(const std::string& chemin) {
-  if (chemin.size() < 2 || chemin[1] != ':')
-    return false;
-  const char lecteur = static_cast<char>(std::toupper(static_cast<unsigned char>(chemin[0])));
-  return lecteur == 'A' || lecteur == 'B';
-}
-
 int compterfichiers(const std::string& dossier) {
   int n = 0;
   std::error_code erreur;
@@ -215,16 +208,11 @@ void Identification::valider(const std::string& groupe, const std::string& prén
 }
 
 bool Identification::créerdossiergroupe(const std::string& dossier) {
-  for (;;) {
+  return écrireouredemander(s, dossier, [&dossier] {
     std::error_code erreur;
     fs::create_directory(dossier, erreur);
-    if (!erreur)
-      return true;
-    const std::string support = surdisquette(dossier) ? "a disquette." : "e disque.";
-    if (s.écrans->message("Impossible d'écrire sur l" + support, s.titre, Icône::exclamation,
-                          Boutons::réessayerAnnuler) != Réponse::réessayer)
-      return false;
-  }
+    return !erreur;
+  });
 }
 
 void Identification::fichierlu() {

@@ -49,8 +49,6 @@ std::string messagechamp(Champ champ);
 
 // dossierélèves & "abq#" & the group on two digits, without the final separator.
 std::string dossierdugroupe(const Session& s, const std::string& groupe);
-// The folder lies on drive A: or B: (either case).
-bool surdisquette(const std::string& chemin);
 // Counts the plain files of `dossier` whose name does not begin with "."; the count stops at
 // 41. A folder that cannot be listed counts 0.
 int compterfichiers(const std::string& dossier);
