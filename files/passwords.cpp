@@ -5,6 +5,7 @@
 #include "files/fields.h"
 #include "files/file_io.h"
 #include "files/student.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -164,10 +165,7 @@ int16 niveaumotsdepasse(const Session& s) {
 }
 
 void menugestionnaire(Session& s, int16 article) {
-  if (s.bilanouvert != 0) {
-    s.écrans->fermer(Écran::bilan);
-    s.bilanouvert = 0;
-  }
+  fermerbilan(s);
   écrireélèveenattente(s);
   s.sauvegarde = faux;
   s.réinitialiser();

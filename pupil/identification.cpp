@@ -358,12 +358,7 @@ void Identification::choisiractivité(int activité) {
 
 void Identification::sortir() { quitter(s); }
 
-void Identification::cliquerfond() {
-  if (s.bilanouvert == 0)
-    return;
-  s.écrans->fermer(Écran::bilan);
-  s.bilanouvert = 0;
-}
+void Identification::cliquerfond() { fermerbilan(s); }
 
 void Identification::affichermessage(const std::string& texte) {
   v.message = s.saut + texte + s.saut;

@@ -15,6 +15,13 @@ void fermerexercices(Session& s) {
     s.écrans->fermer(écran);
 }
 
+void fermerbilan(Session& s) {
+  if (s.bilanouvert == 0)
+    return;
+  s.écrans->fermer(Écran::bilan);
+  s.bilanouvert = 0;
+}
+
 std::string légendetitre(const std::string& prénom, int leçon) {
   std::string légende = prénom.size() > 1 ? prénom + " -- " : std::string();
   return légende + "ABAQUIX -- Leçon " + std::to_string(leçon);

@@ -9,6 +9,8 @@ namespace abaquix {
 
 void leçonsuivante(Session& s);
 void fermerexercices(Session& s);
+// The learning report closed, when it is open.
+void fermerbilan(Session& s);
 void titrefenêtre(Session& s);
 void affichertotal(Session& s);
 void activerbilan(Session& s);
