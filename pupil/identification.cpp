@@ -374,7 +374,7 @@ void Identification::messagecorrection() {
 }
 
 void Identification::affichertitre() {
-  s.écrans->légendefenêtre((s.prénom.size() > 1 ? s.prénom + " -- " : std::string()) + "ABAQUIX");
+  s.écrans->légendefenêtre(légendeélève(s.prénom));
 }
 
 void Identification::menusleçon() {

@@ -22,9 +22,12 @@ void fermerbilan(Session& s) {
   s.bilanouvert = 0;
 }
 
+std::string légendeélève(const std::string& prénom) {
+  return (prénom.size() > 1 ? prénom + " -- " : std::string()) + "ABAQUIX";
+}
+
 std::string légendetitre(const std::string& prénom, int leçon) {
-  std::string légende = prénom.size() > 1 ? prénom + " -- " : std::string();
-  return légende + "ABAQUIX -- Leçon " + std::to_string(leçon);
+  return légendeélève(prénom) + " -- Leçon " + std::to_string(leçon);
 }
 
 void titrefenêtre(Session& s) {

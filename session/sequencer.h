@@ -15,6 +15,9 @@ void titrefenêtre(Session& s);
 void affichertotal(Session& s);
 void activerbilan(Session& s);
 
+// "MARIE -- ABAQUIX", or "ABAQUIX" for a first name of one letter or none.
+std::string légendeélève(const std::string& prénom);
+// The same, then " -- Leçon " and the lesson number.
 std::string légendetitre(const std::string& prénom, int leçon);
 std::string légendetotal(const std::string& progrès);
 
