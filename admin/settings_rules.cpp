@@ -7,14 +7,13 @@
 
 #include "files/fields.h"
 #include "files/settings.h"
+#include "session/startup.h"
 
 namespace abaquix {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int16 premièreutilisation = -99;
 
 bool premierlancement(const Session& s) { return s.fonctiongestion == premièreutilisation; }
 
