@@ -114,4 +114,15 @@ int entréecatalogue(const std::string& catalogue, int leçon) {
   return static_cast<int>((p - 1) / 4);
 }
 
+std::optional<PlaceCatalogue> placeducatalogue(const Session& s, int leçon) {
+  for (std::size_t activité = 0; activité < s.catalogues.size(); ++activité) {
+    const std::string& catalogue = s.catalogues[activité];
+    const int entrée = entréecatalogue(catalogue, leçon);
+    if (entrée >= 0)
+      return PlaceCatalogue{static_cast<int>(activité),
+                            catalogue[static_cast<std::size_t>(entrée) * 4]};
+  }
+  return std::nullopt;
+}
+
 } // namespace abaquix

@@ -1,6 +1,7 @@
 #pragma once
 // The lessons file (fact blocks and 30-byte lesson records) and the lesson catalogue.
 
+#include <optional>
 #include <string>
 
 #include "session/session.h"
@@ -15,6 +16,13 @@ inline constexpr int nombreblocs = 9;
 // `bloc` of lireleçon: this reads a lesson record, any other value a fact block.
 inline constexpr int16 enregistrementleçon = 0;
 
+// The lesson types the sequencer and the shipped content treat apart.
+inline constexpr int16 typecomposé = 0;         // a review working four parts in turn
+inline constexpr int16 typetablesexercice = 15; // table facts on the exercise screen
+inline constexpr int16 typetablesjeu = 16;      // the tables game
+// catalogues(3) is the catalogue of the tables games.
+inline constexpr int cataloguetables = 3;
+
 // Path of the lessons file in the program folder.
 std::string cheminleçons(const Session& s);
 
@@ -28,5 +36,12 @@ void remplircatalogues(Session& s);
 
 // 0-based entry of `leçon` in a catalogue string; -1 when the lesson is not in it.
 int entréecatalogue(const std::string& catalogue, int leçon);
+
+// Where the catalogues put a lesson: its activity (0 to 3) and the symbol before its number.
+struct PlaceCatalogue {
+  int activité;
+  char symbole;
+};
+std::optional<PlaceCatalogue> placeducatalogue(const Session& s, int leçon);
 
 } // namespace abaquix

@@ -53,11 +53,7 @@ void activerbilan(Session& s) {
 namespace {
 
 constexpr unsigned char finiavec100 = 148;
-constexpr int16 typetablesexercice = 15;
-constexpr int16 typetablesjeu = 16;
-constexpr int16 typecomposé = 0;
 constexpr int16 blocfaits = 1;
-constexpr int cataloguetables = 3;
 constexpr int dernièrepositiontables = 255;
 
 // The three characters of entry `rang` of a lesson list (fewer at its very end); "" beyond it.

@@ -18,9 +18,6 @@ constexpr std::size_t largeurfait = 6;
 constexpr std::size_t faitsparbloc = taillebloc / largeurfait;
 constexpr std::size_t nombrefaits = nombreblocs * faitsparbloc;
 constexpr long premièrepartie = nombreleçons + 1;
-constexpr long typecomposé = 0;
-constexpr long typetablesexercice = 15;
-constexpr long typetablesjeu = 16;
 
 // The fields of a record in their order, each right-aligned in its width; byte 30 stays blank.
 struct Champ {
@@ -59,22 +56,6 @@ std::string enregistrement(const Ligneleçon& l) {
   return octets;
 }
 
-struct Entréecatalogue {
-  int activité;
-  char symbole;
-};
-
-// Where the program's catalogue puts a lesson: its activity and its symbol.
-std::optional<Entréecatalogue> entréeducatalogue(const Session& s, long leçon) {
-  for (int activité = 0; activité < static_cast<int>(s.catalogues.size()); ++activité) {
-    const std::string& catalogue = s.catalogues[static_cast<std::size_t>(activité)];
-    const int entrée = entréecatalogue(catalogue, static_cast<int>(leçon));
-    if (entrée >= 0)
-      return Entréecatalogue{activité, catalogue[static_cast<std::size_t>(entrée) * 4]};
-  }
-  return std::nullopt;
-}
-
 Session sessioncatalogue() {
   Session s;
   s.initialiser();
@@ -90,9 +71,9 @@ void vérifiernuméros(const std::vector<Ligneleçon>& leçons) {
     const std::string où = "record " + std::to_string(l.numéro);
     if (l.numéro < 1 || ++vus[l.numéro] > 1)
       throw Erreursource(où + ": a number below 1 or given twice");
-    const std::optional<Entréecatalogue> entrée = entréeducatalogue(s, l.numéro);
-    const std::string attendu = l.numéro < premièrepartie && entrée
-                                    ? std::string(1, entrée->symbole)
+    const std::optional<PlaceCatalogue> place = placeducatalogue(s, static_cast<int>(l.numéro));
+    const std::string attendu = l.numéro < premièrepartie && place
+                                    ? std::string(1, place->symbole)
                                     : std::string("partie");
     if (l.symbole != attendu)
       throw Erreursource(où + ": the symbol column disagrees with the catalogue");

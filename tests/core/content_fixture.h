@@ -62,25 +62,7 @@ inline std::vector<Fiche> toutesfiches() {
   return fiches;
 }
 
-// Activity (0 to 3) and symbol of a lesson of the catalogue.
-struct Place {
-  int activité;
-  char symbole;
-};
-inline std::optional<Place> placeducatalogue(const Session& s, int leçon) {
-  for (int a = 0; a < 4; ++a) {
-    const std::string& catalogue = s.catalogues[static_cast<std::size_t>(a)];
-    const int entrée = entréecatalogue(catalogue, leçon);
-    if (entrée >= 0)
-      return Place{a, catalogue[static_cast<std::size_t>(entrée) * 4]};
-  }
-  return std::nullopt;
-}
-
-inline constexpr int16 typecomposé = 0;
-inline constexpr int16 typetablesexercice = 15;
-inline constexpr int16 typetablesjeu = 16;
-inline constexpr int cataloguetables = 3;
+using Place = PlaceCatalogue;
 
 // The 270 facts of the shipped file, fact f at index f - 1, blanks kept.
 inline std::vector<std::string> faitslivrés() {
