@@ -38,8 +38,6 @@ std::optional<int> nombretapé(const std::string& texte) {
   return n;
 }
 
-std::string avecespace(int n) { return " " + std::to_string(n); }
-
 } // namespace
 
 std::optional<char> filtrenom(bool vide, char c) {

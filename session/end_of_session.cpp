@@ -9,10 +9,6 @@ namespace abaquix {
 
 namespace {
 
-std::string nombre(int valeur) {
-  return (valeur < 0 ? "" : " ") + std::to_string(valeur);
-}
-
 // Every way out writes the pending file and forgets it, so that a window closing behind the end
 // of the program does not write it, or ask about it, a second time.
 bool enregistrerendépart(Session& s) {
@@ -31,12 +27,12 @@ void terminer(Session& s) {
 
 std::string textebilan(const Session& s) {
   const int moyenne = arrondipair(s.sommenotes, s.leçonsfaites);
-  std::string texte = "Aujourd'hui, tu as terminé" + nombre(s.leçonsfaites) + " leçon" +
+  std::string texte = "Aujourd'hui, tu as terminé" + avecespace(s.leçonsfaites) + " leçon" +
                       (s.leçonsfaites > 1 ? "s" : "") + "." + s.saut + s.saut + "Tu as obtenu" +
-                      nombre(moyenne) + " sur 100.";
+                      avecespace(moyenne) + " sur 100.";
   const int différentes = leçonsdifférentes(s.progrès);
   if (différentes > 1 && s.leçonsfaites < différentes)
-    texte += s.saut + s.saut + "Depuis le début, tu as fait" + nombre(différentes) +
+    texte += s.saut + s.saut + "Depuis le début, tu as fait" + avecespace(différentes) +
              " leçons différentes.";
   return texte;
 }

@@ -59,11 +59,6 @@ std::string troischiffres(long numéro) {
   return std::string(3 - std::min<std::size_t>(chiffres.size(), 3), '0') + chiffres;
 }
 
-// A number as the normalised text writes it: with a leading space.
-std::string avecespace(long numéro) {
-  return " " + std::to_string(numéro);
-}
-
 } // namespace
 
 void chargerséquence(Session& s) {

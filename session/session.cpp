@@ -115,6 +115,10 @@ int leçonsdifférentes(const std::string& progrès) {
       std::count_if(progrès.begin(), progrès.end(), [](char octet) { return octet != '#'; }));
 }
 
+std::string avecespace(long valeur) {
+  return (valeur < 0 ? "" : " ") + std::to_string(valeur);
+}
+
 int arrondipair(double valeur) {
   return static_cast<int>(std::nearbyint(valeur));
 }

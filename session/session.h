@@ -149,6 +149,8 @@ int leçonsdifférentes(const std::string& progrès);
 // Mark rounding of the system: nearest integer, an exact half to the even neighbour.
 int arrondipair(double valeur);
 int arrondipair(long numérateur, long dénominateur);
+// A number as the texts of the system write it: a leading space, or the minus sign in its place.
+std::string avecespace(long valeur);
 
 std::string répertoirecourant();
 
