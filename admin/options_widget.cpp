@@ -42,10 +42,8 @@ QString envelopper(const QString& texte, const QFontMetrics& mesure, int largeur
     : QWidget(parent), s(s), ordre(ordre) {
   dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, gris);
-  palette.setColor(QPalette::Button, gris);
-  setPalette(palette);
+  colorer(this, QPalette::Window, gris);
+  colorer(this, QPalette::Button, gris);
   mettrepolice(this, s, arial, policecommandes, true);
 
   Minuterie1.setSingleShot(true);
@@ -59,9 +57,7 @@ QLabel* ÉcranOptions::ajouterinformation(double haut, double points) {
   ligne->setObjectName(QStringLiteral("Etiquette2"));
   placer(ligne, s, 240, haut, 9135, 375);
   mettrepolice(ligne, s, arial, points, true);
-  QPalette palette = ligne->palette();
-  palette.setColor(QPalette::WindowText, bleufoncé);
-  ligne->setPalette(palette);
+  colorer(ligne, QPalette::WindowText, bleufoncé);
   return ligne;
 }
 

@@ -33,12 +33,6 @@ QString lignes(const std::string& texte) {
   return versQString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void colorer(QWidget* contrôle, QPalette::ColorRole rôle, const QColor& couleur) {
-  QPalette palette = contrôle->palette();
-  palette.setColor(rôle, couleur);
-  contrôle->setPalette(palette);
-}
-
 // A picture that inverts itself while the mouse is down on it and acts on release.
 class ImageBouton final : public QWidget {
 public:

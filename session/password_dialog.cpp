@@ -19,9 +19,7 @@ const QString arial = QStringLiteral("Arial");
 QLabel* étiquette(QWidget* parent, const QString& texte, const QColor& couleur) {
   auto* label = new QLabel(texte, parent);
   label->setWordWrap(true);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, couleur);
-  label->setPalette(palette);
+  colorer(label, QPalette::WindowText, couleur);
   return label;
 }
 
@@ -40,7 +38,7 @@ motpasrep::motpasrep(Session& s, QWidget* parent)
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
   setAutoFillBackground(true);
-  setPalette(couleurdefond(palette(), QColor(0x00, 0x00, 0xC0)));
+  colorer(this, QPalette::Window, QColor(0x00, 0x00, 0xC0));
   dimensionnerécran(this, s, 4995, 2400);
 
   placer(Etiquette2, s, 240, 120, 4575, 495);

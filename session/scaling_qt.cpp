@@ -44,9 +44,10 @@ void dimensionnerécran(QWidget* écran, const Session& s, double largeur, doubl
   écran->setFixedSize(verspixels(s, largeur), verspixels(s, hauteur));
 }
 
-QPalette couleurdefond(QPalette palette, const QColor& couleur) {
-  palette.setColor(QPalette::Window, couleur);
-  return palette;
+void colorer(QWidget* contrôle, QPalette::ColorRole rôle, const QColor& couleur) {
+  QPalette palette = contrôle->palette();
+  palette.setColor(rôle, couleur);
+  contrôle->setPalette(palette);
 }
 
 Affichage affichageactuel() {

@@ -28,8 +28,8 @@ void mettrepolice(QWidget* contrôle, const Session& s, const QString& famille, 
 // The screen's own size; the main window centres it horizontally at the top of its client area.
 void dimensionnerécran(QWidget* écran, const Session& s, double largeur, double hauteur);
 
-// `palette` with the background `couleur`; the controls on it keep their own colours.
-QPalette couleurdefond(QPalette palette, const QColor& couleur);
+// The colour `rôle` of `contrôle` (its background, its text ...) set to `couleur`.
+void colorer(QWidget* contrôle, QPalette::ColorRole rôle, const QColor& couleur);
 
 // The primary screen: its size in pixels and its twips per pixel.
 Affichage affichageactuel();

@@ -35,7 +35,7 @@ depart::depart(Session& s, MDI1& fenêtre)
       s(s), fenêtre(fenêtre) {
   setObjectName(QStringLiteral("depart"));
   setAutoFillBackground(true);
-  setPalette(couleurdefond(palette(), Qt::black));
+  colorer(this, QPalette::Window, Qt::black);
   Dessin1->setObjectName(QStringLiteral("Dessin1"));
   Dessin1->setScaledContents(true);
   Etiquette1->setWordWrap(true);
