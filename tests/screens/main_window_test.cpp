@@ -6,9 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "message_boxes.h"
-#include "program_folder.h"
-#include "session/main_window.h"
+#include "program_fixture.h"
 #include "session/sequencer.h"
 
 using namespace abaquix;
@@ -20,17 +18,6 @@ QStringList textes(const QList<QAction*>& actions) {
   for (const QAction* action : actions)
     liste << (action->isSeparator() ? QStringLiteral("-") : action->text());
   return liste;
-}
-
-QMenu* menu(MDI1& fenêtre, const QString& légende) {
-  for (QAction* action : fenêtre.menuBar()->actions())
-    if (action->text() == légende)
-      return action->menu();
-  return nullptr;
-}
-
-QAction* article(MDI1& fenêtre, const QString& légende, int index) {
-  return menu(fenêtre, légende)->actions().at(index);
 }
 
 // MARIE DUPONT follows sequence 3, is at the second lesson of 023045 and finished lesson 23
@@ -69,54 +56,36 @@ const QString bilanattendu =
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::ProgrammeEnEssai {
   Q_OBJECT
-
-  std::unique_ptr<test::DossierProgramme> dossier;
-  std::unique_ptr<Session> s;
-  std::unique_ptr<MDI1> fenêtre;
-  std::unique_ptr<test::BoîtesMessages> boîtes;
-  int fins = 0;
 
 private slots:
   void init() {
-    dossier = std::make_unique<test::DossierProgramme>();
-    s = std::make_unique<Session>();
-    fenêtre = std::make_unique<MDI1>(*s);
-    s->écrans = fenêtre.get();
-    fins = 0;
-    connect(&fenêtre->signaux, &SignauxMDI1::programEnded, this, [this] { ++fins; });
-    boîtes = std::make_unique<test::BoîtesMessages>();
+    ouvrirprogramme();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }
-  void cleanup() {
-    boîtes.reset();
-    fenêtre.reset();
-    s.reset();
-    dossier.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { fermerprogramme(); }
 
   void menusAndItemsAreCaptionedAsDesigned() {
     QCOMPARE(textes(fenêtre->menuBar()->actions()),
              (QStringList{"&Quitter", "&Leçons", "&Couleur", "&Bilan", "&Gestionnaire",
                           "&Informations", "&Aide"}));
-    QCOMPARE(textes(menu(*fenêtre, "&Quitter")->actions()),
+    QCOMPARE(textes(menu("&Quitter")->actions()),
              (QStringList{"&Redémarrer le logiciel", "&Quitter le logiciel"}));
-    QCOMPARE(textes(menu(*fenêtre, "&Leçons")->actions()),
+    QCOMPARE(textes(menu("&Leçons")->actions()),
              (QStringList{"Additions et soustractions", "Multiplications et divisions",
                           "Calcul mental", "Jeux de tables", "Suite de leçons"}));
-    QCOMPARE(textes(menu(*fenêtre, "&Couleur")->actions()),
+    QCOMPARE(textes(menu("&Couleur")->actions()),
              (QStringList{"Bleu pâle", "Bleu", "Gris pâle", "Gris foncé", "Vert pâle", "Vert",
                           "Turquoise"}));
-    QCOMPARE(textes(menu(*fenêtre, "&Gestionnaire")->actions()),
+    QCOMPARE(textes(menu("&Gestionnaire")->actions()),
              (QStringList{"&Inscrire des utilisateurs", "&Supprimer des inscriptions",
                           "&Modifier des inscriptions", "&Afficher les résultats ", "-",
                           "Modifier les &paramètres de gestion",
                           "Modifier les paramètres des &opérations",
                           "Créer une sé&quence de leçons", "Modifier le m&ot de passe"}));
-    QCOMPARE(textes(menu(*fenêtre, "&Informations")->actions()),
+    QCOMPARE(textes(menu("&Informations")->actions()),
              (QStringList{"É&diteur", "&Guide et annexes"}));
     QCOMPARE(MDI1(*s).windowTitle(), QStringLiteral("Abaquix")); // until a screen sets another
   }
@@ -125,21 +94,21 @@ private slots:
     fenêtre->activermenu(Menu::gestionnaire, false);
     fenêtre->activermenu(Menu::redémarrer, false);
     fenêtre->activermenubilan(false);
-    QVERIFY(!menu(*fenêtre, "&Gestionnaire")->menuAction()->isEnabled());
-    QVERIFY(!article(*fenêtre, "&Quitter", 0)->isEnabled());
-    QVERIFY(article(*fenêtre, "&Quitter", 1)->isEnabled());
+    QVERIFY(!menu("&Gestionnaire")->menuAction()->isEnabled());
+    QVERIFY(!article("&Quitter", 0)->isEnabled());
+    QVERIFY(article("&Quitter", 1)->isEnabled());
     QVERIFY(!fenêtre->actionbilan()->isEnabled());
     fenêtre->activermenu(Menu::guide, false);
-    QVERIFY(!article(*fenêtre, "&Informations", 1)->isEnabled());
-    QVERIFY(article(*fenêtre, "&Informations", 0)->isEnabled());
+    QVERIFY(!article("&Informations", 1)->isEnabled());
+    QVERIFY(article("&Informations", 0)->isEnabled());
   }
 
   void colourIsKeptForTheNextExerciseScreen() {
     s->écranactif = 1;
-    article(*fenêtre, "&Couleur", 5)->trigger();
+    article("&Couleur", 5)->trigger();
     QCOMPARE(s->couleurfond, 0x0080FF80);
     s->écranactif = 4; // the exercise screen's code says so, but it has gone
-    article(*fenêtre, "&Couleur", 0)->trigger();
+    article("&Couleur", 0)->trigger();
     QCOMPARE(s->couleurfond, 0x00FFFFC0);
   }
 
@@ -167,7 +136,7 @@ private slots:
     fenêtre->menuBar()->actions().last()->trigger();
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
 
-    article(*fenêtre, "&Informations", 0)->trigger();
+    article("&Informations", 0)->trigger();
     QCOMPARE(boîtes->vues.back().légende, QStringLiteral("Éditeur"));
     QVERIFY(boîtes->vues.back().texte.startsWith(
         "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet :\r\n"));
@@ -175,7 +144,7 @@ private slots:
 
   void managementScreenLocksTheMenusWhileOpen() {
     s->niveauaccès = 0; // no passwords file: everything is open to all
-    article(*fenêtre, "&Gestionnaire", 5)->trigger();
+    article("&Gestionnaire", 5)->trigger();
     for (const Menu menu :
          {Menu::couleur, Menu::leçons, Menu::gestionnaire, Menu::aide, Menu::guide})
       QVERIFY(!fenêtre->action(menu)->isEnabled());
@@ -199,7 +168,7 @@ private slots:
   }
 
   void quitWithoutPupilEndsAtOnce() {
-    article(*fenêtre, "&Quitter", 1)->trigger();
+    article("&Quitter", 1)->trigger();
     QCOMPARE(fins, 1);
     QVERIFY(boîtes->vues.empty());
     QVERIFY(!fenêtre->isVisible());
@@ -208,7 +177,7 @@ private slots:
 
   void quitWritesThePendingPupilThenSummarises() {
     élèveenattente(*s, *dossier);
-    article(*fenêtre, "&Quitter", 1)->trigger();
+    article("&Quitter", 1)->trigger();
     QCOMPARE(dossier->lire("abq#03/MARCYDUP.EGL"), fichierattendu());
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
     QCOMPARE(boîtes->vues[0].légende, QStringLiteral("BILAN"));
@@ -219,7 +188,7 @@ private slots:
   void restartWritesThePupilAndComesBackFresh() {
     élèveenattente(*s, *dossier);
     s->niveauaccès = 2;
-    article(*fenêtre, "&Quitter", 0)->trigger();
+    article("&Quitter", 0)->trigger();
     QCOMPARE(dossier->lire("abq#03/MARCYDUP.EGL"), fichierattendu());
     QCOMPARE(boîtes->textes(), QStringList{bilanattendu});
     QCOMPARE(fins, 0);
@@ -238,7 +207,7 @@ private slots:
   }
 
   void restartWithoutPupilShowsNothing() {
-    article(*fenêtre, "&Quitter", 0)->trigger();
+    article("&Quitter", 0)->trigger();
     QVERIFY(boîtes->vues.empty());
     QVERIFY(fenêtre->écranouvert(Écran::identification));
     QCOMPARE(fins, 0);
@@ -258,7 +227,7 @@ private slots:
     QVERIFY(fenêtre->isVisible());
     QCOMPARE(fins, 0);
     // The menu command ends the program all the same.
-    article(*fenêtre, "&Quitter", 1)->trigger();
+    article("&Quitter", 1)->trigger();
     QCOMPARE(fins, 1);
   }
 };

@@ -10,9 +10,7 @@
 #include <QPushButton>
 
 #include "files/passwords.h"
-#include "message_boxes.h"
-#include "program_folder.h"
-#include "session/main_window.h"
+#include "program_fixture.h"
 #include "session/password_dialog.h"
 #include "session/scaling_qt.h"
 
@@ -32,31 +30,18 @@ void taper(QWidget* champ, const QString& texte) {
 
 } // namespace
 
-class PasswordDialogTest : public QObject {
+class PasswordDialogTest : public test::ProgrammeEnEssai {
   Q_OBJECT
-
-  std::unique_ptr<test::DossierProgramme> dossier;
-  std::unique_ptr<Session> s;
-  std::unique_ptr<MDI1> fenêtre;
-  std::unique_ptr<test::BoîtesMessages> boîtes;
 
   motpasrep* invite() const {
     return dynamic_cast<motpasrep*>(fenêtre->écranouvert(Écran::motpasrep));
   }
   // "Gestionnaire", "Inscrire des utilisateurs".
-  void inscrire() {
-    for (QAction* action : fenêtre->menuBar()->actions())
-      if (action->text() == QStringLiteral("&Gestionnaire"))
-        action->menu()->actions().at(0)->trigger();
-  }
+  void inscrire() { article(QStringLiteral("&Gestionnaire"), 0)->trigger(); }
 
 private slots:
   void init() {
-    dossier = std::make_unique<test::DossierProgramme>();
-    s = std::make_unique<Session>();
-    fenêtre = std::make_unique<MDI1>(*s);
-    s->écrans = fenêtre.get();
-    boîtes = std::make_unique<test::BoîtesMessages>();
+    ouvrirprogramme();
     fenêtre->ouvrirfenêtre();
     // Registration reserved to the teacher, as the passwords screen will write it.
     s->fichiermotpasse = dossier->chemin("motpasse");
@@ -65,13 +50,7 @@ private slots:
         0);
     fenêtre->ouvrir(Écran::identification);
   }
-  void cleanup() {
-    boîtes.reset();
-    fenêtre.reset();
-    s.reset();
-    dossier.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { fermerprogramme(); }
 
   void promptIsScaledAndCentredBelowTheTop() {
     inscrire();

@@ -7,9 +7,7 @@
 #include <QScreen>
 
 #include "files/settings.h"
-#include "message_boxes.h"
-#include "program_folder.h"
-#include "session/main_window.h"
+#include "program_fixture.h"
 #include "session/scaling_qt.h"
 #include "session/shape_widget.h"
 #include "session/startup.h"
@@ -28,15 +26,10 @@ QPushButton* commande(QWidget* écran, int i) {
 
 } // namespace
 
-class StartupScreenTest : public QObject {
+class StartupScreenTest : public test::ProgrammeEnEssai {
   Q_OBJECT
 
-  std::unique_ptr<test::DossierProgramme> dossier;
-  std::unique_ptr<Session> s;
-  std::unique_ptr<MDI1> fenêtre;
   std::unique_ptr<depart> départ;
-  std::unique_ptr<test::BoîtesMessages> boîtes;
-  int fins = 0;
 
   // Settings as the settings screens save them, with this students' folder.
   void réglages(const QString& nom, const std::string& dossierélèves) {
@@ -48,22 +41,12 @@ class StartupScreenTest : public QObject {
 
 private slots:
   void init() {
-    dossier = std::make_unique<test::DossierProgramme>();
-    s = std::make_unique<Session>();
-    fenêtre = std::make_unique<MDI1>(*s);
-    s->écrans = fenêtre.get();
-    fins = 0;
-    connect(&fenêtre->signaux, &SignauxMDI1::programEnded, this, [this] { ++fins; });
+    ouvrirprogramme();
     départ = std::make_unique<depart>(*s, *fenêtre);
-    boîtes = std::make_unique<test::BoîtesMessages>();
   }
   void cleanup() {
-    boîtes.reset();
     départ.reset();
-    fenêtre.reset();
-    s.reset();
-    dossier.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fermerprogramme();
   }
 
   void missingLessonsFileEndsBeforeAnythingIsShown() {
