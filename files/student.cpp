@@ -239,7 +239,8 @@ bool écrireélèveouredemander(Session& s) {
   return false;
 }
 
-bool écrireouredemander(Session& s, const std::string& chemin, const std::function<bool()>& écrire) {
+bool écrireouredemander(Session& s, const std::string& chemin,
+                        const std::function<bool()>& écrire) {
   while (!écrire())
     if (s.écrans->message(messageéchec(chemin), s.titre, Icône::exclamation,
                           Boutons::réessayerAnnuler) != Réponse::réessayer)

@@ -356,7 +356,9 @@ void Identification::choisiractivité(int activité) {
 
 void Identification::sortir() { quitter(s); }
 
-void Identification::cliquerfond() { fermerbilan(s); }
+void Identification::cliquerfond() {
+  fermerbilan(s);
+}
 
 void Identification::affichermessage(const std::string& texte) {
   v.message = s.saut + texte + s.saut;

@@ -72,9 +72,8 @@ void vérifiernuméros(const std::vector<Ligneleçon>& leçons) {
     if (l.numéro < 1 || ++vus[l.numéro] > 1)
       throw Erreursource(où + ": a number below 1 or given twice");
     const std::optional<PlaceCatalogue> place = placeducatalogue(s, static_cast<int>(l.numéro));
-    const std::string attendu = l.numéro < premièrepartie && place
-                                    ? std::string(1, place->symbole)
-                                    : std::string("partie");
+    const std::string attendu =
+        l.numéro < premièrepartie && place ? std::string(1, place->symbole) : std::string("partie");
     if (l.symbole != attendu)
       throw Erreursource(où + ": the symbol column disagrees with the catalogue");
   }
