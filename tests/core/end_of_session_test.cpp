@@ -23,15 +23,11 @@ public:
 
 } // namespace
 
-class EndOfSessionTest : public ::testing::Test {
+class EndOfSessionTest : public test::AvecÉcrans {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
   ModesNotés modes;
-  Session s;
 
   void SetUp() override {
-    s.écrans = &écrans;
     s.modes = &modes;
     s.dossierprogramme = dossier.texte();
   }

@@ -107,29 +107,21 @@ TEST(IdentificationFolders, GroupFolderHasTwoDigitsAndFullCountStopsAt41) {
 // A program folder with a lessons file and sequences 5 (three lessons) and 7 (none); the
 // students' folder inside it. The identification calls initialiser, which takes the program
 // folder from the working directory.
-class IdentificationTest : public ::testing::Test {
+class IdentificationTest : public test::AvecÉcransDansLeDossier {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
-  Session s;
   Identification carte{s};
-  fs::path ancien;
 
   void SetUp() override {
-    ancien = fs::current_path();
-    fs::current_path(dossier.texte());
     dossier.écrire("lecons.abq", test::fichierleçons());
     std::string séquences(13000, ' ');
     séquences.replace(375 * 5 + 625, 13, " 23, 45 à 46,");
     séquences.replace(375 * 32 + 625, 4, " 12,");
     dossier.écrire("SEQUENCE.ABQ", séquences);
     fs::create_directory(dossier.chemin("eleves"));
-    s.écrans = &écrans;
     s.initialiser();
     s.dossierélèves = dossier.texte() + "eleves/";
     carte.ouvrir();
   }
-  void TearDown() override { fs::current_path(ancien); }
 
   std::string groupe5() const { return dossier.chemin("eleves/abq#05"); }
   std::string fichiermarie() const { return groupe5() + "/MARCYDUP.EGL"; }

@@ -27,16 +27,9 @@ std::string tapé(const std::string& touches) {
 
 } // namespace
 
-class PasswordsTest : public ::testing::Test {
+class PasswordsTest : public test::AvecÉcrans {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
-  Session s;
-
-  void SetUp() override {
-    s.écrans = &écrans;
-    s.fichiermotpasse = dossier.chemin("motpasse");
-  }
+  void SetUp() override { s.fichiermotpasse = dossier.chemin("motpasse"); }
 
   // The passwords file as the passwords screen writes it, read back as at start-up.
   void installer(const std::string& accès, const std::string& enseignant,

@@ -46,18 +46,14 @@ test::Enregistrement tables(long typeleçon, long maximum1, long minimum1) {
 
 } // namespace
 
-class SequencerTest : public ::testing::Test {
+class SequencerTest : public test::AvecÉcrans {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
-  Session s;
   std::map<int, test::Enregistrement> enregistrements{
       {1, exercice()},      {2, exercice(2, 7)},  {24, exercice(3, 5)}, {27, exercice(3, 5)},
       {30, exercice(3, 5)}, {33, exercice(3, 5)}, {145, exercice(3, 5)}};
   std::string faits = test::zonefaits();
 
   void SetUp() override {
-    s.écrans = &écrans;
     s.dossierprogramme = dossier.texte();
     s.prénom = "Marie";
     s.nom = "Dupont";

@@ -74,21 +74,13 @@ TEST(SettingsRules, FolderBoxRefusesOnlyControlCharacters) {
   EXPECT_EQ(filtredossier(false, '\n'), std::nullopt);
 }
 
-class SettingsTest : public ::testing::Test {
+// Relative folders and drive letters land in the test's folder.
+class SettingsTest : public test::AvecÉcransDansLeDossier {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
-  Session s;
-  fs::path ancien;
-
   void SetUp() override {
-    ancien = fs::current_path();
-    fs::current_path(dossier.texte()); // relative folders and drive letters land here
-    s.écrans = &écrans;
     s.dossierprogramme = dossier.texte();
     s.dossierélèves = dossier.texte() + "eleves/";
   }
-  void TearDown() override { fs::current_path(ancien); }
 };
 
 TEST_F(SettingsTest, FolderStepCreatesEachMissingLevel) {

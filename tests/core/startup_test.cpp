@@ -44,22 +44,15 @@ public:
 
 } // namespace
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public test::AvecÉcransDansLeDossier {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
   ModesEspions modes;
-  Session s;
-  std::filesystem::path avant = std::filesystem::current_path();
 
   void SetUp() override {
-    s.écrans = &écrans;
     s.modes = &modes;
-    std::filesystem::current_path(dossier.texte());
     dossier.écrire("lecons.abq", std::string(180, ' '));
     dossier.écrire("SEQUENCE.ABQ", std::string(100, ' '));
   }
-  void TearDown() override { std::filesystem::current_path(avant); }
 };
 
 TEST_F(StartupTest, SwitchesTo640WhenTheMarkerAllowsIt) {

@@ -28,14 +28,9 @@ std::vector<std::string> lignesde(const std::string& contenu) {
 
 } // namespace
 
-class StudentTest : public ::testing::Test {
+class StudentTest : public test::AvecÉcrans {
 protected:
-  test::DossierTemporaire dossier;
-  test::FauxÉcrans écrans;
-  Session s;
-
   void SetUp() override {
-    s.écrans = &écrans;
     s.prénom = "Marie";
     s.nom = "Dupont";
     s.séquence = 3;

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "fake_screens.h"
 #include "files/file_io.h"
 #include "session/session.h"
 
@@ -48,6 +49,26 @@ protected:
   DossierTemporaire dossier;
   Session s;
   void SetUp() override { s.dossierprogramme = dossier.texte(); }
+};
+
+// A test of the core at work: a fresh folder of its own, a session whose screens are faked.
+class AvecÉcrans : public ::testing::Test {
+protected:
+  DossierTemporaire dossier;
+  FauxÉcrans écrans;
+  Session s;
+  AvecÉcrans() { s.écrans = &écrans; }
+};
+
+// The same with the working directory in that folder while the test runs, as the program's
+// folder is at start-up.
+class AvecÉcransDansLeDossier : public AvecÉcrans {
+protected:
+  AvecÉcransDansLeDossier() { std::filesystem::current_path(dossier.texte()); }
+  ~AvecÉcransDansLeDossier() override { std::filesystem::current_path(avant); }
+
+private:
+  const std::filesystem::path avant = std::filesystem::current_path();
 };
 
 // Random bytes of every value, CR, LF and NUL included; the same for a given seed.
