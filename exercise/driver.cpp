@@ -81,7 +81,8 @@ void présenterimages(ÉcranExercice& é) {
   const Problème& p = é.p;
   é.p.nbcases = nombrechiffres(p.résultat);
   const int32 largeur = (p.nbcases + p.nombre1 + p.nombre2) * é.s.champB + 6;
-  v.colonne = court(std::max<int32>(1, 20 - largeur / 2));
+  const int32 colonne = 20 - largeur / 2;
+  v.colonne = court(colonne < 0 ? 1 : colonne);
   v.rangée = 12;
   affdessin(é, court(p.nombre1), 12);
   écriresigne(é, v.codeopération);
@@ -720,6 +721,8 @@ void finexercice(ÉcranExercice& é) {
   s.pointspossibles = court(s.pointspossibles + v.valeur);
   s.pointsobtenus = court(s.pointsobtenus + std::max(0, v.valeur - v.erreurs));
   délai2(é, 0.6);
+  if (é.horloge.interrompue()) // the session may be another pupil's by now
+    return;
   effacepage(é);
   if (v.erreurs > v.valeur && s.avancement % 4 != 0) { // the cloud has gone: one aircraft leaves
     --s.avancement;

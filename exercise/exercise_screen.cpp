@@ -91,6 +91,8 @@ void Feuille4::HorlogeQt::patienter(double secondes) {
   QThread::msleep(static_cast<unsigned long>(std::lround(secondes * 1000)));
 }
 
+bool Feuille4::HorlogeQt::interrompue() const { return feuille.fermeturedemandée; }
+
 double Feuille4::MesureQt::largeur(const std::string& ligne, double points) const {
   // Measured ten times larger, for a width to a tenth of a pixel.
   const QFontMetricsF mesures(arial(pixelsdepoints(points) * 10));
@@ -133,8 +135,11 @@ Feuille4::Feuille4(Session& session, Dessins& d, QWidget* parent, Horloge* horlo
     auto* bouton = new QPushButton(versQString(é.page.Command2[i].texte), this);
     bouton->hide();
     bouton->installEventFilter(this);
-    connect(bouton, &QPushButton::clicked, this,
-            [this, i] { appeler([this, i] { Command2_Click(é, i); }); });
+    connect(bouton, &QPushButton::clicked, this, [this, i] {
+      // Like the keys, a click during a wait changes nothing.
+      if (!occupé())
+        appeler([this, i] { Command2_Click(é, i); });
+    });
     Command2[i] = bouton;
   }
 

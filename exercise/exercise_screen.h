@@ -60,6 +60,7 @@ private:
     explicit HorlogeQt(Feuille4& f) : feuille(f) {}
     void attendre(double secondes) override;
     void patienter(double secondes) override;
+    bool interrompue() const override;
 
   private:
     Feuille4& feuille;

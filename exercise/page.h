@@ -135,6 +135,9 @@ public:
   virtual void attendre(double secondes) = 0;
   // Waits without running events; the page is only repainted.
   virtual void patienter(double secondes) = 0;
+  // True once the screen was closed during a wait (the program restarted, another lesson
+  // opened): the session may hold another pupil's work by then, so the lesson goes no further.
+  virtual bool interrompue() const { return false; }
 };
 
 // Width and height of Arial bold text in design pixels at a font size in points.
@@ -150,6 +153,8 @@ class HorlogeImmédiate final : public Horloge {
 public:
   double écoulé = 0;
   std::function<void()> pendant;
+  bool fermée = false; // the screen was closed during a wait
+  bool interrompue() const override { return fermée; }
   void attendre(double secondes) override {
     écoulé += secondes;
     if (pendant)

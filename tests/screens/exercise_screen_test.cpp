@@ -172,6 +172,57 @@ private slots:
     QCOMPARE(s->pointspossibles, int16{0}); // the counters are left as they were
   }
 
+  void aRestartDuringAWaitLeavesTheNextPupilAlone() {
+    préparer(1);
+    QMdiArea zone;
+    auto* feuille = new Feuille4(*s, dessins); // the screen's own clock: real waits
+    QMdiSubWindow* fenêtre = zone.addSubWindow(feuille, Qt::FramelessWindowHint);
+    fenêtre->setAttribute(Qt::WA_DeleteOnClose);
+    zone.show();
+    fenêtre->show();
+    QTRY_VERIFY(feuille->écran().page.focus == 0);
+    QPointer<Feuille4> suivi(feuille);
+    const std::string juste = attendu(*feuille);
+    QTest::keyClick(feuille->boîtes()[0], juste[0]);
+    // The right answer is followed by a wait of 0.6 s; the program restarts during it.
+    QTimer::singleShot(200, &zone, [&] {
+      s->réinitialiser();
+      fenêtre->close();
+    });
+    QTest::keyClick(feuille->boîtes()[1], juste[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(suivi.isNull());
+    QCOMPARE(s->avancement, int16{0});
+    QCOMPARE(s->série, int16{0});
+  }
+
+  void theYesNoButtonsDoNothingDuringAWait() {
+    préparer(1, 1); // pictures: a wrong answer counts them, with waits
+    Feuille4 feuille(*s, dessins); // the screen's own clock: real waits
+    feuille.show();
+    QTRY_VERIFY(feuille.écran().page.focus == 0);
+    QPushButton* non = nullptr;
+    for (QPushButton* bouton : feuille.findChildren<QPushButton*>())
+      if (bouton->text() == QStringLiteral("&Non"))
+        non = bouton;
+    QVERIFY(non != nullptr);
+    bool occupée = false;
+    QTimer::singleShot(300, &feuille, [&] {
+      occupée = feuille.occupé();
+      feuille.écran().page.Command2[1].visible = true;
+      feuille.actualiser();
+      non->click();
+      QTest::keyClick(non, 'n');
+      feuille.close();
+    });
+    const std::string faux = test::ÉlèveRobot(feuille.écran()).chiffresàtaper(false);
+    for (const char c : faux)
+      if (feuille.écran().page.focus >= 0)
+        QTest::keyClick(feuille.boîtes()[feuille.écran().page.focus], c);
+    QVERIFY(occupée);
+    QCOMPARE(feuille.écran().v.erreurs, int16{1}); // the wrong answer, and no other
+  }
+
   void paintsThePicturesOfThePage() {
     préparer(2);
     Feuille4 feuille(*s, dessins, nullptr, &horloge);

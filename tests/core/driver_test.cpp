@@ -1,0 +1,86 @@
+// The lesson driver on single exercises: where a problem is placed, and what a screen closed
+// during a wait leaves behind.
+
+#include <gtest/gtest.h>
+
+#include "exercise/driver.h"
+#include "exercise_fixture.h"
+#include "robot_pupil.h"
+
+using namespace abaquix;
+using abaquix::test::Champs;
+using abaquix::test::ÉlèveRobot;
+
+class DriverTest : public test::ExerciceTest {};
+
+// Pictures only: the line starts at column 20 - w \ 2, and at column 1 only when that is negative.
+TEST_F(DriverTest, PicturesOnlyStartWhereTheirWidthSays) {
+  struct Cas {
+    int32 petit, grand; // the two terms, in either order
+    int16 champB;
+    double x; // of the first picture
+  };
+  // w = (digits of the sum + both terms) x champB + 6.
+  for (const Cas cas : {Cas{3, 4, 2, 16 * 9}, Cas{7, 8, 2, 0}, Cas{16, 17, 1, 0},
+                        Cas{9, 9, 2, 16}, Cas{9, 9, 3, 16}}) {
+    SCOPED_TRACE(testing::Message() << cas.petit << " + " << cas.grand << ", " << cas.champB);
+    Champs c = test::champsdutype(1);
+    c.champB = cas.champB;
+    c.minimum1 = cas.petit, c.maximum1 = cas.grand;
+    c.minimum2 = c.maximum2 = cas.petit + cas.grand;
+    leçon(c);
+    ÉcranExercice écran(s, horloge, mesure);
+    Form_Load(écran);
+    ASSERT_EQ(écran.p.résultat, cas.petit + cas.grand);
+    EXPECT_DOUBLE_EQ(écran.page.Image_problème[0].x, cas.x);
+    EXPECT_EQ(écran.page.focus, 0);
+  }
+}
+
+// The screen is closed while the page waits after a right answer (the program restarts for the
+// next pupil, or the report opens another lesson): the lesson goes no further, and the session
+// stays as the close left it.
+TEST_F(DriverTest, AScreenClosedDuringAWaitLeavesTheSessionAlone) {
+  struct Compteurs {
+    int16 avancement, série, pointsobtenus, pointspossibles, rangliste, leçonsfaites;
+    std::string progrès;
+    bool operator==(const Compteurs&) const = default;
+  };
+  const auto compteurs = [this] {
+    return Compteurs{s.avancement, s.série,        s.pointsobtenus, s.pointspossibles,
+                     s.rangliste,  s.leçonsfaites, s.progrès};
+  };
+  struct Cas {
+    const char* nom;
+    int16 avancement;
+    void (*fermeture)(Session&);
+  };
+  for (const Cas& cas : {Cas{"restart", 2, [](Session& s) { s.réinitialiser(); }},
+                         Cas{"another lesson", 7, [](Session& s) { s.leçon = 9; }}}) {
+    SCOPED_TRACE(cas.nom);
+    leçon(test::champsdutype(4));
+    s.avancement = cas.avancement;
+    s.pointsobtenus = s.pointspossibles = 21;
+    s.série = 1;
+    s.leçonsfaites = s.sommenotes = 0;
+    s.rangliste = 0;
+    s.progrès.assign(tailleprogrès, '#');
+    horloge.fermée = false;
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    Compteurs àlafermeture;
+    horloge.pendant = [&] {
+      if (horloge.fermée)
+        return;
+      cas.fermeture(s);
+      horloge.fermée = true;
+      àlafermeture = compteurs();
+    };
+    robot.répondre(true);
+    horloge.pendant = nullptr;
+    ASSERT_TRUE(horloge.fermée);
+    EXPECT_TRUE(compteurs() == àlafermeture);
+    EXPECT_FALSE(écran.page.Timer1.actif);
+  }
+}
