@@ -80,7 +80,10 @@ int16 lireleçon(Session& s, int16 numéro, int16 bloc, int16& index) {
   s.travail1 = 0;
   const bool enregistrement = bloc == enregistrementleçon;
   const std::size_t longueur = enregistrement ? tailleenregistrement : taillebloc;
-  const long position = enregistrement ? numéro * 30L + 1591 : numéro * 180L + 1;
+  // The records follow the fact blocks, record 1 first; the blocks are numbered from 0.
+  const long position =
+      enregistrement ? long{nombreblocs} * taillebloc + (numéro - 1L) * tailleenregistrement + 1
+                     : long{numéro} * taillebloc + 1;
   s.tamponleçon.assign(longueur, ' ');
 
   // Record 0 and below would fall in the fact area; the arrays hold five entries.
