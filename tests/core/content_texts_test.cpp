@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "files/fields.h"
 #include "files/sequences.h"
 #include "session/lesson_list.h"
 #include "tests/core/content_fixture.h"
@@ -18,12 +19,6 @@ namespace {
 std::string troischiffres(int n) {
   const std::string chiffres = std::to_string(n);
   return std::string(3 - chiffres.size(), '0') + chiffres;
-}
-
-std::string sansespacesautour(const std::string& texte) {
-  const std::size_t début = texte.find_first_not_of(' ');
-  return début == std::string::npos ? std::string()
-                                    : texte.substr(début, texte.find_last_not_of(' ') - début + 1);
 }
 
 // cp1252 text with CR LF line ends only: no undefined byte, no control character but the tab.
@@ -112,7 +107,7 @@ TEST(ShippedSequencesTest, EachSequenceGivesThePupilTheLessonsItsTitlePromises) 
                                                             *placeducatalogue(programme, n)))
           attendue += troischiffres(n);
     }
-    EXPECT_EQ(sansespacesautour(titres.substr(static_cast<std::size_t>(25 * (k - 1)), 25)), titre);
+    EXPECT_EQ(rogner(titres.substr(static_cast<std::size_t>(25 * (k - 1)), 25)), titre);
     s.séquence = static_cast<int16>(k);
     chargerséquence(s);
     EXPECT_EQ(s.listeleçons, attendue);
