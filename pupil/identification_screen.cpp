@@ -13,6 +13,7 @@
 #include "session/frame_widget.h"
 #include "session/key_filter_qt.h"
 #include "session/scaling_qt.h"
+#include "session/shape_widget.h"
 
 namespace abaquix {
 
@@ -108,6 +109,10 @@ Feuille1::Feuille1(Session& s, QWidget* parent) : QWidget(parent), s(s), carte(s
 }
 
 void Feuille1::créerfiche() {
+  Forme1 = new Forme(Forme::Genre::rectanglearrondi, gris, this);
+  placer(Forme1, s, 2040, 2460, 5535, 2520);
+  Forme1->bordure(Qt::black, dessinverspixels(s, 3));
+
   const auto étiquette = [this](const char* texte, double gauche, double haut) {
     auto* l = new QLabel(QString::fromUtf8(texte), this);
     l->adjustSize();
@@ -286,6 +291,7 @@ void Feuille1::montrer() {
                      static_cast<QWidget*>(etiquette2[3]), static_cast<QWidget*>(Commande1),
                      static_cast<QWidget*>(Commande2)})
     w->setVisible(v.fiche);
+  Forme1->setVisible(v.fiche);
   for (QLineEdit* champ : élève)
     champ->setVisible(v.fiche);
   if (v.titreactivités && etiquette2[0]->text() != QStringLiteral("Choisir une des activités ci-dessus.")) {
@@ -316,7 +322,6 @@ void Feuille1::montrer() {
   Cadre1->setVisible(v.cadreséquence);
   for (QWidget* image : Image5)
     image->setVisible(v.activités);
-  update(); // the card's background Forme1
   if (v.minuterie && !Minuterie1.isActive())
     Minuterie1.start();
 
@@ -340,20 +345,6 @@ void Feuille1::montrermessage() {
   }
   const int largeur = mesure.boundingRect(QRect(), 0, texte).width() + verspixels(s, 200);
   Etiquette4->setGeometry(verspixels(s, 7700) - largeur / 2, verspixels(s, 2400), largeur, hauteur);
-}
-
-void Feuille1::paintEvent(QPaintEvent*) {
-  if (!carte.vue().fiche)
-    return;
-  QPainter peintre(this);
-  peintre.setRenderHint(QPainter::Antialiasing);
-  const double bord = dessinverspixels(s, 3);
-  const QRectF forme(verspixels(s, 2040), verspixels(s, 2460), verspixels(s, 5535),
-                     verspixels(s, 2520));
-  peintre.setPen(QPen(Qt::black, bord));
-  peintre.setBrush(gris);
-  const double rayon = std::min(forme.width(), forme.height()) / 10;
-  peintre.drawRoundedRect(forme.adjusted(bord / 2, bord / 2, -bord / 2, -bord / 2), rayon, rayon);
 }
 
 void Feuille1::mousePressEvent(QMouseEvent*) { agir(&Identification::cliquerfond); }

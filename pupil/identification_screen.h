@@ -18,6 +18,7 @@ class QPushButton;
 namespace abaquix {
 
 class Cadre;
+class Forme;
 
 class Feuille1 final : public QWidget {
 public:
@@ -28,7 +29,6 @@ public:
 
 protected:
   bool eventFilter(QObject* objet, QEvent* événement) override;
-  void paintEvent(QPaintEvent* événement) override;
   void mousePressEvent(QMouseEvent* événement) override;
   void mouseDoubleClickEvent(QMouseEvent* événement) override;
 
@@ -37,6 +37,7 @@ private:
   Identification carte;
   Dessins dessins;
 
+  Forme* Forme1; // the card's background
   std::array<QLabel*, 4> etiquette2{};
   std::array<QLineEdit*, 3> élève{};
   QPushButton* Commande1;

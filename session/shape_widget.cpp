@@ -10,7 +10,7 @@ Forme::Forme(Genre genre, const QColor& remplissage, QWidget* parent)
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Forme::bordure(const QColor& couleur, int épaisseur) {
+void Forme::bordure(const QColor& couleur, double épaisseur) {
   couleurbordure = couleur;
   épaisseurbordure = épaisseur;
   update();
@@ -22,7 +22,7 @@ void Forme::paintEvent(QPaintEvent*) {
   peintre.setPen(épaisseurbordure > 0 ? QPen(couleurbordure, épaisseurbordure) : Qt::NoPen);
   peintre.setBrush(remplissage);
   // The border lies inside the control, as a shape's does.
-  const double marge = épaisseurbordure / 2.0;
+  const double marge = épaisseurbordure / 2;
   const QRectF cadre = QRectF(rect()).adjusted(marge, marge, -marge, -marge);
   switch (genre) {
   case Genre::rectangle:

@@ -11,7 +11,7 @@ public:
   enum class Genre { rectangle, rectanglearrondi };
 
   Forme(Genre genre, const QColor& remplissage, QWidget* parent);
-  void bordure(const QColor& couleur, int épaisseur);
+  void bordure(const QColor& couleur, double épaisseur); // in pixels
 
 protected:
   void paintEvent(QPaintEvent* événement) override;
@@ -20,7 +20,7 @@ private:
   Genre genre;
   QColor remplissage;
   QColor couleurbordure = Qt::black;
-  int épaisseurbordure = 1;
+  double épaisseurbordure = 1;
 };
 
 } // namespace abaquix
