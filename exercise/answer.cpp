@@ -37,6 +37,12 @@ int nombreboîtes(const ÉcranExercice& é) {
   return std::clamp<int>(é.p.nbcases, 0, static_cast<int>(é.page.Text1.size()));
 }
 
+// Only a box on show that takes keys hears them: during an animation or a wait none does.
+bool boîteouverte(const ÉcranExercice& é, int index) {
+  return index >= 0 && index < nombreboîtes(é) && é.page.Text1[index].visible &&
+         é.page.Text1[index].actif;
+}
+
 // The letter of a subtraction walkthrough may be typed in place of a digit.
 bool lettrepossible(const ÉcranExercice& é) {
   return é.v.modesaisie == 2 && é.s.typeleçon > 21 && é.p.opération == 2 &&
@@ -137,8 +143,7 @@ void texte(ÉcranExercice& é, int16 mode) {
 }
 
 void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
-  if (index < 0 || index >= nombreboîtes(é) || !é.page.Text1[index].visible ||
-      !é.page.Text1[index].actif)
+  if (!boîteouverte(é, index))
     return;
   if (lettrepossible(é) && lettredelatechnique(é, touche)) {
     é.v.attentelettre = faux;
@@ -158,7 +163,9 @@ void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
   boîtesuivante(é, index);
 }
 
-void Text1_KeyDown(ÉcranExercice& é, int, int code) {
+void Text1_KeyDown(ÉcranExercice& é, int index, int code) {
+  if (!boîteouverte(é, index))
+    return;
   Élément& ligne = é.page.Label5;
   if (ligne.texte.rfind("\xC9" "c", 0) == 0) // the prompt of message2
     ligne.texte.clear();

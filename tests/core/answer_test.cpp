@@ -176,6 +176,9 @@ TEST_F(AnswerTest, TheLastDigitSubmitsTheAnswer) {
   Text1_KeyPress(é, 0, '5');
   EXPECT_FALSE(é.page.Image_text1[0].visible) << "keys during the animation change nothing";
   EXPECT_EQ(s.pointspossibles, 3);
+  Text1_KeyDown(é, 1, toucheeffacement);
+  EXPECT_FALSE(é.page.Text1[0].visible) << "nor does an editing key: no answer starts again";
+  EXPECT_EQ(é.page.focus, -1);
 }
 
 class LetterTest : public test::ExerciceTest {
