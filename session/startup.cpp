@@ -56,7 +56,6 @@ bool ouvrirdépart(Session& s, const Affichage& affichage) {
       s.échelle = 1.0f;
   }
   s.échelledessin = s.échelle * s.échellepolice;
-  s.fichiermotpasse = s.dossierprogramme + "motpasse";
   if (!fichiersdonnéesprésents(s))
     return false;
   liremotsdepasse(s);
