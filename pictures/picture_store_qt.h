@@ -49,7 +49,6 @@ public:
 
   int imagesencache() const { return static_cast<int>(cache.size()); }
   qint64 octetsencache() const;
-  void vider() { cache.clear(); }
 
 private:
   // A rendered picture: its source (store index, then the screen pictures after the store),
