@@ -35,7 +35,9 @@ QFont arial(double pixels) {
 
 double pixelsdepoints(double points) { return points * 4.0 / 3.0; }
 
-// The KeyDown codes the core knows; 0 for the other keys.
+// The KeyDown code of a key: the editing keys, and the space bar, digits and letters, whose
+// codes are their characters; 0 for the others (a sign such as "'" or "." would otherwise take
+// the code of an arrow or of Delete).
 int codetouche(int clé) {
   switch (clé) {
   case Qt::Key_Backspace: return toucheeffacement;
@@ -45,7 +47,11 @@ int codetouche(int clé) {
   case Qt::Key_Right: return touchedroite;
   case Qt::Key_Down: return 40;
   case Qt::Key_Delete: return touchesuppression;
-  default: return clé >= 0x20 && clé < 0x7F ? clé : 0;
+  default:
+    return clé == Qt::Key_Space || (clé >= Qt::Key_0 && clé <= Qt::Key_9) ||
+                   (clé >= Qt::Key_A && clé <= Qt::Key_Z)
+               ? clé
+               : 0;
   }
 }
 

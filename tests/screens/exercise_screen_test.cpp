@@ -90,6 +90,10 @@ private slots:
     QTest::keyClick(boîte, chiffres[0]);
     QVERIFY(!boîte->isVisible());
     QVERIFY(feuille.boîtes()[1]->hasFocus());
+    // Signs whose key codes are those of the editing keys elsewhere ("'" is the 4 key of a
+    // French keyboard without Shift) leave the answer as it is.
+    QTest::keyClicks(feuille.boîtes()[1], QStringLiteral("'.$%"));
+    QVERIFY2(!boîte->isVisible() && feuille.boîtes()[1]->hasFocus(), "the answer goes on");
     QTest::keyClick(feuille.boîtes()[1], Qt::Key_Backspace);
     QVERIFY2(boîte->isVisible() && boîte->hasFocus(), "the answer starts again");
     QCOMPARE(boîte->text(), QString());
