@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 
 #include "exercise/driver.h"
 #include "exercise/page.h"
-#include "session/sequencer.h"
 #include "tests/core/content_fixture.h"
 #include "tests/core/exercise_fixture.h"
 #include "tests/core/robot_pupil.h"
@@ -50,29 +48,14 @@ std::string horsdelapage(const Page& page) {
   return {};
 }
 
-// Types 1 to 18, alone or as the four parts of a review.
-bool jouableparlerobot(const Session& s) {
-  const auto jouable = [](int16 t) { return t >= 1 && t <= 18; };
-  if (s.tabtypeleçon[0] != typecomposé)
-    return jouable(s.tabtypeleçon[0]);
-  return std::all_of(s.tabtypeleçon.begin() + 1, s.tabtypeleçon.end(), jouable);
-}
-
 } // namespace
 
 class ShippedLayoutTest : public ExerciceTest {};
 
 TEST_F(ShippedLayoutTest, PicturesAndHelpStayOnThePage) {
   s.dossierprogramme = dossierprogramme;
-  s.nom = "Robot";
-  for (int leçon = 1; leçon <= 400; ++leçon) {
-    s.listeleçons = std::string(3 - std::to_string(leçon).size(), '0') + std::to_string(leçon);
-    s.rangliste = 0;
-    s.progrès.assign(tailleprogrès, '#');
-    écrans.appels.clear();
-    leçonsuivante(s);
-    if (écrans.appels.empty() || écrans.appels[écrans.appels.size() - 2] != "ouvrir exercice" ||
-        !jouableparlerobot(s))
+  for (int16 leçon = 1; leçon <= nombreleçons; ++leçon) {
+    if (!ouvrirpourlerobot(s, écrans, leçon))
       continue;
     SCOPED_TRACE("lesson " + std::to_string(leçon));
     ÉcranExercice écran(s, horloge, mesure);
