@@ -8,7 +8,6 @@
 #include <set>
 
 #include "exercise/generator.h"
-#include "session/sequencer.h"
 #include "tests/core/content_fixture.h"
 #include "tests/core/fake_screens.h"
 
@@ -73,12 +72,7 @@ protected:
   void SetUp() override { s.écrans = &écrans; }
 
   void ouvrir(int leçon, const std::string& écran) {
-    s.listeleçons = std::string(3 - std::to_string(leçon).size(), '0') + std::to_string(leçon);
-    s.rangliste = 0;
-    écrans.appels.clear();
-    leçonsuivante(s);
-    ASSERT_NE(std::find(écrans.appels.begin(), écrans.appels.end(), "ouvrir " + écran),
-              écrans.appels.end());
+    ASSERT_TRUE(ouvrirlivrée(s, écrans, leçon, écran));
   }
 
   // The text the game or the generator reads for fact f, empty when the blocks do not hold it.

@@ -2,13 +2,16 @@
 // The shipped content as the program reads it: the files of the program folder the build
 // prepares, read through the program's own routines.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "fake_screens.h"
 #include "files/file_io.h"
 #include "files/lessons.h"
+#include "session/sequencer.h"
 #include "session/session.h"
 
 namespace abaquix::test {
@@ -63,6 +66,18 @@ inline std::vector<Fiche> toutesfiches() {
 }
 
 using Place = PlaceCatalogue;
+
+// Shipped lesson `leçon` as the sequencer opens it for an anonymous user: true when it opens
+// the screen `écran` ("exercice", "tables").
+inline bool ouvrirlivrée(Session& s, FauxÉcrans& écrans, int leçon, const std::string& écran) {
+  const std::string chiffres = std::to_string(leçon);
+  s.listeleçons = std::string(3 - chiffres.size(), '0') + chiffres;
+  s.rangliste = 0;
+  écrans.appels.clear();
+  leçonsuivante(s);
+  return std::find(écrans.appels.begin(), écrans.appels.end(), "ouvrir " + écran) !=
+         écrans.appels.end();
+}
 
 // The 270 facts of the shipped file, fact f at index f - 1, blanks kept.
 inline std::vector<std::string> faitslivrés() {

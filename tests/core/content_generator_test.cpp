@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "exercise/generator.h"
-#include "session/sequencer.h"
 #include "tests/core/content_fixture.h"
 #include "tests/core/fake_screens.h"
 
@@ -58,14 +56,7 @@ protected:
   }
 
   // The lesson as the sequencer opens it for an anonymous user.
-  bool ouvrir(int leçon) {
-    s.listeleçons = std::string(3 - std::to_string(leçon).size(), '0') + std::to_string(leçon);
-    s.rangliste = 0;
-    écrans.appels.clear();
-    leçonsuivante(s);
-    return std::find(écrans.appels.begin(), écrans.appels.end(), "ouvrir exercice") !=
-           écrans.appels.end();
-  }
+  bool ouvrir(int leçon) { return ouvrirlivrée(s, écrans, leçon, "exercice"); }
 
   void tirerlespartie(int leçon, int16 partie) {
     s.partie = partie;
