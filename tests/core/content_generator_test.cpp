@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "exercise/generator.h"
 #include "tests/core/content_fixture.h"
 #include "tests/core/fake_screens.h"
