@@ -794,12 +794,7 @@ void Form_Load(ÉcranExercice& é) {
   exercice(é, événement);
 }
 
-void Form_Click(ÉcranExercice& é) {
-  if (é.s.bilanouvert == 0)
-    return;
-  é.s.écrans->fermer(Écran::bilan);
-  é.s.bilanouvert = 0;
-}
+void Form_Click(ÉcranExercice& é) { fermerbilan(é.s); }
 
 void Command1_Click(ÉcranExercice& é) {
   é.s.écrans->fermer(Écran::exercice);

@@ -109,8 +109,7 @@ void remplircatalogues(Session& s) {
 int entréecatalogue(const std::string& catalogue, int leçon) {
   if (leçon < 0 || leçon > 999)
     return -1;
-  const std::string chiffres = std::to_string(leçon);
-  const std::size_t p = catalogue.find(std::string(3 - chiffres.size(), '0') + chiffres);
+  const std::size_t p = catalogue.find(troischiffres(leçon));
   // Each entry is a symbol and three digits, so a match opens at 4 x entry + 1.
   if (p == std::string::npos || p < 1)
     return -1;

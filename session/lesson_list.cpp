@@ -54,11 +54,6 @@ std::vector<Élément> élémentsretenus(std::string_view texte) {
   return éléments;
 }
 
-std::string troischiffres(long numéro) {
-  const std::string chiffres = std::to_string(numéro);
-  return std::string(3 - std::min<std::size_t>(chiffres.size(), 3), '0') + chiffres;
-}
-
 } // namespace
 
 void chargerséquence(Session& s) {

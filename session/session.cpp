@@ -115,6 +115,11 @@ int leçonsdifférentes(const std::string& progrès) {
       std::count_if(progrès.begin(), progrès.end(), [](char octet) { return octet != '#'; }));
 }
 
+std::string troischiffres(long numéro) {
+  const std::string chiffres = std::to_string(numéro);
+  return std::string(3 - std::min<std::size_t>(chiffres.size(), 3), '0') + chiffres;
+}
+
 std::string avecespace(long valeur) {
   return (valeur < 0 ? "" : " ") + std::to_string(valeur);
 }

@@ -151,6 +151,8 @@ int arrondipair(double valeur);
 int arrondipair(long numérateur, long dénominateur);
 // A number as the texts of the system write it: a leading space, or the minus sign in its place.
 std::string avecespace(long valeur);
+// A lesson number on three digits, as lesson lists and catalogues write it (23 gives "023").
+std::string troischiffres(long numéro);
 
 std::string répertoirecourant();
 

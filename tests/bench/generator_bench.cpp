@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/content_fixture.h"
 #include "exercise/generator.h"
 #include "files/lessons.h"
 #include "session/screens.h"
@@ -76,39 +77,15 @@ void montrer(const Mesure& m) {
   std::printf("\n");
 }
 
-// Notes which screen the sequencer opens; asks nothing else.
-class Ouverture final : public Écrans {
-public:
-  bool exercice = false;
-  void ouvrir(Écran écran) override { exercice = exercice || écran == Écran::exercice; }
-  void fermer(Écran) override {}
-  void mosaïque() override {}
-  void légendefenêtre(const std::string&) override {}
-  void montrertotal(const std::string&, bool) override {}
-  void activermenubilan(bool) override {}
-  void activermenu(Menu, bool) override {}
-  Réponse message(const std::string&, const std::string&, Icône, Boutons) override {
-    return Réponse::ok;
-  }
-  void terminerprogramme() override {}
-};
-
-std::string numéro3(int n) {
-  const std::string chiffres = std::to_string(n);
-  return std::string(3 - chiffres.size(), '0') + chiffres;
-}
-
 // Every part of every lesson the exercise screen gives, loaded as the sequencer loads it.
 std::vector<Mesure> mesurerleçonslivrées(const std::string& dossier) {
   std::vector<Mesure> mesures;
   for (int n = 1; n <= nombreleçons; ++n) {
     Session s;
-    Ouverture ouverture;
-    s.écrans = &ouverture;
+    test::FauxÉcrans écrans;
+    s.écrans = &écrans;
     s.dossierprogramme = dossier;
-    s.listeleçons = numéro3(n);
-    leçonsuivante(s);
-    if (!ouverture.exercice)
+    if (!test::ouvrirlivrée(s, écrans, n, "exercice"))
       continue;
     const bool composée = s.tabtypeleçon[0] == 0;
     for (int partie = composée ? 1 : 0; partie <= (composée ? 4 : 0); ++partie) {

@@ -70,8 +70,7 @@ using Place = PlaceCatalogue;
 // Shipped lesson `leçon` as the sequencer opens it for an anonymous user: true when it opens
 // the screen `écran` ("exercice", "tables").
 inline bool ouvrirlivrée(Session& s, FauxÉcrans& écrans, int leçon, const std::string& écran) {
-  const std::string chiffres = std::to_string(leçon);
-  s.listeleçons = std::string(3 - chiffres.size(), '0') + chiffres;
+  s.listeleçons = troischiffres(leçon);
   s.rangliste = 0;
   écrans.appels.clear();
   leçonsuivante(s);

@@ -16,11 +16,6 @@ using namespace abaquix::test;
 
 namespace {
 
-std::string troischiffres(int n) {
-  const std::string chiffres = std::to_string(n);
-  return std::string(3 - chiffres.size(), '0') + chiffres;
-}
-
 // cp1252 text with CR LF line ends only: no undefined byte, no control character but the tab.
 std::string défautdetexte(const std::string& texte) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
