@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/core/content_fixture.h"
+#include "tests/core/lesson_fields.h"
 #include "exercise/generator.h"
 #include "files/lessons.h"
 #include "session/screens.h"
@@ -19,20 +20,19 @@ using namespace abaquix;
 
 namespace {
 
-struct Champs {
+// Fields whose tests refuse most draws.
+struct Exigeant {
   const char* nom;
-  int16 typeleçon, opération, champA, champB, champC;
-  int32 maximum1, minimum1, maximum2, minimum2;
+  test::Champs champs;
 };
 
-// Fields whose tests refuse most draws.
-const Champs exigeants[] = {
-    {"three carries in 4 + 3 digits", 19, 1, 3, 3, 1, 9999, 1000, 999, 100},
-    {"three borrows, none from a 0", 22, 2, 3, 3, 1, 99990, 10000, 9999, 1000},
-    {"at most one digit product of 10 or more, 3 x 2 digits", 25, 3, 0, 1, 1, 999, 100, 99, 11},
-    {"two 0 digits in a 3-digit quotient", 29, 4, 5, 1, 3, 999, 100, 9, 5},
-    {"sharing in at most 5 rows", 6, 4, 1, 3, 1, 20, 2, 9, 2},
-    {"three terms with a narrow result", 13, 6, 0, 0, 1, 20, 1, 22, 18},
+const Exigeant exigeants[] = {
+    {"three carries in 4 + 3 digits", {19, 3, 3, 1, 9999, 1000, 999, 100, 1}},
+    {"three borrows, none from a 0", {22, 3, 3, 1, 99990, 10000, 9999, 1000, 2}},
+    {"at most one digit product of 10 or more, 3 x 2 digits", {25, 0, 1, 1, 999, 100, 99, 11, 3}},
+    {"two 0 digits in a 3-digit quotient", {29, 5, 1, 3, 999, 100, 9, 5, 4}},
+    {"sharing in at most 5 rows", {6, 1, 3, 1, 20, 2, 9, 2, 4}},
+    {"three terms with a narrow result", {13, 0, 0, 1, 20, 1, 22, 18, 6}},
 };
 
 struct Mesure {
@@ -125,17 +125,10 @@ void tempsdelaborne() {
 int main() {
   std::printf("Generator, demanding fields:\n");
   Mesure pire{"", 1e300};
-  for (const Champs& c : exigeants) {
+  for (const Exigeant& e : exigeants) {
     Session s;
-    s.typeleçon = c.typeleçon;
-    s.champA = c.champA;
-    s.champB = c.champB;
-    s.champC = c.champC;
-    s.maximum1 = c.maximum1;
-    s.minimum1 = c.minimum1;
-    s.maximum2 = c.maximum2;
-    s.minimum2 = c.minimum2;
-    const Mesure m = mesurer(s, c.opération, c.nom);
+    test::mettreleçon(s, e.champs, 1, 100);
+    const Mesure m = mesurer(s, e.champs.opération, e.nom);
     montrer(m);
     if (m.parseconde < pire.parseconde)
       pire = m;
