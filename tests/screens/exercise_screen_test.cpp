@@ -36,6 +36,17 @@ class ExerciseScreenTest : public QObject {
     test::mettreleçon(*s, c, 1, 7);
   }
 
+  // The screen in a subwindow that deletes itself once closed, on the screen's own clock (real
+  // waits), as the main window hosts it.
+  std::pair<Feuille4*, QMdiSubWindow*> ouvrirdans(QMdiArea& zone) {
+    auto* feuille = new Feuille4(*s, dessins);
+    QMdiSubWindow* fenêtre = zone.addSubWindow(feuille, Qt::FramelessWindowHint);
+    fenêtre->setAttribute(Qt::WA_DeleteOnClose);
+    zone.show();
+    fenêtre->show();
+    return {feuille, fenêtre};
+  }
+
   std::string attendu(Feuille4& feuille) {
     return test::ÉlèveRobot(feuille.écran()).chiffresàtaper(true);
   }
@@ -154,11 +165,7 @@ private slots:
   void closingDuringAWaitWaitsForTheCore() {
     préparer(1, 1); // pictures: a wrong answer counts them, with waits
     QMdiArea zone;
-    auto* feuille = new Feuille4(*s, dessins); // the screen's own clock: real waits
-    QMdiSubWindow* fenêtre = zone.addSubWindow(feuille, Qt::FramelessWindowHint);
-    fenêtre->setAttribute(Qt::WA_DeleteOnClose);
-    zone.show();
-    fenêtre->show();
+    auto [feuille, fenêtre] = ouvrirdans(zone);
     QTRY_VERIFY(feuille->écran().page.focus == 0);
     QPointer<Feuille4> suivi(feuille);
     bool refusée = false;
@@ -179,11 +186,7 @@ private slots:
   void aRestartDuringAWaitLeavesTheNextPupilAlone() {
     préparer(1);
     QMdiArea zone;
-    auto* feuille = new Feuille4(*s, dessins); // the screen's own clock: real waits
-    QMdiSubWindow* fenêtre = zone.addSubWindow(feuille, Qt::FramelessWindowHint);
-    fenêtre->setAttribute(Qt::WA_DeleteOnClose);
-    zone.show();
-    fenêtre->show();
+    auto [feuille, fenêtre] = ouvrirdans(zone);
     QTRY_VERIFY(feuille->écran().page.focus == 0);
     QPointer<Feuille4> suivi(feuille);
     const std::string juste = attendu(*feuille);
