@@ -51,6 +51,13 @@ class ExerciseScreenTest : public QObject {
     return test::ÉlèveRobot(feuille.écran()).chiffresàtaper(true);
   }
 
+  // The right answer typed digit by digit, each in its box.
+  void répondrejuste(Feuille4& feuille) {
+    const std::string chiffres = attendu(feuille);
+    for (std::size_t i = 0; i < chiffres.size(); ++i)
+      QTest::keyClick(feuille.boîtes()[i], chiffres[i]);
+  }
+
 private slots:
   void cleanup() {
     for (QWidget* fenêtre : QApplication::topLevelWidgets())
@@ -115,9 +122,7 @@ private slots:
     Feuille4 feuille(*s, dessins, nullptr, &horloge);
     feuille.show();
     QTRY_VERIFY(feuille.écran().page.focus == 0);
-    const std::string chiffres = attendu(feuille);
-    QTest::keyClick(feuille.boîtes()[0], chiffres[0]);
-    QTest::keyClick(feuille.boîtes()[1], chiffres[1]);
+    répondrejuste(feuille);
     QCOMPARE(s->avancement, 1);
     const double départ = feuille.écran().page.Image_ballon[0].y;
     QTRY_VERIFY_WITH_TIMEOUT(feuille.écran().page.Image_ballon[0].y > départ, 2000);
@@ -132,9 +137,7 @@ private slots:
     Feuille4 feuille(*s, dessins, nullptr, &horloge);
     feuille.show();
     QTRY_VERIFY(feuille.écran().page.focus == 0);
-    const std::string chiffres = attendu(feuille);
-    QTest::keyClick(feuille.boîtes()[0], chiffres[0]);
-    QTest::keyClick(feuille.boîtes()[1], chiffres[1]);
+    répondrejuste(feuille);
     QTRY_VERIFY_WITH_TIMEOUT(feuille.continuer()->isVisible(), 10000);
     QVERIFY(feuille.continuer()->hasFocus());
     écrans.appels.clear();
