@@ -98,6 +98,14 @@ void termesdans(const Problème& p, long bas, long haut) {
   EXPECT_LE(std::max(p.nombre1, p.nombre2), haut);
 }
 
+// Sharing lessons: an exact share whose objects fit in at most five rows.
+void partageenrangées(const Session& s, const Problème& p) {
+  EXPECT_EQ(p.nombre1, p.résultat * p.nombre2);
+  const auto d = dispositiongroupes(p.nombre1, p.nombre2, s.champB);
+  ASSERT_TRUE(d);
+  EXPECT_LE(d->rangées, 5);
+}
+
 const Cas casdetype[] = {
     {"pictures sum, type 1", {1, 1, 2, 3, 1, 5, 1, 8, 3},
      [](const Session& s, const Problème& p) {
@@ -114,19 +122,9 @@ const Cas casdetype[] = {
        EXPECT_LE(p.résultat, 35);
      }},
     {"sharing with a sentence, type 5", {5, 4, 1, 3, 1, 9, 2, 5, 2},
-     [](const Session& s, const Problème& p) {
-       EXPECT_EQ(p.nombre1, p.résultat * p.nombre2);
-       const auto d = dispositiongroupes(p.nombre1, p.nombre2, s.champB);
-       ASSERT_TRUE(d);
-       EXPECT_LE(d->rangées, 5);
-     }},
+     partageenrangées},
     {"sharing with wide pictures, type 7", {7, 4, 1, 4, 1, 12, 2, 6, 2},
-     [](const Session& s, const Problème& p) {
-       EXPECT_EQ(p.nombre1, p.résultat * p.nombre2);
-       const auto d = dispositiongroupes(p.nombre1, p.nombre2, s.champB);
-       ASSERT_TRUE(d);
-       EXPECT_LE(d->rangées, 5);
-     }},
+     partageenrangées},
     {"pictures taken away after lesson 27, type 8", {8, 2, 1, 3, 1, 15, 5, 12, 0, 30},
      [](const Session& s, const Problème& p) {
        EXPECT_GE(p.nombre2, 2) << "never 1 taken away after lesson 27";
