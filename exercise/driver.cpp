@@ -315,7 +315,8 @@ void miseenplace(ÉcranExercice& é) {
   v.valeur = std::max<int16>(1, s.tabvaleur[s.partie]);
   é.p.opération = s.tabopération[s.partie];
 
-  v.erreurs = v.erreurquotient = v.nbréponses = v.étape = v.nbaides = v.nboblique = 0;
+  v.erreurs = v.erreurquotient = v.nbréponses = v.nbaides = v.nboblique = 0;
+  v.étape = Étape::résultat;
   v.décalagecases = 0;
   v.chiffresaide = faux;
   v.largeurcase = s.typeleçon > 18 ? 13 : 16;
@@ -361,7 +362,7 @@ void décomposition(ÉcranExercice& é) {
   v.sommesauvée = court(v.attendu);
   v.rangréponse = 18;
   v.colsauvée = v.colréponse;
-  v.étape = 2;
+  v.étape = Étape::sommedeuxtermes;
   texte(é, 2);
 }
 
@@ -384,7 +385,7 @@ void additionrépétée(ÉcranExercice& é) {
   v.attendu = p.résultat;
   v.colréponse = court(std::nearbyint(ligne.droite() / v.largeurcase + 1));
   v.rangréponse = 18;
-  v.étape = 14;
+  v.étape = Étape::additionrépétée;
   texte(é, 3);
 }
 
@@ -394,7 +395,7 @@ void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
   v.nbaides = 0;
   if (réponse == v.attendu) {
     réponseaide(é);
-    v.étape = 0;
+    v.étape = Étape::résultat;
     v.rangréponse = 12;
     v.colréponse = v.coldépart;
     demanderrésultat(é, 5);
@@ -421,7 +422,7 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
     texte(é, 2);
     return;
   }
-  v.étape = 0;
+  v.étape = Étape::résultat;
   // The copy of the two terms goes; the sum slides to where its second term stood.
   const int copie = v.nbimages - (p.long1 + p.long2 + 2);
   for (int i = std::max(0, copie); i < v.nbimages; ++i)
@@ -446,7 +447,7 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   v.coldépart = v.colréponse;
   p.nbcases = v.nbcasessauvé;
   v.attendu = p.résultat;
-  v.étape = 3;
+  v.étape = Étape::troisièmeterme;
   texte(é, 2);
 }
 
@@ -455,7 +456,7 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   if (réponse == v.attendu) {
-    v.étape = 0;
+    v.étape = Étape::résultat;
     garderchiffrestapés(é);
     v.rangréponse = court(v.rangréponse - 5);
     demanderrésultat(é, 4);
@@ -468,7 +469,7 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
   p.nbcases = v.nbcasessauvé;
   v.colréponse = v.coldépart;
   v.attendu = p.résultat;
-  v.étape = 3;
+  v.étape = Étape::troisièmeterme;
   texte(é, 2);
 }
 
@@ -476,27 +477,27 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
 void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   if (réponse == v.attendu) {
-    v.étape = 0;
+    v.étape = Étape::résultat;
     demanderproduit(é);
     return;
   }
   message2(é);
   afferreur(é, -1);
-  v.étape = 14;
+  v.étape = Étape::additionrépétée;
   texte(é, 3);
 }
 
 using Question = void (*)(ÉcranExercice&, int32);
 
 struct QuestionÉtape {
-  int16 étape;
+  Étape étape;
   Question question;
 };
 constexpr QuestionÉtape questions[] = {
-    {1, étapefaitinverse},
-    {2, étapesommepartielle},
-    {3, étapetroisièmeterme},
-    {14, étapeadditionrépétée},
+    {Étape::faitinverse, étapefaitinverse},
+    {Étape::sommedeuxtermes, étapesommepartielle},
+    {Étape::troisièmeterme, étapetroisièmeterme},
+    {Étape::additionrépétée, étapeadditionrépétée},
 };
 
 // ---- Help after a wrong result (Algorithm 5), one function per phase.
@@ -623,7 +624,7 @@ void aidefait(ÉcranExercice& é) {
   v.sanségal = faux;
   écrirenombre(é, 6);
   v.attendu = p.résultat;
-  v.étape = 1;
+  v.étape = Étape::faitinverse;
   v.colsauvée = v.colréponse;
   texte(é, 2);
 }
@@ -754,7 +755,7 @@ void réponse(ÉcranExercice& é, int16& événement) {
   v.saisie.clear();
   for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
     v.saisie += page.Text1[i].texte;
-  if (v.étape != 0) {
+  if (v.étape != Étape::résultat) {
     événement = v.saisie.empty() ? int16{-2} : court(valeurde(v.saisie));
     for (const QuestionÉtape& q : questions)
       if (q.étape == v.étape) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exercise/problem.h"
+#include "exercise/steps.h"
 #include "session/session.h"
 
 namespace abaquix {
@@ -187,7 +188,7 @@ struct VariablesÉcran {
   int16 valeur = 0;
   int16 erreurs = 0;
   int16 phase = 0;
-  int16 étape = 0;
+  Étape étape = Étape::résultat;
   int16 additionfinale = 0;
   int16 thème = 0;
 

@@ -76,7 +76,7 @@ int photos(const QString& dossier) {
       for (const char* étape : {"b.png", "c.png"}) {
         if (feuille.écran().page.focus < 0)
           break;
-        robot.répondre(feuille.écran().v.étape != 0);
+        robot.répondre(feuille.écran().v.étape != Étape::résultat);
         photographier(feuille, nom + QString::fromLatin1(étape));
       }
       // The right answer typed but for its last digit.

@@ -188,7 +188,7 @@ protected:
     s.typeleçon = 22;
     é.p.opération = 2;
     é.p.nbcases = 1;
-    é.v.étape = 10;
+    é.v.étape = Étape::lettre;
     é.v.positiondépart = 2;
     texte(é, 2);
   }
@@ -251,7 +251,7 @@ TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
     char touche;
     int16 réponse;
   };
-  é.v.étape = 20; // a question of a division walkthrough
+  é.v.étape = Étape::estimation; // a question of a division walkthrough
   for (const Cas cas : {Cas{'o', 0}, Cas{'O', 0}, Cas{'n', 1}, Cas{'N', 1}, Cas{'x', -7}}) {
     s.travail1 = -7;
     Command2_KeyPress(é, 0, cas.touche);

@@ -68,7 +68,7 @@ TEST_F(ShippedLayoutTest, PicturesAndHelpStayOnThePage) {
       if (robot.animer())
         continue;
       ASSERT_GE(écran.page.focus, 0) << "nothing to answer";
-      const bool résultat = écran.v.étape == 0;
+      const bool résultat = écran.v.étape == Étape::résultat;
       const bool juste = !résultat || exercice % 4 != 0 || erreurs == mauvaisesréponses;
       robot.répondre(juste);
       if (résultat && juste) {

@@ -34,7 +34,7 @@ public:
   int réponses = 0;
   int tics = 0;
 
-  int32 réponseattendue() const { return é.v.étape == 0 ? é.p.résultat : é.v.attendu; }
+  int32 réponseattendue() const { return é.v.étape == Étape::résultat ? é.p.résultat : é.v.attendu; }
 
   // The digits for the boxes: the expected answer, or the same with its last digit changed.
   std::string chiffresàtaper(bool juste) const {
@@ -86,10 +86,10 @@ public:
       if (animer())
         continue;
       if (é.page.focus < 0) {
-        problème << "nothing to answer at step " << é.v.étape;
+        problème << "nothing to answer at step " << numéro(é.v.étape);
         return problème.str();
       }
-      const bool résultat = é.v.étape == 0;
+      const bool résultat = é.v.étape == Étape::résultat;
       const bool juste = !résultat || plan(static_cast<int>(exercices.size()) + 1, essai);
       const ExerciceFait fait{é.s.typeleçon, é.v.valeur, é.v.erreurs};
       répondre(juste);
