@@ -30,6 +30,8 @@ void encadré1(ÉcranExercice& é, int16 cadre);
 void encadré2(ÉcranExercice& é, int16 cadre);
 void encadré3(ÉcranExercice& é);
 void encadré5(ÉcranExercice& é, int16 mode, int16 cadre);
+// The red frame round the digits left of the current column, `rangretenue` rows above.
+void encadré4(ÉcranExercice& é, int16 cadre);
 void rectangles(ÉcranExercice& é);
 
 // Two red circles joined by a line. Unless mode is 2 the first goes round the answer cell and
@@ -40,6 +42,10 @@ void effacecercle(ÉcranExercice& é);
 void flèche3(ÉcranExercice& é, double x);
 void flèchebas(ÉcranExercice& é);
 void effflèche(ÉcranExercice& é);
+// The arrow from the « 1 » of the side statement down to the small box in front of a digit.
+void flèche2(ÉcranExercice& é);
+// One stroke crossing out the digit at (`px`, `py`); ten strokes are used in turn.
+void oblique(ÉcranExercice& é);
 
 // Splits `textefait` into the problem's terms and builds `énoncé`.
 void espace2(ÉcranExercice& é);

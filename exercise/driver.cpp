@@ -7,6 +7,7 @@
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
+#include "exercise/walkthroughs/columns.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -250,7 +251,8 @@ void présenterfait(ÉcranExercice& é) {
   demanderrésultat(é, 5);
 }
 
-// Written operations: the operation in column layout, its result asked as one answer.
+// Divisions until their walkthrough: the operation in column layout, its result asked as one
+// answer.
 void présentercolonnes(ÉcranExercice& é) {
   é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
   écrirenombre(é, 1);
@@ -278,7 +280,13 @@ Présentation présentation(int16 type) {
     return présenterproduit;
   if (type == 15 || type == 16)
     return présenterfait;
-  if (type >= 19 && type <= 30)
+  if (type >= 19 && type <= 21)
+    return commenceraddition;
+  if (type >= 22 && type <= 24)
+    return commencersoustraction;
+  if (type >= 25 && type <= 27)
+    return commencermultiplication;
+  if (type >= 28 && type <= 30)
     return présentercolonnes;
   return présenterimages;
 }
@@ -716,6 +724,8 @@ void récompenser(ÉcranExercice& é) {
   é.page.Timer1.actif = true;
 }
 
+} // namespace
+
 void finexercice(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -734,6 +744,8 @@ void finexercice(ÉcranExercice& é) {
   }
   récompenser(é);
 }
+
+namespace {
 
 // e. The next exercise, or the end of the lesson once the eighth aircraft has landed.
 void suiteaprèsrécompense(ÉcranExercice& é) {
@@ -762,6 +774,7 @@ void réponse(ÉcranExercice& é, int16& événement) {
         q.question(é, événement);
         return;
       }
+    répondrecolonnes(é, événement);
     return;
   }
   if (valeurde(v.saisie) == é.p.résultat) {

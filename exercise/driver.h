@@ -15,6 +15,10 @@ inline constexpr int16 événementrécompense = 21; // a reward animation has en
 // The event variable is also scratch: an answer replaces it by the typed value.
 void exercice(ÉcranExercice& é, int16& événement);
 
+// The exercise is over: its points counted, then the reward, an aircraft leaving, or the next
+// exercise. The written operations end here after their last column.
+void finexercice(ÉcranExercice& é);
+
 // The screen's Load: the page made ready, then the lesson starts.
 void Form_Load(ÉcranExercice& é);
 // Click, DblClick and Activate of the screen: an open learning report gives way.

@@ -14,6 +14,7 @@
 #include "exercise/rewards.h"
 #include "fake_screens.h"
 #include "lessons_fixture.h"
+#include "robot_columns.h"
 #include "session/sequencer.h"
 
 namespace abaquix::test {
@@ -21,8 +22,10 @@ namespace abaquix::test {
 class ÉlèveRobot {
 public:
   // Whether to give the right result in exercise `exercice` (from 1) at attempt `essai` (from 0).
-  // Intermediate questions are always answered right.
+  // Intermediate questions are answered right unless `fauteà` says otherwise.
   using Plan = std::function<bool(int exercice, int essai)>;
+  // Whether to answer this intermediate question wrong.
+  std::function<bool(Étape)> fauteà;
 
   struct ExerciceFait {
     int16 typeleçon, valeur, erreurs;
@@ -36,9 +39,15 @@ public:
 
   int32 réponseattendue() const { return é.v.étape == Étape::résultat ? é.p.résultat : é.v.attendu; }
 
-  // The digits for the boxes: the expected answer, or the same with its last digit changed.
-  std::string chiffresàtaper(bool juste) const {
-    std::string texte = chiffres(réponseattendue());
+  SolveurColonnes colonnes; // the written operations, worked out from the page
+
+  // The digits for the boxes: the expected answer, or the same with its last digit changed (a
+  // digit where a letter is awaited).
+  std::string chiffresàtaper(bool juste) {
+    const auto colonne = colonnes.réponse(é);
+    if (colonne && !colonne->empty() && (colonne->front() < '0' || colonne->front() > '9'))
+      return juste ? *colonne : "7";
+    std::string texte = colonne ? *colonne : chiffres(réponseattendue());
     const std::size_t cases = static_cast<std::size_t>(std::max<int>(1, é.p.nbcases));
     if (texte.size() < cases)
       texte.insert(0, cases - texte.size(), '0');
@@ -90,10 +99,14 @@ public:
         return problème.str();
       }
       const bool résultat = é.v.étape == Étape::résultat;
-      const bool juste = !résultat || plan(static_cast<int>(exercices.size()) + 1, essai);
+      const bool juste = résultat ? plan(static_cast<int>(exercices.size()) + 1, essai)
+                                  : !fauteà || !fauteà(é.v.étape);
       const ExerciceFait fait{é.s.typeleçon, é.v.valeur, é.v.erreurs};
+      const int16 possibles = é.s.pointspossibles, faites = é.s.leçonsfaites;
       répondre(juste);
-      if (résultat && juste) {
+      if (!résultat && (é.s.pointspossibles != possibles || é.s.leçonsfaites != faites)) {
+        exercices.push_back(fait); // a written operation ends with its last column
+      } else if (résultat && juste) {
         exercices.push_back(fait);
         essai = 0;
       } else if (résultat) {
