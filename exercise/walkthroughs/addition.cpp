@@ -61,8 +61,8 @@ void sommeàcôté(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   const bool bas = additionfinale(é);
+  effaide(é); // a replayed column's side sum is written again from nothing
   v.chiffresaide = vrai;
-  v.nbaides = 0;
   if (p.nombre3 != 0) {
     écrireglyphe(é, 42, bas ? 10 : 8, 1);
     écrireglyphe(é, 39, bas ? 12 : 10, glypheplus);
@@ -190,7 +190,6 @@ void retenuejuste(ÉcranExercice& é) {
 
 void retenuefausse(ÉcranExercice& é) {
   é.page.Label5.texte.clear();
-  é.v.étape = Étape::résultat;
   chiffrefaux(é);
 }
 

@@ -376,7 +376,13 @@ void retenuejuste(ÉcranExercice& é) {
 void retenuefausse(ÉcranExercice& é) {
   garderretenue(é);
   fautesuivantniveau(
-      é, [](ÉcranExercice& e) { montreretredemander(e, [](ÉcranExercice& f) { texte(f, 2); }); },
+      é,
+      [](ÉcranExercice& e) {
+        montreretredemander(e, [](ÉcranExercice& f) {
+          f.v.étape = Étape::retenuemultiplication;
+          texte(f, 2);
+        });
+      },
       rejouerchiffre);
 }
 

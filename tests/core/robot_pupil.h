@@ -124,9 +124,9 @@ private:
 };
 
 // Lesson `n` of the lessons file opened by the sequencer for a pupil new to it; true when the
-// exercise screen gives it and the robot plays it to its end: types 1 to 18 and the composite
-// lessons made of them.
-inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n) {
+// exercise screen gives it and the robot plays it to its end: types 1 to `derniertype` and the
+// composite lessons made of them.
+inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n, int16 derniertype = 18) {
   s.listeleçons = àdroite(n, 3);
   s.rangliste = 0;
   s.nom = "Robot";
@@ -135,7 +135,7 @@ inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n) {
   leçonsuivante(s);
   const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
                                   "ouvrir exercice") != écrans.appels.end();
-  const auto mental = [](int16 type) { return type >= 1 && type <= 18; };
+  const auto mental = [derniertype](int16 type) { return type >= 1 && type <= derniertype; };
   const auto& types = s.tabtypeleçon;
   return exercice &&
          (types[0] == 0 ? std::all_of(types.begin() + 1, types.end(), mental) : mental(types[0]));
