@@ -61,8 +61,7 @@ void donnerfocus(ÉcranExercice& é, int index) {
 
 void soumettre(ÉcranExercice& é) {
   é.page.focus = -1;
-  int16 événement = 1;
-  exercice(é, événement);
+  exercice(é, Événement::réponse);
 }
 
 template <std::size_t N>

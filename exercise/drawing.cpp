@@ -484,7 +484,7 @@ void flèche3(ÉcranExercice& é, double x) {
 
 void flèchebas(ÉcranExercice& é) {
   const VariablesÉcran& v = é.v;
-  if (v.phase != 0)
+  if (v.phase != Phase::guidage0)
     return;
   const double a = v.auxiliaire;
   const double c = v.colréponse * v.largeurcase + 15;

@@ -1,7 +1,9 @@
 #include "exercise/driver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 
 #include "exercise/acceptance.h"
 #include "exercise/answer.h"
@@ -45,7 +47,7 @@ void avancerliste(Session& s) {
 
 void miseenplace(ÉcranExercice& é);
 
-void demanderrésultat(ÉcranExercice& é, int16 phase) {
+void demanderrésultat(ÉcranExercice& é, Phase phase) {
   é.v.phase = phase;
   texte(é, 2);
 }
@@ -57,7 +59,7 @@ void demanderproduit(ÉcranExercice& é) {
   v.rangréponse = 11;
   v.colréponse = v.colsauvée2;
   v.pas = 2;
-  demanderrésultat(é, 7);
+  demanderrésultat(é, Phase::produit);
 }
 
 void écriresigne(ÉcranExercice& é, int16 glyphe) {
@@ -91,7 +93,7 @@ void présenterimages(ÉcranExercice& é) {
   écriresigne(é, glypheégal);
   v.colréponse = court(v.colonne + 3);
   v.rangréponse = v.rangée;
-  demanderrésultat(é, 1);
+  demanderrésultat(é, Phase::dénombrement);
 }
 
 // Types 2 to 4: the sum written, with both sets, the second or no pictures.
@@ -101,7 +103,7 @@ void présentersomme(ÉcranExercice& é) {
     affdessin2(é, 1);
   else if (é.s.typeleçon == 3)
     affdessin2(é, 2);
-  demanderrésultat(é, 1);
+  demanderrésultat(é, Phase::dénombrement);
 }
 
 // The sentence of type 5, with an object picture standing in the blanks after the number.
@@ -153,7 +155,7 @@ void présenterpartage(ÉcranExercice& é) {
     phrasepartage(é);
     encadré3(é);
   }
-  demanderrésultat(é, 2);
+  demanderrésultat(é, Phase::partage);
 }
 
 void secondensemble(ÉcranExercice& é) {
@@ -176,7 +178,7 @@ void présenterretrait(ÉcranExercice& é) {
     délai2(é, 1.7);
     bougenombre(é);
   }
-  demanderrésultat(é, 3);
+  demanderrésultat(é, Phase::retrait);
 }
 
 // Types 12 and 13: a sum of three terms.
@@ -193,7 +195,7 @@ void présentertroistermes(ÉcranExercice& é) {
   if (é.s.typeleçon == 12)
     décomposition(é);
   else
-    demanderrésultat(é, 4);
+    demanderrésultat(é, Phase::troistermes);
 }
 
 // Types 14, 17 and 18: a product, with "fois", groups of pictures or the repeated addition.
@@ -247,7 +249,7 @@ void présenterfait(ÉcranExercice& é) {
     p.nbcases = p.long2;
   }
   v.colréponse = v.colécriture = v.coldépart = v.colonne;
-  demanderrésultat(é, 5);
+  demanderrésultat(é, Phase::faitmanquant);
 }
 
 // Written operations: the operation in column layout, its result asked as one answer.
@@ -260,27 +262,39 @@ void présentercolonnes(ÉcranExercice& é) {
   barre.largeur += barre.x - gauche;
   barre.x = gauche;
   é.v.attendu = é.p.résultat;
-  demanderrésultat(é, 0);
+  demanderrésultat(é, Phase::guidage0);
 }
 
-using Présentation = void (*)(ÉcranExercice&);
+// Each table of the driver is a list of rows: what a row is for, then the function that
+// runs it. `branche` finds the row of a key.
+template <class Ligne, std::size_t n, class Clé>
+const Ligne* branche(const Ligne (&table)[n], const Clé& clé) {
+  const auto trouvée = std::ranges::find_if(table, [&](const Ligne& l) { return l.pour(clé); });
+  return trouvée == std::end(table) ? nullptr : trouvée;
+}
 
-Présentation présentation(int16 type) {
-  if (type >= 2 && type <= 4)
-    return présentersomme;
-  if (type >= 5 && type <= 7)
-    return présenterpartage;
-  if (type >= 8 && type <= 11)
-    return présenterretrait;
-  if (type == 12 || type == 13)
-    return présentertroistermes;
-  if (type == 14 || type == 17 || type == 18)
-    return présenterproduit;
-  if (type == 15 || type == 16)
-    return présenterfait;
-  if (type >= 19 && type <= 30)
-    return présentercolonnes;
-  return présenterimages;
+// How a problem is presented, by lesson type.
+struct Présentation {
+  int16 premier, dernier; // the lesson types of the row
+  void (*présenter)(ÉcranExercice&);
+  constexpr bool pour(int16 type) const { return type >= premier && type <= dernier; }
+};
+constexpr Présentation présentations[] = {
+    {1, 1, présenterimages},        // pictures only
+    {2, 4, présentersomme},         // a sum with pictures to count
+    {5, 7, présenterpartage},       // objects gathered in groups
+    {8, 11, présenterretrait},      // pictures taken away
+    {12, 13, présentertroistermes}, // a sum of three terms
+    {14, 14, présenterproduit},     // a product with groups of pictures
+    {15, 16, présenterfait},        // a table fact with a blank
+    {17, 18, présenterproduit},     // a product and its repeated addition
+    {19, 30, présentercolonnes},    // the written operations
+};
+
+void présenter(ÉcranExercice& é) {
+  const Présentation* ligne = branche(présentations, é.s.typeleçon);
+  // The lessons file holds no other type on this screen; pictures are the safe default.
+  (ligne ? ligne->présenter : présenterimages)(é);
 }
 
 // No problem can be drawn from the part's fields: no mark, and the list moves on as the
@@ -291,7 +305,7 @@ void passerleçon(ÉcranExercice& é) {
   é.page.passage.actif = true;
 }
 
-// Algorithm 4: a new problem, presented by the lesson type.
+// A new problem, presented by the lesson type.
 void nouveauproblèmeprésenté(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   v.positiondépart = v.nbdessins = 0;
@@ -301,10 +315,10 @@ void nouveauproblèmeprésenté(ÉcranExercice& é) {
     passerleçon(é);
     return;
   }
-  présentation(é.s.typeleçon)(é);
+  présenter(é);
 }
 
-// Algorithm 3: the next exercise, from the lesson part it takes.
+// The next exercise, from the lesson part it takes.
 void miseenplace(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -331,7 +345,7 @@ void miseenplace(ÉcranExercice& é) {
   nouveauproblèmeprésenté(é);
 }
 
-// Algorithm 2.
+// The lesson starts with no problem of its own remembered.
 void débutleçon(ÉcranExercice& é) {
   if (é.s.partie < 1) {
     é.p.oublierproblèmes();
@@ -341,9 +355,9 @@ void débutleçon(ÉcranExercice& é) {
   miseenplace(é);
 }
 
-// ---- Intermediate questions of the mental types (Algorithm 6).
+// ---- Intermediate questions of the mental types.
 
-// b. The first two terms framed and written again below, their sum asked.
+// The first two terms framed and written again below, their sum asked.
 void décomposition(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
@@ -366,7 +380,7 @@ void décomposition(ÉcranExercice& é) {
   texte(é, 2);
 }
 
-// e. Types 17 and 18: the product written as a repeated addition.
+// Types 17 and 18: the product written as a repeated addition.
 void additionrépétée(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   const Problème& p = é.p;
@@ -389,7 +403,7 @@ void additionrépétée(ÉcranExercice& é) {
   texte(é, 3);
 }
 
-// a. étape 1: the inverse fact of a missing term.
+// Étape::faitinverse: the inverse fact of a missing term.
 void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   v.nbaides = 0;
@@ -398,7 +412,7 @@ void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
     v.étape = Étape::résultat;
     v.rangréponse = 12;
     v.colréponse = v.coldépart;
-    demanderrésultat(é, 5);
+    demanderrésultat(é, Phase::faitmanquant);
     return;
   }
   afferreur(é, -1);
@@ -409,7 +423,7 @@ void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
   texte(é, 2);
 }
 
-// c. étape 2: the sum of the first two terms.
+// Étape::sommedeuxtermes: the sum of the first two terms.
 void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
@@ -451,7 +465,7 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   texte(é, 2);
 }
 
-// d. étape 3: the partial sum combined with the third term.
+// Étape::troisièmeterme: the partial sum combined with the third term.
 void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
@@ -459,7 +473,7 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
     v.étape = Étape::résultat;
     garderchiffrestapés(é);
     v.rangréponse = court(v.rangréponse - 5);
-    demanderrésultat(é, 4);
+    demanderrésultat(é, Phase::troistermes);
     return;
   }
   p.nombre2 = p.nombre3;
@@ -473,7 +487,7 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
   texte(é, 2);
 }
 
-// f. étape 14: the repeated addition.
+// Étape::additionrépétée: the repeated addition.
 void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   if (réponse == v.attendu) {
@@ -487,20 +501,21 @@ void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
   texte(é, 3);
 }
 
-using Question = void (*)(ÉcranExercice&, int32);
-
-struct QuestionÉtape {
+// The intermediate questions, by the `étape` they wait for; each function checks the typed
+// value, then takes the pupil on when it is right and helps when it is wrong.
+struct Question {
   Étape étape;
-  Question question;
+  void (*vérifier)(ÉcranExercice&, int32 réponse);
+  constexpr bool pour(Étape é) const { return é == étape; }
 };
-constexpr QuestionÉtape questions[] = {
-    {Étape::faitinverse, étapefaitinverse},
-    {Étape::sommedeuxtermes, étapesommepartielle},
-    {Étape::troisièmeterme, étapetroisièmeterme},
-    {Étape::additionrépétée, étapeadditionrépétée},
+constexpr Question questions[] = {
+    {Étape::faitinverse, étapefaitinverse},         // the inverse fact of the blank
+    {Étape::sommedeuxtermes, étapesommepartielle},  // the sum of the first two terms
+    {Étape::troisièmeterme, étapetroisièmeterme},   // that sum with the third term
+    {Étape::additionrépétée, étapeadditionrépétée}, // the repeated addition
 };
 
-// ---- Help after a wrong result (Algorithm 5), one function per phase.
+// ---- Help after a wrong result, one function per phase.
 
 void compterrestes(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
@@ -549,7 +564,7 @@ void aideaddition(ÉcranExercice& é) {
   } else {
     compter2(é, 1);
   }
-  demanderrésultat(é, 1);
+  demanderrésultat(é, Phase::dénombrement);
 }
 
 // Types 5 to 7: the groups framed, drawn or counted.
@@ -572,7 +587,7 @@ void aidepartage(ÉcranExercice& é) {
       encadré3(é);
     comptergroupes(é);
   }
-  demanderrésultat(é, 2);
+  demanderrésultat(é, Phase::partage);
 }
 
 // Types 8 to 11: the pictures taken away, then what remains counted.
@@ -592,7 +607,7 @@ void aideretrait(ÉcranExercice& é) {
   } else {
     compterrestes(é);
   }
-  demanderrésultat(é, 3);
+  demanderrésultat(é, Phase::retrait);
 }
 
 // Types 12 and 13: the decomposition, or the answer shown.
@@ -606,7 +621,7 @@ void aidetroistermes(ÉcranExercice& é) {
   }
   if (v.erreurs > type - 12)
     message2(é);
-  demanderrésultat(é, 4);
+  demanderrésultat(é, Phase::troistermes);
 }
 
 // Types 15 and 16: the inverse fact asked below.
@@ -651,26 +666,34 @@ void aidecolonnes(ÉcranExercice& é) {
   texte(é, 2);
 }
 
-using Aide = void (*)(ÉcranExercice&);
+// The help after a wrong result of the mental types, by phase.
+struct Aide {
+  Phase phase;
+  void (*aider)(ÉcranExercice&);
+  constexpr bool pour(Phase p) const { return p == phase; }
+};
 constexpr Aide aides[] = {
-    nullptr,         aideaddition, aidepartage, aideretrait,
-    aidetroistermes, aidefait,     aideproduit, aideproduit,
+    {Phase::dénombrement, aideaddition},   // count the pictures, or draw them first
+    {Phase::partage, aidepartage},         // frame, draw or count the groups
+    {Phase::retrait, aideretrait},         // take the pictures away, count what remains
+    {Phase::troistermes, aidetroistermes}, // decompose, or show the answer
+    {Phase::faitmanquant, aidefait},       // ask the inverse fact
+    {Phase::produit, aideproduit},         // count, add up or show the answer
 };
 
 void aidesurerreur(ÉcranExercice& é) {
   afferreur(é, -1);
-  const int16 phase = é.v.phase;
   if (é.s.typeleçon > 18) {
     aidecolonnes(é);
     return;
   }
-  if (phase >= 1 && phase <= 7)
-    aides[phase](é);
+  if (const Aide* ligne = branche(aides, é.v.phase))
+    ligne->aider(é);
   else
     débutleçon(é);
 }
 
-// ---- End of an exercise (Algorithm 7).
+// ---- End of an exercise.
 
 void suiteaprèsrécompense(ÉcranExercice& é);
 
@@ -693,7 +716,7 @@ void enregistrerfin(ÉcranExercice& é) {
   s.finenregistrement = faux;
 }
 
-// c. Without error one or two aircraft come; otherwise the run is broken.
+// Without error one or two aircraft come; otherwise the run is broken.
 void récompenser(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -735,7 +758,7 @@ void finexercice(ÉcranExercice& é) {
   récompenser(é);
 }
 
-// e. The next exercise, or the end of the lesson once the eighth aircraft has landed.
+// The next exercise, or the end of the lesson once the eighth aircraft has landed.
 void suiteaprèsrécompense(ÉcranExercice& é) {
   if (é.v.additionfinale == 8)
     é.p.opération = 3;
@@ -749,19 +772,26 @@ void suiteaprèsrécompense(ÉcranExercice& é) {
 
 // ---- Answers.
 
-void réponse(ÉcranExercice& é, int16& événement) {
+// An answer to a question nobody owns is a programming error; a pupil is never left without a
+// box: the result of the exercise is asked again.
+void questionsansmaître(ÉcranExercice& é) {
+  assert(!"an answer came for an étape no question owns");
+  é.v.étape = Étape::résultat;
+  texte(é, é.v.modesaisie);
+}
+
+void réponse(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
   v.saisie.clear();
   for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
     v.saisie += page.Text1[i].texte;
   if (v.étape != Étape::résultat) {
-    événement = v.saisie.empty() ? int16{-2} : court(valeurde(v.saisie));
-    for (const QuestionÉtape& q : questions)
-      if (q.étape == v.étape) {
-        q.question(é, événement);
-        return;
-      }
+    const int32 tapé = v.saisie.empty() ? -2 : court(valeurde(v.saisie));
+    if (const Question* ligne = branche(questions, v.étape))
+      ligne->vérifier(é, tapé);
+    else
+      questionsansmaître(é);
     return;
   }
   if (valeurde(v.saisie) == é.p.résultat) {
@@ -774,25 +804,28 @@ void réponse(ÉcranExercice& é, int16& événement) {
 
 } // namespace
 
-void exercice(ÉcranExercice& é, int16& événement) {
+void exercice(ÉcranExercice& é, Événement événement) {
   switch (événement) {
-  case événementréponse: réponse(é, événement); break;
-  case événementdépart:
+  case Événement::réponse:
+    réponse(é);
+    break;
+  case Événement::départ: // the exercise had errors: the run of successes is broken
     recommencersérie(é);
     suiteaprèsrécompense(é);
     break;
-  case événementrécompense:
+  case Événement::récompense:
     é.v.thème = court(é.v.thème % 4 + 1);
     suiteaprèsrécompense(é);
     break;
-  default: débutleçon(é); break;
+  case Événement::début:
+    débutleçon(é);
+    break;
   }
 }
 
 void Form_Load(ÉcranExercice& é) {
   charger(é);
-  int16 événement = événementdébut;
-  exercice(é, événement);
+  exercice(é, Événement::début);
 }
 
 void Form_Click(ÉcranExercice& é) { fermerbilan(é.s); }

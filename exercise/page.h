@@ -175,6 +175,25 @@ public:
 
 inline constexpr int maxdessins = 88; // positiondessin is numbered from 1
 
+// moc cannot read accented enumerators, and the exercise screen sees this header.
+#ifndef Q_MOC_RUN
+// Which help a wrong result of the mental types gets, by lesson type. A written operation's
+// walkthrough keeps its level of guidance here instead: the lesson type tells them apart.
+enum class Phase : int16 {
+  dénombrement = 1, // types 1 to 4: pictures to count
+  partage = 2,      // types 5 to 7: objects gathered in groups
+  retrait = 3,      // types 8 to 11: pictures taken away
+  troistermes = 4,  // types 12 and 13: a sum of three terms
+  faitmanquant = 5, // types 15 and 16: a table fact with a blank operand
+  produit = 7,      // types 14, 17 and 18: a product
+
+  // Levels of guidance of the written operations, the lesson type's rank in its group.
+  guidage0 = 0, // a side computation for every column, circles and arrows
+  guidage1 = 1, // the column or digit framed, its digits asked directly
+  guidage2 = 2, // the digits asked without frames
+};
+#endif
+
 // The screen's own variables. The generator's (operands, results, texts, the last problems)
 // live in Problème beside them.
 struct VariablesÉcran {
@@ -187,7 +206,7 @@ struct VariablesÉcran {
   std::string textefait;
   int16 valeur = 0;
   int16 erreurs = 0;
-  int16 phase = 0;
+  Phase phase = Phase::guidage0;
   Étape étape = Étape::résultat;
   int16 additionfinale = 0;
   int16 thème = 0;

@@ -22,11 +22,6 @@ int16 entier(double valeur) { return static_cast<int16>(std::nearbyint(valeur));
 
 double volx(int i) { return 420 - 87 * (i % 4); }
 
-void envoyer(ÉcranExercice& é, int16 numéro) {
-  int16 événement = numéro;
-  exercice(é, événement);
-}
-
 // The group of four is full: each aircraft drops its load or comes down.
 void préparerdescente(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
@@ -191,7 +186,7 @@ void Timer1_Timer(ÉcranExercice& é) {
   if (groupeplein)
     préparerdescente(é);
   else if (s.travail3 < 3)
-    envoyer(é, événementrécompense);
+    exercice(é, Événement::récompense);
   else { // a second aircraft follows
     s.travail3 = 0;
     s.travail1 = static_cast<int16>(370 - 87 * (s.travail6 % 4));
@@ -208,7 +203,7 @@ void Timer2_Timer(ÉcranExercice& é) {
     descenteparachutiste(é);
   if (é.s.travail1 == 4) {
     é.page.Timer2.actif = false;
-    envoyer(é, événementrécompense);
+    exercice(é, Événement::récompense);
   }
 }
 
@@ -219,7 +214,7 @@ void Timer3_Timer(ÉcranExercice& é) {
   s.travail1 = static_cast<int16>(s.travail1 + 5);
   if (s.travail2 < -70) {
     é.page.Timer3.actif = false;
-    envoyer(é, événementdépart);
+    exercice(é, Événement::départ);
   }
 }
 

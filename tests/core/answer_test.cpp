@@ -188,7 +188,9 @@ protected:
     s.typeleçon = 22;
     é.p.opération = 2;
     é.p.nbcases = 1;
-    é.v.étape = Étape::lettre;
+    // What is submitted goes to the exercise's result, 0, which an empty answer gives: the
+    // exercise ends and the page is cleared. The walkthrough's own reply is not tested here.
+    é.p.résultat = 0;
     é.v.positiondépart = 2;
     texte(é, 2);
   }
@@ -251,14 +253,17 @@ TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
     char touche;
     int16 réponse;
   };
-  é.v.étape = Étape::estimation; // a question of a division walkthrough
+  // The answer the driver finds in travail1 when it takes the event, noted at its first wait
+  // (the empty boxes make a right result, 0, and the exercise ends).
+  int16 reçue = -7;
+  horloge.pendant = [&] { reçue = s.travail1; };
   for (const Cas cas : {Cas{'o', 0}, Cas{'O', 0}, Cas{'n', 1}, Cas{'N', 1}, Cas{'x', -7}}) {
-    s.travail1 = -7;
+    s.travail1 = reçue = -7;
     Command2_KeyPress(é, 0, cas.touche);
-    EXPECT_EQ(s.travail1, cas.réponse) << cas.touche;
+    EXPECT_EQ(reçue, cas.réponse) << cas.touche;
   }
   Command2_Click(é, 1);
-  EXPECT_EQ(s.travail1, 1);
+  EXPECT_EQ(reçue, 1);
 }
 
 TEST_F(AnswerTest, TheCloudLosesAPointPerErrorThenFliesAway) {

@@ -291,10 +291,10 @@ TEST_F(DrawingTest, CirclesAndArrowsJoinTheirCells) {
   effacecercle(é);
   EXPECT_FALSE(é.page.Shape5[0].visible || é.page.Line1[0].visible);
 
-  é.v.phase = 1;
+  é.v.phase = Phase::guidage1;
   flèchebas(é);
   EXPECT_FALSE(é.page.Line1[0].visible) << "the arrow is drawn at the most guided level only";
-  é.v.phase = 0;
+  é.v.phase = Phase::guidage0;
   é.v.auxiliaire = 550;
   é.v.yflèche = 166;
   é.v.longflèche = 100;

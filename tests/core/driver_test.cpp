@@ -84,3 +84,28 @@ TEST_F(DriverTest, AScreenClosedDuringAWaitLeavesTheSessionAlone) {
     EXPECT_FALSE(écran.page.Timer1.actif);
   }
 }
+
+// An answer comes for a question no step of the driver owns: a programming error, caught in a
+// debug build; a release build asks the exercise's result again, so the pupil keeps a box with
+// the focus and the exercise can still be finished.
+TEST_F(DriverTest, AnAnswerToAnUnownedStepAsksTheResultAgain) {
+  leçon(test::champsdutype(4));
+  ÉlèveRobot robot(é);
+  Form_Load(é);
+  const auto sansmaître = static_cast<Étape>(99);
+  EXPECT_DEBUG_DEATH(
+      {
+        é.v.étape = sansmaître;
+        robot.répondre(true);
+      },
+      "no question owns");
+#ifdef NDEBUG
+  EXPECT_EQ(é.v.étape, Étape::résultat);
+  EXPECT_EQ(é.page.focus, 0);
+  EXPECT_TRUE(é.page.Text1[0].visible && é.page.Text1[0].actif);
+  EXPECT_TRUE(é.page.Text1[0].texte.empty());
+  EXPECT_EQ(é.v.erreurs, 0) << "no error is counted for a question nobody asked";
+  robot.répondre(true);
+  EXPECT_EQ(é.s.pointspossibles, é.v.valeur) << "the exercise ends on its result";
+#endif
+}
