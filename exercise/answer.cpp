@@ -85,7 +85,7 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
     y -= 6;
     break;
   case 1:
-    étiquette = &page.Label3[index + 5];
+    étiquette = &page.Label3[premierchiffreaide + index];
     y -= 2;
     break;
   case 2: {
@@ -282,7 +282,7 @@ void réponseaide(ÉcranExercice& é) {
 void effaide(ÉcranExercice& é) {
   for (Élément& aide : é.page.Image_aide)
     aide.visible = false;
-  é.page.Shape4[1].visible = false;
+  é.page.Shape4[barreaide].visible = false;
   é.v.nbaides = 0;
 }
 

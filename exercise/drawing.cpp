@@ -114,7 +114,7 @@ void finirligne(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   if (!v.sanségal) {
     if (colonnes(é)) {
-      Élément& barre = é.page.Shape4[v.chiffresaide ? 1 : 0];
+      Élément& barre = é.page.Shape4[v.chiffresaide ? barreaide : barrerésultat];
       const double x = v.colécriture * v.largeurcase - 16;
       barre.placer(x, (v.auxiliaire + v.rangée) * hauteurcase + 19);
       barre.largeur = v.colonne * v.largeurcase - x + 8;
@@ -420,7 +420,7 @@ void encadré5(ÉcranExercice& é, int16 mode, int16 cadre) {
   VariablesÉcran& v = é.v;
   const int16 type = é.s.typeleçon;
   if (mode != 2) {
-    const Élément& barre = é.page.Shape4[type > 24 ? 3 : 0];
+    const Élément& barre = é.page.Shape4[type > 24 ? barrecadremultiplication : barrerésultat];
     v.hauteurcadre = static_cast<int16>(barre.y - 8 - v.ycadre);
   }
   v.xcadre = static_cast<int16>((v.coldépart + 3 * v.position - 4) * v.largeurcase + 8);
@@ -457,7 +457,7 @@ void cercle1(ÉcranExercice& é, int16 mode, double x1, double y1, double x2, do
   page.Shape5[0].placer(x1, y1, 49, 49);
   page.Shape5[1].placer(x2, y2, 49, 49);
   page.Shape5[0].visible = page.Shape5[1].visible = true;
-  montrerligne(page, page.Line1[0], x1 + 50, y1 + 24, x2, y2 + 24);
+  montrerligne(page, page.Line1[liencercles], x1 + 50, y1 + 24, x2, y2 + 24);
 }
 
 void effacecercle(ÉcranExercice& é) {
@@ -466,14 +466,14 @@ void effacecercle(ÉcranExercice& é) {
 }
 
 void effflèche(ÉcranExercice& é) {
-  for (int i = 0; i <= 5; ++i)
+  for (int i = 0; i < traitsflèche; ++i)
     é.page.Line1[i].visible = false;
 }
 
 void flèche3(ÉcranExercice& é, double x) {
   const VariablesÉcran& v = é.v;
   const double X = (v.coldépart + 3 * é.p.colaux) * v.largeurcase;
-  const double t = é.page.Label3[5].y;
+  const double t = é.page.Label3[premierchiffreaide].y;
   effflèche(é);
   auto& traits = é.page.Line1;
   montrerligne(é.page, traits[0], x, t, x, t - 8);
@@ -539,7 +539,7 @@ void afftable(ÉcranExercice& é, int16 mode, std::string texte, double x, doubl
 
 void opération1(ÉcranExercice& é, int16 longueur) {
   // Right-aligned so that the side answer's boxes follow it.
-  Élément& étiquette = é.page.Label3[35];
+  Élément& étiquette = é.page.Label3[phrasehaut];
   étiquette.tailleauto = false;
   étiquette.alignement = Alignement::droite;
   étiquette.placer(396, é.v.yaide, 135, é.mesure.hauteur(18));

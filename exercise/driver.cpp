@@ -111,7 +111,7 @@ void phrasepartage(ÉcranExercice& é) {
   Page& page = é.page;
   VariablesÉcran& v = é.v;
   const Problème& p = é.p;
-  Élément& phrase = page.Label3[35];
+  Élément& phrase = page.Label3[phrasehaut];
   phrase.tailleauto = false;
   phrase.alignement = Alignement::gauche;
   phrase.placer(20, 80, 540, 80);
@@ -208,7 +208,7 @@ void présenterproduit(ÉcranExercice& é) {
   v.colsauvée2 = v.colréponse;
   p.nbaux = p.nbcases;
   if (type == 14 || type == 17) {
-    Élément& fois = é.page.Label3[35];
+    Élément& fois = é.page.Label3[phrasehaut];
     écrireétiquette(é, fois, "fois", 18);
     fois.couleurtexte = rgb(0, 0, 0);
     fois.placer(v.colsigne * v.largeurcase - 8, v.rangée * hauteurcase + 26);
@@ -257,7 +257,7 @@ void présentercolonnes(ÉcranExercice& é) {
   é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
   écrirenombre(é, 1);
   // A result longer than the terms: the bar reaches under its first digit too.
-  Élément& barre = é.page.Shape4[0];
+  Élément& barre = é.page.Shape4[barrerésultat];
   const double gauche = std::min(barre.x, é.v.colréponse * é.v.largeurcase - 16.0);
   barre.largeur += barre.x - gauche;
   barre.x = gauche;
@@ -391,7 +391,7 @@ void additionrépétée(ÉcranExercice& é) {
       somme += "+ ";
   }
   somme += "=";
-  Élément& ligne = é.page.Label3[34];
+  Élément& ligne = é.page.Label3[phrasebas];
   écrireétiquette(é, ligne, somme, 18);
   ligne.couleurtexte = rgb(0, 0, 0);
   ligne.placer(290 - ligne.largeur / 2, 18 * hauteurcase);
