@@ -25,12 +25,18 @@ Placement placementboîte(const ÉcranExercice& é, int i) {
   const double colonne = v.colréponse * v.largeurcase;
   const double rangée = v.rangréponse * hauteurcase;
   switch (v.modesaisie) {
-  case 0: return {colonne + 16 * i + 1, rangée, 15, 16, 10};
-  case 1: return {542.0 + 16 * i, v.yaide + 2.0, 15, 16, 10};
-  case 2: return {colonne + écartgrandesboîtes(v) * i + v.décalagecases, rangée, 30, 32, 14};
-  case 3: return {colonne + 16 * i + 1, rangée + 2, 15, 16, 10};
-  default: return {v.colréponse + 16.0 * i, static_cast<double>(v.rangréponse), 15, 16, 10};
+  case ModeSaisie::question:
+    return {colonne + 16 * i + 1, rangée, 15, 16, 10};
+  case ModeSaisie::aide:
+    return {542.0 + 16 * i, v.yaide + 2.0, 15, 16, 10};
+  case ModeSaisie::chiffres:
+    return {colonne + écartgrandesboîtes(v) * i + v.décalagecases, rangée, 30, 32, 14};
+  case ModeSaisie::additionrépétée:
+    return {colonne + 16 * i + 1, rangée + 2, 15, 16, 10};
+  case ModeSaisie::pixels:
+    break;
   }
+  return {v.colréponse + 16.0 * i, static_cast<double>(v.rangréponse), 15, 16, 10};
 }
 
 int nombreboîtes(const ÉcranExercice& é) {
@@ -45,7 +51,7 @@ bool boîteouverte(const ÉcranExercice& é, int index) {
 
 // The letter of a subtraction walkthrough may be typed in place of a digit.
 bool lettrepossible(const ÉcranExercice& é) {
-  return é.v.modesaisie == 2 && é.s.typeleçon > 21 && é.p.opération == 2 &&
+  return é.v.modesaisie == ModeSaisie::chiffres && é.s.typeleçon > 21 && é.p.opération == 2 &&
          é.v.positiondépart >= 0;
 }
 
@@ -79,16 +85,16 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
   Élément* étiquette = nullptr;
   double x = boîte.x, y = boîte.y;
   switch (é.v.modesaisie) {
-  case 0:
+  case ModeSaisie::question:
     étiquette = &page.Label3[index];
     x += 2;
     y -= 6;
     break;
-  case 1:
+  case ModeSaisie::aide:
     étiquette = &page.Label3[premierchiffreaide + index];
     y -= 2;
     break;
-  case 2: {
+  case ModeSaisie::chiffres: {
     Élément& glyphe = page.Image_text1[index];
     glyphe.image = imageglyphe0 + (chiffre - '0');
     glyphe.placer(x, y);
@@ -100,7 +106,8 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
       ancien->visible = false;
     return;
   }
-  default:
+  case ModeSaisie::additionrépétée:
+  case ModeSaisie::pixels:
     étiquette = &page.Label3[index];
     y -= 2;
     break;
@@ -124,7 +131,7 @@ void boîtesuivante(ÉcranExercice& é, int index) {
 
 } // namespace
 
-void texte(ÉcranExercice& é, int16 mode) {
+void texte(ÉcranExercice& é, ModeSaisie mode) {
   é.v.modesaisie = mode;
   for (int i = 0; i < nombreboîtes(é); ++i) {
     const Placement place = placementboîte(é, i);
@@ -201,13 +208,13 @@ void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
   }
 }
 
-void afferreur(ÉcranExercice& é, int16 n) {
+void afferreur(ÉcranExercice& é, Erreur erreur) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
   if (v.valeur < 1)
     v.valeur = 1;
   int points = v.valeur;
-  if (n != 0) {
+  if (erreur == Erreur::comptée) {
     ++v.erreurs;
     points = v.valeur - v.erreurs;
     if (points < -1)

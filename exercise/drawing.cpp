@@ -222,15 +222,26 @@ void écrirechiffre(ÉcranExercice& é) {
   ++compteur;
 }
 
-void écrirenombre(ÉcranExercice& é, int16 mode, int16 largeur) {
+void écrirenombre(ÉcranExercice& é, Écriture mode, int16 largeur) {
   VariablesÉcran& v = é.v;
   switch (mode) {
-  default: v.rangée = 12; [[fallthrough]];
-  case 2: largeur = 5; [[fallthrough]];
-  case 3: préparerligne(é, largeur); [[fallthrough]];
-  case 4: v.ligne = é.p.texte1 + é.p.texteopération + é.p.texte2 + é.p.texte3; [[fallthrough]];
-  case 5: effacepage(é); [[fallthrough]];
-  case 6: break;
+  case Écriture::rangée12:
+    v.rangée = 12;
+    [[fallthrough]];
+  case Écriture::largeur5:
+    largeur = 5;
+    [[fallthrough]];
+  case Écriture::disposée:
+    préparerligne(é, largeur);
+    [[fallthrough]];
+  case Écriture::termes:
+    v.ligne = é.p.texte1 + é.p.texteopération + é.p.texte2 + é.p.texte3;
+    [[fallthrough]];
+  case Écriture::pagevide:
+    effacepage(é);
+    [[fallthrough]];
+  case Écriture::telle:
+    break;
   }
   v.colécriture = v.colonne;
   v.rangécriture = v.rangée;
@@ -298,13 +309,13 @@ void affdessin(ÉcranExercice& é, int16 nombre, int16 largeur) {
   v.colonne = std::max(v.colonne, fin);
 }
 
-void affdessin2(ÉcranExercice& é, int16 mode) {
+void affdessin2(ÉcranExercice& é, Ensembles ensembles) {
   VariablesÉcran& v = é.v;
   const Problème& p = é.p;
   const int16 champB = é.s.champB;
   const int16 colonne = v.colonne;
   const int16 rangée = v.rangée;
-  if (mode != 2) {
+  if (ensembles == Ensembles::premier) {
     // The first set ends just before the sign.
     v.nbdessins = 0;
     v.rangée = static_cast<int16>(v.rangée + 3);
@@ -395,7 +406,7 @@ void encadré2(ÉcranExercice& é, int16 cadre) {
   v.colonne = v.coldépart;
   v.rangée = 18;
   v.sanségal = vrai;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
 }
 
 void encadré3(ÉcranExercice& é) {
@@ -416,10 +427,10 @@ void encadré3(ÉcranExercice& é) {
   }
 }
 
-void encadré5(ÉcranExercice& é, int16 mode, int16 cadre) {
+void encadré5(ÉcranExercice& é, HauteurCadre hauteur, int16 cadre) {
   VariablesÉcran& v = é.v;
   const int16 type = é.s.typeleçon;
-  if (mode != 2) {
+  if (hauteur == HauteurCadre::jusquàlabarre) {
     const Élément& barre = é.page.Shape4[type > 24 ? barrecadremultiplication : barrerésultat];
     v.hauteurcadre = static_cast<int16>(barre.y - 8 - v.ycadre);
   }
@@ -445,10 +456,10 @@ void rectangles(ÉcranExercice& é) {
   }
 }
 
-void cercle1(ÉcranExercice& é, int16 mode, double x1, double y1, double x2, double y2) {
+void cercle1(ÉcranExercice& é, Cercles cercles, double x1, double y1, double x2, double y2) {
   Page& page = é.page;
   const VariablesÉcran& v = é.v;
-  if (mode != 2) {
+  if (cercles == Cercles::réponse) {
     x1 = v.colréponse * v.largeurcase - 9;
     y1 = v.rangréponse * hauteurcase - 8;
     x2 = page.Text1[0].x - 9;
@@ -503,18 +514,18 @@ void espace2(ÉcranExercice& é) {
   abaquix::espace2(é.p, é.v.textefait);
 }
 
-void afftable(ÉcranExercice& é, int16 mode, std::string texte, double x, double y) {
+void afftable(ÉcranExercice& é, Fait fait, std::string texte, double x, double y) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  if (mode == 1) {
-    afferreur(é, -1);
+  if (fait == Fait::erreur) {
+    afferreur(é, Erreur::comptée);
     const bool somme = v.codeopération == glypheplus;
     const int32 valeur = somme ? p.nombre1 + p.nombre2 : p.nombre1 - p.nombre2;
-    nvproblème(é.s, p, 3);
+    nvproblème(é.s, p, Conversion::termes);
     v.textefait = p.texte1 + (somme ? "+" : "-") + p.texte2 + "=" + chiffres(valeur).substr(0, 3);
     espace2(é);
   }
-  if (mode == 1 || mode == 2) {
+  if (fait != Fait::texte) {
     texte = faitespacé(v.textefait);
     x = 320;
     y = 84;

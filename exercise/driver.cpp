@@ -49,7 +49,7 @@ void miseenplace(ÉcranExercice& é);
 
 void demanderrésultat(ÉcranExercice& é, Phase phase) {
   é.v.phase = phase;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Types 14 and 18, and after each help of the products: the product on the first line.
@@ -98,11 +98,11 @@ void présenterimages(ÉcranExercice& é) {
 
 // Types 2 to 4: the sum written, with both sets, the second or no pictures.
 void présentersomme(ÉcranExercice& é) {
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   if (é.s.typeleçon == 2)
-    affdessin2(é, 1);
+    affdessin2(é, Ensembles::premier);
   else if (é.s.typeleçon == 3)
-    affdessin2(é, 2);
+    affdessin2(é, Ensembles::second);
   demanderrésultat(é, Phase::dénombrement);
 }
 
@@ -144,7 +144,7 @@ void présenterpartage(ÉcranExercice& é) {
   if (disposition.rangées > 3)
     l = 7;
   v.rangée = court(std::max(5, l - disposition.rangées));
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   if (type == 5 || type == 6) {
     v.rangée = court(v.rangée + 4);
     p.nbaux = v.rangée;
@@ -160,7 +160,7 @@ void présenterpartage(ÉcranExercice& é) {
 
 void secondensemble(ÉcranExercice& é) {
   é.v.deuxièmedessin = vrai;
-  affdessin2(é, 2);
+  affdessin2(é, Ensembles::second);
   é.v.deuxièmedessin = faux;
 }
 
@@ -169,9 +169,9 @@ void présenterretrait(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   const int16 type = é.s.typeleçon;
   v.rangée = é.p.nombre1 > 14 ? 9 : 11;
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   if (type <= 10)
-    affdessin2(é, 1);
+    affdessin2(é, Ensembles::premier);
   if (type <= 9)
     secondensemble(é);
   if (type == 8) {
@@ -188,7 +188,7 @@ void présentertroistermes(ÉcranExercice& é) {
   v.rangée = 13;
   v.colonne = é.s.maximum1 > 9 ? 5 : 9;
   v.coldépart = v.colonne;
-  écrirenombre(é, 4);
+  écrirenombre(é, Écriture::termes);
   v.xcadre = court(é.page.Image_problème[0].x - 8);
   v.débutligne = v.ligneécrite.substr(0, p.long1 + p.long2 + 3);
   v.copieligne = v.ligneécrite;
@@ -204,7 +204,7 @@ void présenterproduit(ÉcranExercice& é) {
   Problème& p = é.p;
   const int16 type = é.s.typeleçon;
   v.rangée = 11;
-  écrirenombre(é, 3);
+  écrirenombre(é, Écriture::disposée);
   v.colsauvée2 = v.colréponse;
   p.nbaux = p.nbcases;
   if (type == 14 || type == 17) {
@@ -240,7 +240,7 @@ void présenterfait(ÉcranExercice& é) {
   v.rangée = 12;
   v.colonne = 12;
   v.sanségal = vrai;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   if (p.termemanquant == 1) {
     v.colonne = court(v.colsigne + 4 - 2 * p.long1 - 6);
     p.nbcases = p.long1;
@@ -255,7 +255,7 @@ void présenterfait(ÉcranExercice& é) {
 // Written operations: the operation in column layout, its result asked as one answer.
 void présentercolonnes(ÉcranExercice& é) {
   é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   // A result longer than the terms: the bar reaches under its first digit too.
   Élément& barre = é.page.Shape4[barrerésultat];
   const double gauche = std::min(barre.x, é.v.colréponse * é.v.largeurcase - 16.0);
@@ -339,7 +339,7 @@ void miseenplace(ÉcranExercice& é) {
   é.page.Image_nuage.visible = true;
   if (s.pointsobtenus == 0)
     recommencersérie(é);
-  afferreur(é, 0);
+  afferreur(é, Erreur::aucune);
   v.codeopération = court(é.p.opération + 9);
   v.pas = s.typeleçon < 19 ? 2 : 3;
   nouveauproblèmeprésenté(é);
@@ -377,7 +377,7 @@ void décomposition(ÉcranExercice& é) {
   v.rangréponse = 18;
   v.colsauvée = v.colréponse;
   v.étape = Étape::sommedeuxtermes;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Types 17 and 18: the product written as a repeated addition.
@@ -400,7 +400,7 @@ void additionrépétée(ÉcranExercice& é) {
   v.colréponse = court(std::nearbyint(ligne.droite() / v.largeurcase + 1));
   v.rangréponse = 18;
   v.étape = Étape::additionrépétée;
-  texte(é, 3);
+  texte(é, ModeSaisie::additionrépétée);
 }
 
 // Étape::faitinverse: the inverse fact of a missing term.
@@ -415,12 +415,12 @@ void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
     demanderrésultat(é, Phase::faitmanquant);
     return;
   }
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   v.textefait = é.p.énoncé;
-  afftable(é, 2);
+  afftable(é, Fait::énoncé);
   v.rangréponse = 16;
   v.colréponse = v.colsauvée;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Étape::sommedeuxtermes: the sum of the first two terms.
@@ -432,8 +432,8 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
     v.rangréponse = 18;
     v.colréponse = v.colsauvée;
     v.codeopération = glypheplus;
-    afftable(é, 1);
-    texte(é, 2);
+    afftable(é, Fait::erreur);
+    texte(é, ModeSaisie::chiffres);
     return;
   }
   v.étape = Étape::résultat;
@@ -457,12 +457,12 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   for (int i = 0; i < tapés; ++i)
     page.Image_text1[i].visible = false;
   v.sanségal = faux;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.coldépart = v.colréponse;
   p.nbcases = v.nbcasessauvé;
   v.attendu = p.résultat;
   v.étape = Étape::troisièmeterme;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Étape::troisièmeterme: the partial sum combined with the third term.
@@ -479,12 +479,12 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
   p.nombre2 = p.nombre3;
   p.nombre1 = v.sommesauvée;
   v.codeopération = p.signe3;
-  afftable(é, 1);
+  afftable(é, Fait::erreur);
   p.nbcases = v.nbcasessauvé;
   v.colréponse = v.coldépart;
   v.attendu = p.résultat;
   v.étape = Étape::troisièmeterme;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Étape::additionrépétée: the repeated addition.
@@ -496,9 +496,9 @@ void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
     return;
   }
   message2(é);
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   v.étape = Étape::additionrépétée;
-  texte(é, 3);
+  texte(é, ModeSaisie::additionrépétée);
 }
 
 // The intermediate questions, by the `étape` they wait for; each function checks the typed
@@ -528,8 +528,8 @@ void compterrestes(ÉcranExercice& é) {
 
 void redessinerretrait(ÉcranExercice& é) {
   é.v.nbimages = é.v.nbdessins = 0;
-  écrirenombre(é, 2);
-  affdessin2(é, 1);
+  écrirenombre(é, Écriture::largeur5);
+  affdessin2(é, Ensembles::premier);
   secondensemble(é);
 }
 
@@ -554,8 +554,8 @@ void aideaddition(ÉcranExercice& é) {
       compter2(é, 1);
     } else {
       v.nbimages = v.nbdessins = 0;
-      écrirenombre(é, 1);
-      affdessin2(é, type == 3 ? 1 : 2);
+      écrirenombre(é, Écriture::rangée12);
+      affdessin2(é, type == 3 ? Ensembles::premier : Ensembles::second);
     }
   } else if (type == 4) { // counting on from the first term
     const int32 n = std::clamp<int32>(é.p.nombre1, 0, maxdessins - 2);
@@ -637,11 +637,11 @@ void aidefait(ÉcranExercice& é) {
   p.résultat = valeurde(p.énoncé.substr(p.énoncé.size() - cases));
   v.ligne = p.énoncé.substr(0, p.long1 + 4);
   v.sanségal = faux;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.attendu = p.résultat;
   v.étape = Étape::faitinverse;
   v.colsauvée = v.colréponse;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Types 14, 17 and 18: the pictures counted, the addition written out or the answer shown.
@@ -663,7 +663,7 @@ void aideproduit(ÉcranExercice& é) {
 // Written operations until their walkthroughs: the answer shown, asked again.
 void aidecolonnes(ÉcranExercice& é) {
   message2(é);
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // The help after a wrong result of the mental types, by phase.
@@ -682,7 +682,7 @@ constexpr Aide aides[] = {
 };
 
 void aidesurerreur(ÉcranExercice& é) {
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   if (é.s.typeleçon > 18) {
     aidecolonnes(é);
     return;

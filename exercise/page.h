@@ -222,6 +222,20 @@ enum class Phase : int16 {
   guidage1 = 1, // the column or digit framed, its digits asked directly
   guidage2 = 2, // the digits asked without frames
 };
+
+// Where `texte` puts the answer boxes and how a typed digit is shown (`modesaisie`). Small
+// boxes are 15 x 16 with digits in Label3, big ones 30 x 32 with digits as glyphs.
+enum class ModeSaisie : int16 {
+  question = 0,        // small boxes from the answer cell; a walkthrough's question
+  aide = 1,            // small boxes right of the side computation, at `yaide`
+  chiffres = 2,        // big boxes from the answer cell, a glyph per digit: results, digits
+  additionrépétée = 3, // small boxes from the answer cell, 2 pixels lower
+  pixels = 4,          // small boxes at (`colréponse`, `rangréponse`) taken as design pixels
+};
+
+constexpr int16 numéro(ModeSaisie m) {
+  return static_cast<int16>(m);
+}
 #endif
 
 // The screen's own variables. The generator's (operands, results, texts, the last problems)
@@ -275,7 +289,7 @@ struct VariablesÉcran {
 
   // Answer entry and walkthroughs.
   int16 nbcasessauvé = 0;
-  int16 modesaisie = 0;
+  ModeSaisie modesaisie = ModeSaisie::question;
   int16 décalagecases = 0;
   std::string saisie;
   std::string message;
