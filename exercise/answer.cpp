@@ -194,16 +194,20 @@ void Text1_GotFocus(ÉcranExercice& é, int) {
 }
 
 void Command2_Click(ÉcranExercice& é, int index) {
-  é.s.travail1 = static_cast<int16>(index);
+  réponseboutons(é.s) = static_cast<int16>(index);
   soumettre(é);
 }
 
 void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
   switch (touche) {
   case 'o':
-  case 'O': Command2_Click(é, 0); break;
+  case 'O':
+    Command2_Click(é, boutonoui);
+    break;
   case 'n':
-  case 'N': Command2_Click(é, 1); break;
+  case 'N':
+    Command2_Click(é, boutonnon);
+    break;
   default: break;
   }
 }

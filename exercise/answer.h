@@ -24,7 +24,11 @@ void Text1_KeyPress(ÉcranExercice& é, int index, char touche);
 void Text1_KeyDown(ÉcranExercice& é, int index, int code);
 void Text1_GotFocus(ÉcranExercice& é, int index);
 
-// Yes/no buttons: 0 "Oui", 1 "Non".
+// Yes/no buttons, by index: the answer reaches the driver in travail1, as the button's index.
+inline constexpr int boutonoui = 0, boutonnon = 1;
+inline int16& réponseboutons(Session& s) {
+  return s.travail1;
+}
 void Command2_Click(ÉcranExercice& é, int index);
 void Command2_KeyPress(ÉcranExercice& é, int index, char touche);
 

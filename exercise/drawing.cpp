@@ -198,11 +198,12 @@ void écrirechiffre(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   double px = v.colonne * v.largeurcase;
   double py = v.rangée * hauteurcase;
-  if (é.s.travail1 == -28) { // one-shot shift of a sign written beside a column
+  int16& demande = demandeglyphe(é.s);
+  if (demande == signedécalé) {
     px -= 8;
     py += v.symbole == glyphemoins ? -6 : 3;
   }
-  é.s.travail1 = 0;
+  demande = 0;
   v.px = static_cast<int16>(px);
   v.py = static_cast<int16>(py);
 

@@ -9,6 +9,7 @@
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
+#include "exercise/rewards.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -726,10 +727,11 @@ void récompenser(ÉcranExercice& é) {
     return;
   }
   ++s.série;
-  s.travail1 = court(370 - (s.avancement % 4) * 87);
-  s.travail2 = -50;
-  s.travail3 = s.série;
-  s.travail6 = s.avancement;
+  Vol vol(s);
+  vol.x = court(370 - (s.avancement % 4) * 87);
+  vol.y = -50;
+  vol.série = s.série;
+  vol.avion = s.avancement;
   const int16 avant = s.avancement;
   s.avancement = court(s.avancement + (s.série >= 3 ? 2 : 1));
   if (avant < 4 && s.avancement > 4) // a group of four is never overrun
@@ -750,8 +752,9 @@ void finexercice(ÉcranExercice& é) {
   effacepage(é);
   if (v.erreurs > v.valeur && s.avancement % 4 != 0) { // the cloud has gone: one aircraft leaves
     --s.avancement;
-    s.travail1 = court(é.page.Image_ballon[s.avancement].x + 5);
-    s.travail2 = -5;
+    Vol vol(s);
+    vol.x = court(é.page.Image_ballon[s.avancement].x + 5);
+    vol.y = -5;
     é.page.Timer3.actif = true;
     return;
   }
@@ -762,7 +765,7 @@ void finexercice(ÉcranExercice& é) {
 void suiteaprèsrécompense(ÉcranExercice& é) {
   if (é.v.additionfinale == 8)
     é.p.opération = 3;
-  if (é.s.travail6 < 8) {
+  if (Vol(é.s).avion < 8) {
     miseenplace(é);
     return;
   }
