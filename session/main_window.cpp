@@ -21,6 +21,7 @@
 #include "session/password_dialog.h"
 #include "session/scale.h"
 #include "session/scaling_qt.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -97,7 +98,7 @@ void MDI1::créermenus() {
 }
 
 void MDI1::ouvrirfenêtre() {
-  s.initialiser();
+  initialiser(s);
   calculeréchelle(s, affichageactuel());
   s.écranactif = 0;
   showMaximized();

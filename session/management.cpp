@@ -94,8 +94,8 @@ void menugestionnaire(Session& s, int16 article) {
   fermerbilan(s);
   écrireélèveenattente(s);
   s.sauvegarde = faux;
-  s.réinitialiser();
-  s.initialiser();
+  réinitialiser(s);
+  initialiser(s);
   if (article == 4)
     return;
   s.fonctiongestion = article;
@@ -106,7 +106,7 @@ void menugestionnaire(Session& s, int16 article) {
 
 void menuguide(Session& s) {
   écrireélèveenattente(s);
-  s.réinitialiser();
+  réinitialiser(s);
   s.travail1 = niveaumotsdepasse(s);
   s.fonctiongestion = codeguide;
   ouvririnviteouécran(s, codeguide, s.niveauaccès == 0 && s.travail1 != 0);

@@ -6,6 +6,7 @@
 #include "exercise/driver.h"
 #include "exercise_fixture.h"
 #include "robot_pupil.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 using abaquix::test::Champs;
@@ -55,7 +56,7 @@ TEST_F(DriverTest, AScreenClosedDuringAWaitLeavesTheSessionAlone) {
     int16 avancement;
     void (*fermeture)(Session&);
   };
-  for (const Cas& cas : {Cas{"restart", 2, [](Session& s) { s.réinitialiser(); }},
+  for (const Cas& cas : {Cas{"restart", 2, [](Session& s) { réinitialiser(s); }},
                          Cas{"another lesson", 7, [](Session& s) { s.leçon = 9; }}}) {
     SCOPED_TRACE(cas.nom);
     leçon(test::champsdutype(4));
