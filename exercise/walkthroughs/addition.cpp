@@ -37,8 +37,8 @@ void entourer(ÉcranExercice& é, int16 rang, int aide) {
   if (aide < 0 || aide >= v.nbaides)
     return;
   const Élément& chiffre = é.page.Image_aide[aide];
-  cercle1(é, 2, v.colréponse * v.largeurcase - 9, rang * hauteurcase - 8, chiffre.x - 9,
-          chiffre.y - 8);
+  cercle1(é, Cercles::données, v.colréponse * v.largeurcase - 9, rang * hauteurcase - 8,
+          chiffre.x - 9, chiffre.y - 8);
 }
 
 // The help digits of the side sum are the last ones kept: its units, then its tens before them.
@@ -50,7 +50,7 @@ int aidedizaines(const ÉcranExercice& é) {
 }
 
 void demanderchiffre(ÉcranExercice& é) {
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 void retenue(ÉcranExercice& é);
@@ -74,18 +74,18 @@ void sommeàcôté(ÉcranExercice& é) {
   v.pas = 2;
   v.rangréponse = 0;
   v.auxiliaire = 2;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.colréponse = static_cast<int16>(44 - 2 * p.nbcases);
   if (bas)
     v.rangréponse = 23;
   v.étape = Étape::sommecolonne;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Second part of the digit: circled from its help digit at level 0, then asked on the result row.
 void demanderchiffrerésultat(ÉcranExercice& é, int aide) {
   VariablesÉcran& v = é.v;
-  if (v.phase == 0)
+  if (niveau(é) == 0)
     entourer(é, v.rangsauvé, aide);
   v.rangréponse = v.rangsauvé;
   v.étape = Étape::chiffrecolonne;
@@ -120,7 +120,7 @@ void chiffrerésultat(ÉcranExercice& é) {
 void retenue(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  if (v.phase <= 1)
+  if (niveau(é) <= 1)
     cacherlecadre(é);
   if (p.résultat <= 9) {
     colonnesuivante(é);
@@ -131,7 +131,7 @@ void retenue(ÉcranExercice& é) {
   v.colréponse = static_cast<int16>(v.colréponse - 3);
   if (v.position >= 2)
     p.texte3[static_cast<std::size_t>(v.position - 2)] = '1';
-  if (v.phase == 0)
+  if (niveau(é) == 0)
     entourer(é, v.rangréponse, aidedizaines(é));
   v.étape = Étape::retenueaddition;
   demanderchiffre(é);
@@ -147,12 +147,12 @@ void sommejuste(ÉcranExercice& é) {
 }
 
 void sommefausse(ÉcranExercice& é) {
-  fauteaidecomptée(é, [](ÉcranExercice& e) { texte(e, 2); });
+  fauteaidecomptée(é, [](ÉcranExercice& e) { texte(e, ModeSaisie::chiffres); });
 }
 
 void chiffrejuste(ÉcranExercice& é) {
   é.v.étape = Étape::résultat;
-  if (é.v.phase == 0)
+  if (niveau(é) == 0)
     effacecercle(é);
   écrireréponse(é);
   cacherlecadre(é);
@@ -195,13 +195,13 @@ void retenuefausse(ÉcranExercice& é) {
 
 // 5. A counted error: the same column again with the side computation.
 void rejouercolonne(ÉcranExercice& é) {
-  if (é.v.phase == 1)
-    encadré5(é, 1, 0);
+  if (niveau(é) == 1)
+    encadré5(é, HauteurCadre::jusquàlabarre, 0);
   reprendreauniveau0(é);
   reprendreaddition(é);
 }
 
-constexpr Question questions[] = {
+constexpr LigneQuestion questions[] = {
     {Étape::sommecolonne, sommejuste, sommefausse},
     {Étape::chiffrecolonne, chiffrejuste, chiffrefaux},
     {Étape::chiffregauche, gauchejuste, rejouercolonne},
@@ -215,13 +215,13 @@ void commenceraddition(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   p.texte3.clear();
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   v.rangsauvé = v.rangréponse;
   p.texte3.assign(static_cast<std::size_t>(std::max<int16>(v.position, 0)), '0');
   v.coldépart = v.colécriture;
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
-  v.phase = static_cast<int16>(é.s.typeleçon - 19);
+  fixerniveau(é, é.s.typeleçon - 19);
   reprendreaddition(é);
 }
 
@@ -237,12 +237,12 @@ void reprendreaddition(ÉcranExercice& é) {
   p.nombre1 = chiffreen(v.opérande1, v.position);
   p.nombre2 = chiffreen(v.opérande2, v.position);
   p.résultat = p.nombre1 + p.nombre2;
-  nvproblème(é.s, p, 2);
+  nvproblème(é.s, p, Conversion::résultat);
   v.ligne = p.texte1 + p.texteopération + p.texte2;
   v.attendu = p.résultat + p.nombre3;
-  if (v.phase != 2)
-    encadré5(é, 1, 0);
-  if (v.phase == 0)
+  if (niveau(é) != 2)
+    encadré5(é, HauteurCadre::jusquàlabarre, 0);
+  if (niveau(é) == 0)
     sommeàcôté(é);
   else
     chiffrerésultat(é);

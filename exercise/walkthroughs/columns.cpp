@@ -7,8 +7,8 @@
 
 namespace abaquix {
 
-bool répondreparcours(ÉcranExercice& é, std::span<const Question> table, int32 réponse) {
-  for (const Question& question : table) {
+bool répondreparcours(ÉcranExercice& é, std::span<const LigneQuestion> table, int32 réponse) {
+  for (const LigneQuestion& question : table) {
     if (question.étape != é.v.étape)
       continue;
     const bool juste =
@@ -20,16 +20,16 @@ bool répondreparcours(ÉcranExercice& é, std::span<const Question> table, int3
 }
 
 void fautesuivantniveau(ÉcranExercice& é, Pas libre, Pas rejouer) {
-  (é.v.phase == 0 ? libre : rejouer)(é);
+  (niveau(é) == 0 ? libre : rejouer)(é);
 }
 
 void reprendreauniveau0(ÉcranExercice& é) {
-  afferreur(é, -1);
-  é.v.phase = 0;
+  afferreur(é, Erreur::comptée);
+  fixerniveau(é, 0);
 }
 
 void fauteaidecomptée(ÉcranExercice& é, Pas redemander) {
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   montreretredemander(é, redemander);
 }
 
@@ -79,10 +79,10 @@ void colonnesuivante(ÉcranExercice& é) {
     return;
   }
   if (type < 22) {
-    v.phase = static_cast<int16>(type - 19);
+    fixerniveau(é, type - 19);
     reprendreaddition(é);
   } else if (é.p.opération != 2) { // the final addition of a multiplication
-    v.phase = static_cast<int16>(type - 25);
+    fixerniveau(é, type - 25);
     reprendreaddition(é);
   } else {
     colonnesoustraction(é);

@@ -9,11 +9,19 @@
 
 namespace abaquix {
 
+// The level of guidance of a written operation: 0, 1 or 2.
+inline int niveau(const ÉcranExercice& é) {
+  return static_cast<int>(é.v.phase);
+}
+inline void fixerniveau(ÉcranExercice& é, int niveau) {
+  é.v.phase = static_cast<Phase>(niveau);
+}
+
 // One step of a walkthrough, with the page as it stands.
 using Pas = void (*)(ÉcranExercice&);
 
 // A row of a walkthrough's table: the question asked, what a right and a wrong answer do.
-struct Question {
+struct LigneQuestion {
   Étape étape;
   Pas juste;
   Pas faux;
@@ -21,7 +29,7 @@ struct Question {
 
 // The row of that table for the question awaited, its answer checked against `attendu` (the
 // technique's letter is right when no digit came in its place); false when none awaits it.
-bool répondreparcours(ÉcranExercice& é, std::span<const Question> table, int32 réponse);
+bool répondreparcours(ÉcranExercice& é, std::span<const LigneQuestion> table, int32 réponse);
 
 // A wrong answer, by the level of help alone: at level 0 `libre` shows the way again and costs
 // nothing; at levels 1 and 2 `rejouer` works the step again at level 0 (it counts the error

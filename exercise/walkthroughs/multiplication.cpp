@@ -17,8 +17,6 @@ namespace {
 
 constexpr int hauteurcase = 13;
 constexpr int cadremultiplicande = 0, cadremultiplicateur = 1;
-constexpr int retenueaffichée = 35; // the latest carry above the multiplicand
-constexpr int plusretenue = 34;     // the "+" in front of it
 
 bool chiffredesdizaines(const VariablesÉcran& v) {
   return v.chiffrecourant < v.nbchiffresmult;
@@ -63,7 +61,7 @@ void travaillerchiffre(ÉcranExercice& é) {
   p.nombre1 = chiffreen(v.opérande1, v.position);
   p.nombre2 = v.chiffremult;
   p.résultat = p.nombre1 * p.nombre2;
-  nvproblème(é.s, p, 2);
+  nvproblème(é.s, p, Conversion::résultat);
   v.textefait = p.texte1 + "x" + p.texte2 + "=" + p.texterésultat;
   espace2(é);
   v.énoncésauvé = p.énoncé;
@@ -77,12 +75,12 @@ void travaillerchiffre(ÉcranExercice& é) {
                std::to_string(p.nombre3) + " = " + p.texterésultat;
   }
   p.résultat = v.attendu;
-  nvproblème(é.s, p, 2);
-  if (v.phase <= 1) {
+  nvproblème(é.s, p, Conversion::résultat);
+  if (niveau(é) <= 1) {
     encadrermultiplicande(é);
     if (p.nombre3 != 0 && v.colplus == 0) {
-      Élément& plus = page.Label3[plusretenue];
-      const Élément& retenue = page.Image_réponse[retenueaffichée];
+      Élément& plus = page.Label3[phrasebas];
+      const Élément& retenue = page.Image_réponse[dernièreretenue];
       écrireétiquette(é, plus, "+", 24);
       plus.couleurtexte = rgb(0, 0, 0);
       plus.placer(retenue.x - 20, retenue.y - 1);
@@ -90,7 +88,7 @@ void travaillerchiffre(ÉcranExercice& é) {
       v.colplus = static_cast<int16>(v.xcadre - 1);
     }
   }
-  if (v.phase != 0) {
+  if (niveau(é) != 0) {
     chiffreproduit(é);
     return;
   }
@@ -98,13 +96,13 @@ void travaillerchiffre(ÉcranExercice& é) {
   opération1(é, static_cast<int16>(p.énoncé.size() - p.nbcases));
   v.rangretenue = static_cast<int16>(v.rangécriture - 3);
   v.étape = Étape::produitaide;
-  texte(é, 1);
+  texte(é, ModeSaisie::aide);
 }
 
 // 9. The next multiplicand digit, at the type's level.
 void chiffremultiplicande(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  v.phase = static_cast<int16>(é.s.typeleçon - 25);
+  fixerniveau(é, é.s.typeleçon - 25);
   v.ycadre = static_cast<int16>(v.ycadre1 - 52);
   v.hauteurcadre = 41;
   v.colplus = 0;
@@ -140,7 +138,7 @@ void chiffreproduit(ÉcranExercice& é) {
     é.s.travail1 = static_cast<int16>(v.auxiliaire - 15);
     v.étape = Étape::chiffreproduitpartiel;
   }
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // 7a to c. A multiplier digit: framed, its partial product kept, the written 0 for the tens.
@@ -161,7 +159,7 @@ void chiffremultiplicateur(ÉcranExercice& é) {
   p.nombre2 = v.chiffremult * (chiffredesdizaines(v) ? 10 : 1);
   p.résultat = p.nombre1 * p.nombre2;
   p.historique[static_cast<std::size_t>(v.chiffrecourant + 5)] = p.résultat;
-  nvproblème(é.s, p, 2);
+  nvproblème(é.s, p, Conversion::résultat);
   if (!chiffredesdizaines(v)) {
     chiffremultiplicande(é);
     return;
@@ -178,7 +176,7 @@ void chiffremultiplicateur(ÉcranExercice& é) {
   p.nbcases = 1;
   p.résultat = 0;
   v.étape = Étape::zéroécrit;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // 12, last part: the two partial products added in columns under a bar of their own.
@@ -188,7 +186,7 @@ void additionnerproduits(ÉcranExercice& é) {
   Page& page = é.page;
   for (int i = 0; i <= 8; ++i)
     page.Image_problème[i].y -= 50;
-  page.Shape4[0].y -= 60;
+  page.Shape4[barrerésultat].y -= 60;
   for (int i = 0; i < std::min<int>(v.nbréponses, page.Image_réponse.size()); ++i)
     page.Image_réponse[i].y -= 28;
   p.nombre1 = p.historique[7];
@@ -198,17 +196,18 @@ void additionnerproduits(ÉcranExercice& é) {
   v.position = static_cast<int16>(b);
   const int dépassement = b - static_cast<int>(v.opérande1.size());
   const int16 départ = static_cast<int16>(v.colécriture - 3 * dépassement);
-  Élément& barre = page.Shape4[2];
+  Élément& barre = page.Shape4[barreadditionfinale];
   barre.placer(départ * v.largeurcase, 281);
   barre.largeur = 3 * b * v.largeurcase;
   barre.visible = true;
   v.colonne = static_cast<int16>(départ - 2);
   v.rangée = 17;
   v.symbole = glypheplus;
-  é.s.travail1 = -28; // the sign drawn a little left and lower, between the two products
+  demandeglyphe(é.s) =
+      signedécalé; // the sign drawn a little left and lower, between the two products
   écrirechiffre(é);
   p.opération = 1;
-  nvproblème(é.s, p, 2);
+  nvproblème(é.s, p, Conversion::résultat);
   v.décalagemult = 0;
   v.additionfinale = 8;
   p.texte1 = alignéàdroite(p.texte1, b);
@@ -218,7 +217,7 @@ void additionnerproduits(ÉcranExercice& é) {
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
   p.texteopération = "+";
-  v.phase = static_cast<int16>(é.s.typeleçon - 25);
+  fixerniveau(é, é.s.typeleçon - 25);
   v.rangsauvé = 23;
   reprendreaddition(é);
 }
@@ -228,9 +227,9 @@ void finchiffre(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
   effflèche(é);
-  for (int i = 5; i <= 35; ++i)
+  for (int i = premierchiffreaide; i <= phrasehaut; ++i)
     page.Label3[i].visible = false;
-  if (v.phase == 0 && é.s.typeleçon == 27)
+  if (niveau(é) == 0 && é.s.typeleçon == 27)
     cacherlescadres(é);
   effaide(é);
   --v.position;
@@ -239,8 +238,8 @@ void finchiffre(ÉcranExercice& é) {
     return;
   }
   cacherlescadres(é);
-  page.Image_réponse[retenueaffichée].visible = false;
-  page.Label3[plusretenue].visible = false;
+  page.Image_réponse[dernièreretenue].visible = false;
+  page.Label3[phrasebas].visible = false;
   if (v.chiffrecourant > 1) { // the units digit of a two-digit multiplier is done
     v.position = v.positiondépart;
     v.chiffrecourant = 1;
@@ -257,7 +256,7 @@ void finchiffre(ÉcranExercice& é) {
 // ---- Answers.
 
 void demanderzéro(ÉcranExercice& é) {
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 void zérojuste(ÉcranExercice& é) {
@@ -273,7 +272,7 @@ void zérofaux(ÉcranExercice& é) {
   délai2(é, 1.3);
   if (é.horloge.interrompue())
     return;
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   conseillerzéro(é);
   demanderzéro(é);
 }
@@ -286,12 +285,12 @@ void produitjuste(ÉcranExercice& é) {
 // The whole product blinks in the fact box, then is asked again.
 void produitfaux(ÉcranExercice& é) {
   é.v.étape = Étape::résultat;
-  afferreur(é, -1);
-  afftable(é, 3, " " + é.p.énoncé, 500, 250);
+  afferreur(é, Erreur::comptée);
+  afftable(é, Fait::texte, " " + é.p.énoncé, 500, 250);
   if (é.horloge.interrompue())
     return;
   é.v.étape = Étape::produitaide;
-  texte(é, 1);
+  texte(é, ModeSaisie::aide);
 }
 
 void reprendrecase(ÉcranExercice& é) {
@@ -304,7 +303,7 @@ void redemanderchiffre(ÉcranExercice& é) {
   montreretredemander(é, [](ÉcranExercice& e) {
     e.v.étape = e.p.nombre3 > 0 && e.v.position < 2 ? Étape::chiffregaucheproduit
                                                     : Étape::chiffreproduitpartiel;
-    texte(e, 2);
+    texte(e, ModeSaisie::chiffres);
   });
 }
 
@@ -329,7 +328,7 @@ void gauchejuste(ÉcranExercice& é) {
   flèchebas(é);
   é.s.travail1 = static_cast<int16>(v.auxiliaire - 15);
   v.étape = Étape::chiffreproduitpartiel;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // 11. A right digit: its carry goes above the next multiplicand digit.
@@ -343,20 +342,20 @@ void partieljuste(ÉcranExercice& é) {
     finchiffre(é);
     return;
   }
-  page.Image_réponse[retenueaffichée].visible = false;
-  page.Label3[plusretenue].visible = false;
+  page.Image_réponse[dernièreretenue].visible = false;
+  page.Label3[phrasebas].visible = false;
   v.colplus = 0;
   const std::string retenue = std::to_string(p.nombre3);
   p.retenues[static_cast<std::size_t>(v.position - 2)] = retenue.back();
   p.colaux = static_cast<int16>(v.position - 1);
   v.rangretenue = static_cast<int16>(v.rangécriture - 3);
   v.colréponse = static_cast<int16>(v.colréponse + v.décalagemult - 3);
-  if (v.phase == 0)
+  if (niveau(é) == 0)
     flèche3(é, é.s.travail1);
   v.attendu = p.nombre3;
   v.rangréponse = v.rangretenue;
   v.étape = Étape::retenuemultiplication;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Only the latest carry stays above the multiplicand.
@@ -364,7 +363,7 @@ void garderretenue(ÉcranExercice& é) {
   reprendrecase(é);
   Page& page = é.page;
   Élément& gardée = page.Image_réponse[é.v.dernièreréponse];
-  garderchiffre(page.Image_réponse[retenueaffichée], gardée);
+  garderchiffre(page.Image_réponse[dernièreretenue], gardée);
   gardée.visible = false;
 }
 
@@ -380,7 +379,7 @@ void retenuefausse(ÉcranExercice& é) {
       [](ÉcranExercice& e) {
         montreretredemander(e, [](ÉcranExercice& f) {
           f.v.étape = Étape::retenuemultiplication;
-          texte(f, 2);
+          texte(f, ModeSaisie::chiffres);
         });
       },
       rejouerchiffre);
@@ -388,15 +387,15 @@ void retenuefausse(ÉcranExercice& é) {
 
 // 13. A counted error: the same multiplicand digit again, worked apart.
 void rejouerchiffre(ÉcranExercice& é) {
-  if (é.v.phase == 1)
+  if (niveau(é) == 1)
     encadrermultiplicande(é);
-  else if (é.v.phase == 2)
+  else if (niveau(é) == 2)
     encadré1(é, cadremultiplicateur);
   reprendreauniveau0(é);
   travaillerchiffre(é);
 }
 
-constexpr Question questions[] = {
+constexpr LigneQuestion questions[] = {
     {Étape::zéroécrit, zérojuste, zérofaux},
     {Étape::produitaide, produitjuste, produitfaux},
     {Étape::chiffregaucheproduit, gauchejuste, chiffrefaux},
@@ -415,7 +414,7 @@ void commencermultiplication(ÉcranExercice& é) {
   v.rangée = static_cast<int16>(13 - 2 * p.long2);
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   v.positiondépart = v.position;
   v.rangproduit = static_cast<int16>(v.rangréponse - 1);
   v.coldépart = v.colécriture;

@@ -17,7 +17,6 @@ namespace abaquix {
 namespace {
 
 constexpr int hauteurcase = 13;
-constexpr int énoncéaide = 35; // the label of the side statement and of the reminders
 
 bool avecretenues(const ÉcranExercice& é) {
   return é.s.techniquesoustraction;
@@ -33,7 +32,7 @@ void montrerligne(ÉcranExercice& é, const std::string& texte) {
 }
 
 const Élément& barre(const ÉcranExercice& é) {
-  return é.page.Shape4[0];
+  return é.page.Shape4[barrerésultat];
 }
 
 // J1: the column highlighted from above the rewritten digits down to the bar.
@@ -41,12 +40,12 @@ void encadrercolonne(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   v.ycadre = static_cast<int16>(v.rangretenue * hauteurcase + 34);
   v.hauteurcadre = static_cast<int16>(barre(é).y - 8 - v.ycadre);
-  if (v.phase <= 1)
-    encadré5(é, 2, 0);
+  if (niveau(é) <= 1)
+    encadré5(é, HauteurCadre::gardée, 0);
 }
 
 void cacherlecadre(ÉcranExercice& é) {
-  if (é.v.phase <= 1)
+  if (niveau(é) <= 1)
     é.page.Shape3[0].visible = false;
 }
 
@@ -65,7 +64,7 @@ void garderpetitchiffre(ÉcranExercice& é) {
 }
 
 void étiquetteaide(ÉcranExercice& é, const std::string& texte, double x, double y) {
-  Élément& rappel = é.page.Label3[énoncéaide];
+  Élément& rappel = é.page.Label3[phrasehaut];
   écrireétiquette(é, rappel, texte, 18);
   rappel.couleurtexte = rgb(0, 0, 0);
   rappel.placer(x, y);
@@ -81,7 +80,7 @@ std::string messagelettre(const ÉcranExercice& é) {
 // The key hint, once per exercise at levels 1 and 2.
 void montrertouche(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  if (v.phase > 0 && v.message != v.messagetouche) {
+  if (niveau(é) > 0 && v.message != v.messagetouche) {
     v.message = v.messagetouche;
     montrerligne(é, v.message);
   }
@@ -104,12 +103,12 @@ void colonneàtravailler(ÉcranExercice& é) {
   é.p.nbcases = 1;
   é.p.résultat = v.attendu;
   v.attentelettre = 1;
-  if (v.phase == 0) {
+  if (niveau(é) == 0) {
     montrerligne(é, messagelettre(é));
     v.attentelettre = 2;
   }
   v.étape = Étape::lettre;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // The column's difference written apart on the right, its answer under its own bar.
@@ -121,11 +120,11 @@ void aidedifférence(ÉcranExercice& é, int16 rangée) {
   v.pas = 2;
   v.rangréponse = 0;
   v.auxiliaire = 2;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.colréponse = static_cast<int16>(43 - 2 * é.p.nbcases);
-  v.rangréponse = rangsouslabarre(é.page.Shape4[1]);
+  v.rangréponse = rangsouslabarre(é.page.Shape4[barreaide]);
   v.étape = Étape::différenceaide;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // The column's digits as a small subtraction: `ligne` and the values of nvproblème.
@@ -136,7 +135,7 @@ void poserdifférence(ÉcranExercice& é, int32 retenue) {
   p.nombre1 = chiffreen(v.opérande1, v.position) + 10 * p.nombre3;
   p.nombre2 = chiffreen(v.opérande2, v.position);
   p.résultat = p.nombre1 - p.nombre2 - retenue;
-  nvproblème(é.s, p, 2);
+  nvproblème(é.s, p, Conversion::résultat);
   v.ligne = p.texte1 + p.texteopération +
             std::string(static_cast<std::size_t>(std::max(0, p.long1 - p.long2)), ' ') + p.texte2;
   v.attendu = p.résultat;
@@ -170,10 +169,10 @@ void demanderdifférence(ÉcranExercice& é, bool sauter) {
   }
   v.retenuesauvée = 0;
   é.p.colaux = 0;
-  if (v.phase == 0)
-    cercle1(é, 1);
+  if (niveau(é) == 0)
+    cercle1(é, Cercles::réponse);
   v.étape = Étape::chiffredifférence;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 void chiffredifférence(ÉcranExercice& é) {
@@ -183,7 +182,7 @@ void chiffredifférence(ÉcranExercice& é) {
 // G. Borrowing: the column's difference, the top digit counting 10 more after a borrow.
 void différenceemprunt(ÉcranExercice& é) {
   poserdifférence(é, 0);
-  if (é.v.phase > 0) {
+  if (niveau(é) > 0) {
     é.v.rangréponse = rangsouslabarre(barre(é));
     chiffredifférence(é);
     return;
@@ -202,7 +201,7 @@ void différenceretenue(ÉcranExercice& é) {
       vs.texteretenue;
   if (vs.retenuecol == 1)
     v.ligne += avantretenue;
-  if (v.phase > 0) {
+  if (niveau(é) > 0) {
     v.rangréponse = rangsouslabarre(barre(é));
     chiffredifférence(é);
     return;
@@ -227,7 +226,7 @@ void demanderchiffreréécrit(ÉcranExercice& é) {
   é.soustraction.chaîneaux[i] = p.texterésultat[i];
   v.attendu = chiffreen(p.texterésultat, p.colaux);
   v.étape = Étape::chiffreréécrit;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Where the arrow to a rewritten digit starts: the side answer's digit, or the leading zero
@@ -237,8 +236,8 @@ double départflèche(const ÉcranExercice& é) {
   const int colaux = é.p.colaux;
   const int zéros = é.v.indicecar;
   if (colaux > zéros)
-    return page.Label3[colaux - zéros + 4].x + 8;
-  const Élément& énoncé = page.Label3[énoncéaide];
+    return page.Label3[premierchiffreaide + colaux - zéros - 1].x + 8;
+  const Élément& énoncé = page.Label3[phrasehaut];
   const double zéro = é.mesure.largeur("0", énoncé.police);
   return énoncé.droite() - zéro * (zéros - colaux + 1) + zéro / 2;
 }
@@ -252,7 +251,7 @@ void prochainchiffre(ÉcranExercice& é) {
   v.colréponse = static_cast<int16>(v.coldépart + 3 * p.colaux - 3);
   p.nbcases = 1;
   v.rangréponse = v.rangretenue;
-  if (v.phase == 0)
+  if (niveau(é) == 0)
     flèche3(é, départflèche(é));
   effacerligne(é);
   demanderchiffreréécrit(é);
@@ -260,7 +259,7 @@ void prochainchiffre(ÉcranExercice& é) {
 
 void demandergauche(ÉcranExercice& é) {
   é.v.étape = Étape::gauchemoinsun;
-  texte(é, 1);
+  texte(é, ModeSaisie::aide);
 }
 
 // C. The top number's left part less 1: apart at level 0, rewritten at once above.
@@ -277,9 +276,9 @@ void gauchemoinsun(ÉcranExercice& é) {
   espace2(é);
   v.indicecar = static_cast<int16>(écrit.size() - moinsun.size());
   p.nbcases = static_cast<int16>(n - v.indicecar);
-  if (v.phase <= 1)
+  if (niveau(é) <= 1)
     encadré4(é, 0);
-  if (v.phase == 0) {
+  if (niveau(é) == 0) {
     v.yaide = static_cast<int16>(v.rangretenue * hauteurcase + 25);
     opération1(é, static_cast<int16>(p.énoncé.size() - p.nbcases));
     demandergauche(é);
@@ -304,7 +303,7 @@ void fauteemprunt(ÉcranExercice& é) {
 
 void fautecolonne(ÉcranExercice& é) {
   é.v.étape = Étape::résultat;
-  if (é.v.phase == 1)
+  if (niveau(é) == 1)
     encadrercolonne(é);
   fauteemprunt(é);
 }
@@ -316,7 +315,7 @@ void relancerlettre(ÉcranExercice& é) {
   montrerligne(é, messagelettre(é));
   é.v.attentelettre = 2;
   é.v.étape = Étape::lettre;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 void lettrefausse(ÉcranExercice& é) {
@@ -344,7 +343,7 @@ void gauchefausse(ÉcranExercice& é) {
 
 void demanderpetitun(ÉcranExercice& é) {
   é.v.étape = Étape::petitun;
-  texte(é, 0);
+  texte(é, ModeSaisie::question);
 }
 
 // Step 5: the rewritten digit kept, the old one crossed out; then the small « 1 ».
@@ -362,11 +361,11 @@ void réécritjuste(ÉcranExercice& é) {
     prochainchiffre(é);
     return;
   }
-  if (v.phase <= 1) {
+  if (niveau(é) <= 1) {
     é.page.Shape3[0].visible = false;
     encadrercolonne(é);
   }
-  if (v.phase == 0) {
+  if (niveau(é) == 0) {
     v.auxiliaire = v.colréponse;
     flèche2(é);
   }
@@ -391,15 +390,15 @@ void petitunjuste(ÉcranExercice& é) {
   v.étape = Étape::résultat;
   v.opérande1.replace(0, colaux, é.soustraction.chaîneaux.substr(0, colaux));
   garderpetitchiffre(é);
-  if (v.phase == 0) {
+  if (niveau(é) == 0) {
     effflèche(é);
-    for (int i = 5; i <= 35; ++i)
+    for (int i = premierchiffreaide; i <= phrasehaut; ++i)
       é.page.Label3[i].visible = false;
   }
   v.rangretenue = static_cast<int16>(v.rangretenue - 3); // a later borrow writes higher
   v.hauteurcadre = static_cast<int16>(barre(é).y - 8 - v.ycadre);
-  if (v.phase <= 1)
-    encadré5(é, 2, 0);
+  if (niveau(é) <= 1)
+    encadré5(é, HauteurCadre::gardée, 0);
   différenceemprunt(é);
 }
 
@@ -412,7 +411,7 @@ void petitunfaux(ÉcranExercice& é) {
 
 void demanderaide(ÉcranExercice& é) {
   é.v.étape = Étape::différenceaide;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 void aidejuste(ÉcranExercice& é) {
@@ -427,7 +426,7 @@ void aidefausse(ÉcranExercice& é) {
 
 void demanderchiffre(ÉcranExercice& é) {
   é.v.étape = Étape::chiffredifférence;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 void chiffrejuste(ÉcranExercice& é) {
@@ -447,7 +446,7 @@ void chiffrefaux(ÉcranExercice& é) {
 
 void demanderpremierun(ÉcranExercice& é) {
   é.v.étape = Étape::gauchemoinsun;
-  texte(é, 0);
+  texte(é, ModeSaisie::question);
 }
 
 // Step 3: the letter came; the « 1 » in front of the top digit.
@@ -459,7 +458,7 @@ void lettreretenue(ÉcranExercice& é) {
   v.rangréponse = static_cast<int16>(v.rangretenue + 4);
   v.colréponse = static_cast<int16>(v.coldépart + 3 * v.position - 4);
   effacerligne(é);
-  if (v.phase <= 1)
+  if (niveau(é) <= 1)
     étiquetteaide(é,
                   "\xC9"
                   "cris  '1'\r\ncomme retenue.",
@@ -475,14 +474,14 @@ void demandersecondun(ÉcranExercice& é) {
   v.attendu = 1;
   v.étape = Étape::chiffreréécrit;
   v.positiondépart = -1;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // C. The first « 1 » stays; the second is asked.
 void secondun(ÉcranExercice& é) {
   garderpetitchiffre(é);
   effacerligne(é);
-  if (é.v.phase <= 1)
+  if (niveau(é) <= 1)
     étiquetteaide(é,
                   "\xC9"
                   "cris encore  '1'\r\ncomme retenue.",
@@ -507,8 +506,8 @@ void retenuejuste(ÉcranExercice& é) {
   v.positiondépart = v.position;
   écrireréponse(é);
   é.page.Shape3[0].visible = false;
-  é.page.Label3[énoncéaide].visible = false;
-  if (v.phase <= 1)
+  é.page.Label3[phrasehaut].visible = false;
+  if (niveau(é) <= 1)
     encadrercolonne(é);
   différenceretenue(é);
 }
@@ -532,7 +531,7 @@ void débutcolonneretenue(ÉcranExercice& é) {
   Problème& p = é.p;
   VariablesSoustraction& vs = é.soustraction;
   const int position = v.position;
-  v.phase = static_cast<int16>(é.s.typeleçon - 22);
+  fixerniveau(é, é.s.typeleçon - 22);
   vs.texteretenue = vs.chaîneaux.substr(static_cast<std::size_t>(position - 1), 1);
   vs.retenuecol = static_cast<int16>(chiffreen(vs.chaîneaux, position));
   const int d = chiffreen(v.opérande1, position) - chiffreen(v.opérande2, position) - vs.retenuecol;
@@ -556,7 +555,7 @@ void débutcolonneretenue(ÉcranExercice& é) {
 void débutcolonneemprunt(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  v.phase = static_cast<int16>(é.s.typeleçon - 22);
+  fixerniveau(é, é.s.typeleçon - 22);
   p.texte3 = p.retenues.substr(static_cast<std::size_t>(v.position - 1), 1);
   p.nombre3 = chiffreen(p.texte3, 1);
   v.retenuesauvée = static_cast<int16>(p.nombre3);
@@ -570,7 +569,7 @@ void poseremprunts(ÉcranExercice& é) {
   Problème& p = é.p;
   v.rangée = static_cast<int16>(12 + p.nbemprunts);
   v.rangretenue = static_cast<int16>(9 + p.nbemprunts);
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   v.positiondépart = v.position;
   v.coldépart = v.colécriture;
   v.opérande1 = p.texte1;
@@ -590,9 +589,9 @@ void poserretenues(ÉcranExercice& é) {
     if (p.retenues[static_cast<std::size_t>(i - 1)] == '1')
       vs.chaîneaux[static_cast<std::size_t>(i - 2)] = '1';
   v.rangretenue = static_cast<int16>(v.rangée - 3);
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   if (touche) {
-    é.page.Shape4[0].y += 36;
+    é.page.Shape4[barrerésultat].y += 36;
     v.rangée = static_cast<int16>(v.rangée + 2);
     v.rangréponse = v.rangée;
   }
@@ -606,7 +605,7 @@ void poserretenues(ÉcranExercice& é) {
   }
 }
 
-constexpr Question emprunts[] = {
+constexpr LigneQuestion emprunts[] = {
     {Étape::lettre, lettreemprunt, lettrefausse},
     {Étape::gauchemoinsun, gauchejuste, gauchefausse},
     {Étape::chiffreréécrit, réécritjuste, réécritfaux},
@@ -615,7 +614,7 @@ constexpr Question emprunts[] = {
     {Étape::chiffredifférence, chiffrejuste, chiffrefaux},
 };
 
-constexpr Question retenues[] = {
+constexpr LigneQuestion retenues[] = {
     {Étape::lettre, lettreretenue, lettrefausse},
     {Étape::gauchemoinsun, premierunjuste, premierunfaux},
     {Étape::chiffreréécrit, retenuejuste, retenuefausse},
@@ -646,8 +645,8 @@ void colonnesoustraction(ÉcranExercice& é) {
 
 bool répondresoustraction(ÉcranExercice& é, int32 réponse) {
   return répondreparcours(é,
-                          avecretenues(é) ? std::span<const Question>(retenues)
-                                          : std::span<const Question>(emprunts),
+                          avecretenues(é) ? std::span<const LigneQuestion>(retenues)
+                                          : std::span<const LigneQuestion>(emprunts),
                           réponse);
 }
 

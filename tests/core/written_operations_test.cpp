@@ -83,7 +83,7 @@ protected:
     é.p.nombre1 = haut;
     é.p.nombre2 = bas;
     é.p.résultat = type <= 21 ? haut + bas : type <= 24 ? haut - bas : haut * bas;
-    nvproblème(s, é.p, 2);
+    nvproblème(s, é.p, Conversion::résultat);
   }
 
   // Starts the lesson with the operation put in place (the chance may change the units of a
@@ -197,7 +197,7 @@ TEST_F(WrittenOperationsTest, AWrongDigitAtLevel1CostsAPointAndReplaysTheColumnW
          {Étape::retenueaddition, 20, 8, "1"},
          {Étape::chiffregauche, 20, 21, "3"}});
   EXPECT_EQ(é.v.erreurs, 1);
-  EXPECT_EQ(é.v.phase, 0);
+  EXPECT_EQ(é.v.phase, Phase::guidage0);
   jouer({{Étape::sommecolonne, 40, 21, "12"},
          {Étape::chiffregauche, 20, 21, "2"},
          {Étape::chiffrecolonne, 17, 21, "1"}});
@@ -380,7 +380,7 @@ TEST_F(WrittenOperationsTest, AtLevel1OneWrongAnswerGuidesTheRestOfThatColumnOnl
   commencer();
   jouer({{Étape::lettre, 23, 21, "7"}});
   EXPECT_EQ(é.v.erreurs, 1);
-  EXPECT_EQ(é.v.phase, 0);
+  EXPECT_EQ(é.v.phase, Phase::guidage0);
   EXPECT_EQ(é.page.Label5.texte, "Tu dois emprunter.   Appuie sur \xAB\xA0"
                                  "E\xA0\xBB.");
   jouer({{Étape::lettre, 23, 21, "E"},
@@ -389,7 +389,7 @@ TEST_F(WrittenOperationsTest, AtLevel1OneWrongAnswerGuidesTheRestOfThatColumnOnl
          {Étape::petitun, 22, 12, "1"},
          {Étape::différenceaide, 41, 21, "4"},
          {Étape::chiffredifférence, 23, 21, "4"}});
-  EXPECT_EQ(é.v.phase, 1) << "the next column is back at the lesson's level";
+  EXPECT_EQ(é.v.phase, Phase::guidage1) << "the next column is back at the lesson's level";
   jouer({{Étape::chiffredifférence, 20, 21, "3"}});
   finiavec(1);
 }
