@@ -216,6 +216,12 @@ void commenceraddition(ÉcranExercice& é) {
   Problème& p = é.p;
   p.texte3.clear();
   écrirenombre(é, Écriture::rangée12);
+  // A sum longer than its terms: the bar reaches under its first digit too.
+  Élément& barre = é.page.Shape4[barrerésultat];
+  if (chiffres(p.nombre1 + p.nombre2).size() > static_cast<std::size_t>(v.position)) {
+    barre.x -= 3 * v.largeurcase;
+    barre.largeur += 3 * v.largeurcase;
+  }
   v.rangsauvé = v.rangréponse;
   p.texte3.assign(static_cast<std::size_t>(std::max<int16>(v.position, 0)), '0');
   v.coldépart = v.colécriture;

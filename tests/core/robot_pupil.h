@@ -39,11 +39,13 @@ public:
 
   int32 réponseattendue() const { return é.v.étape == Étape::résultat ? é.p.résultat : é.v.attendu; }
 
-  SolveurColonnes colonnes; // the written operations, worked out from the page
+  // The written operations, worked out from the page; what it remembers of the columns asked
+  // is no answer of the pupil's.
+  mutable SolveurColonnes colonnes;
 
   // The digits for the boxes: the expected answer, or the same with its last digit changed (a
   // digit where a letter is awaited).
-  std::string chiffresàtaper(bool juste) {
+  std::string chiffresàtaper(bool juste) const {
     const auto colonne = colonnes.réponse(é);
     if (colonne && !colonne->empty() && (colonne->front() < '0' || colonne->front() > '9'))
       return juste ? *colonne : "7";
