@@ -772,6 +772,18 @@ void réponse(ÉcranExercice& é, int16& événement) {
   aidesurerreur(é);
 }
 
+// The counters a lesson resumes with come from the student file, or from a lesson the tables
+// share passed over: the aircraft earned are at most 7, and counters no lesson of this screen can
+// hold (a tables game's bricks, points above the possible ones) are not this lesson's, which then
+// starts afresh. So a mark is always 0 to 100.
+void bornercompteurs(Session& s) {
+  const bool étrangers = s.avancement < 0 || s.avancement > 8 || s.pointspossibles < 0 ||
+                         s.pointsobtenus < 0 || s.pointsobtenus > s.pointspossibles;
+  if (étrangers)
+    s.remettrecompteurs();
+  s.avancement = std::min<int16>(s.avancement, 7);
+}
+
 } // namespace
 
 void exercice(ÉcranExercice& é, int16& événement) {
@@ -790,6 +802,7 @@ void exercice(ÉcranExercice& é, int16& événement) {
 }
 
 void Form_Load(ÉcranExercice& é) {
+  bornercompteurs(é.s);
   charger(é);
   int16 événement = événementdébut;
   exercice(é, événement);

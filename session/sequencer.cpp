@@ -235,7 +235,8 @@ void leçonsuivante(Session& s) {
     case Issue::donnée:
       ouvrirleçon(s);
       return;
-    case Issue::écartée:
+    case Issue::écartée: // its counters, if any, were the dropped lesson's
+      s.remettrecompteurs();
       ++s.rangliste;
       break;
     case Issue::passée:
