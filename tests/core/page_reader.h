@@ -127,6 +127,7 @@ struct Terme {
 // answered as written.
 struct Question {
   std::string énoncé;
+  std::vector<std::int64_t> nombres; // the numbers read, left to right
   std::int64_t réponse = 0;
   double gauche = 0, droite = 0, y = 0;
   std::string faute;
@@ -200,6 +201,9 @@ inline bool inverser(bool àgauche, std::int64_t connu, char signe, std::int64_t
 inline Question résoudre(const std::vector<Terme>& termes) {
   Question q;
   q.énoncé = écrire(termes);
+  for (const Terme& t : termes)
+    if (t.sorte == Terme::Sorte::nombre)
+      q.nombres.push_back(t.valeur);
   const auto blanc = std::find_if(termes.begin(), termes.end(),
                                   [](const Terme& t) { return t.sorte == Terme::Sorte::blanc; });
   const auto égal = std::find_if(termes.begin(), termes.end(),

@@ -103,6 +103,7 @@ inline std::optional<Question> lireopérationposée(const PageLue& lue) {
   termes.insert(termes.begin() + 1, {Terme::Sorte::signe, opération, signe->x, signe->droite()});
   Question q;
   q.énoncé = écrire(termes) + " (written)";
+  q.nombres = {termes[0].valeur, termes[2].valeur};
   if (!détail::calculer(termes[0].valeur, opération, termes[2].valeur, q.réponse))
     q.réponse =
         opération == '/' && termes[2].valeur != 0 ? termes[0].valeur / termes[2].valeur : -1;
