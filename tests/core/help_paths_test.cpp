@@ -275,8 +275,9 @@ TEST_F(HelpPathsTest, EachIntermediateQuestionMissedOnceShowsItsFact) {
       if (i == 0)
         première = q;
       EXPECT_NEAR(q.y, pas.y, 0.5) << "the boxes' row";
-      if (pas.nombres && c.type != 12)
+      if (pas.nombres && c.type != 12) {
         EXPECT_EQ(q.nombres, pas.nombres(première.nombres));
+      }
       if (pas.y == inverse) {
         EXPECT_EQ(q.réponse, première.réponse) << "the inverse fact gives the missing term";
         EXPECT_EQ(q.nombres.size(), 2u);
