@@ -238,6 +238,81 @@ TEST_F(LessonRobotTest, ParachutistsAndBalloonsLandAtTheirPlaces) {
   }
 }
 
+// The paths and the landing places in figures: aircraft k of a group comes down diagonally from
+// (370 - 87k, -50) to (420 - 87k, 0) in six ticks; a leaving one climbs from 5 right of its place
+// and y = -5 in fourteen ticks; balloons land at x = 571, 441, 203, 73 and 506, 376, 138, 8 at
+// y = 373; parachutists 16 further left at y = 335, the first kept inside the 638-pixel page.
+TEST_F(LessonRobotTest, AircraftFlyTheirPathsAndLandAtTheMarks) {
+  using Positions = std::vector<std::pair<double, double>>;
+  const auto suivre = [](ÉcranExercice& écran, Minuterie& minuterie, void (*tic)(ÉcranExercice&),
+                         int avion) {
+    Positions vues;
+    while (minuterie.actif) {
+      tic(écran);
+      vues.emplace_back(écran.page.Image_ballon[avion].x, écran.page.Image_ballon[avion].y);
+    }
+    return vues;
+  };
+  const auto droite = [](double x, double y, double dx, double dy, int tics) {
+    Positions points;
+    for (int t = 0; t < tics; ++t)
+      points.emplace_back(x + dx * t, y + dy * t);
+    return points;
+  };
+  {
+    Champs c = champsdutype(4);
+    c.valeur = 6;
+    leçon(c, 1);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    for (int avion = 0; avion < 2; ++avion) {
+      ASSERT_EQ(robot.répondre(true), "");
+      EXPECT_EQ(suivre(écran, écran.page.Timer1, Timer1_Timer, avion),
+                droite(370 - 87 * avion, -50, 10, 10, 6))
+          << "aircraft " << avion;
+    }
+  }
+  {
+    Champs c = champsdutype(4);
+    c.valeur = 1;
+    leçon(c);
+    s.avancement = 3; // a resumed lesson: three aircraft in flight
+    s.pointsobtenus = s.pointspossibles = 3;
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    EXPECT_DOUBLE_EQ(écran.page.Image_ballon[2].x, 420 - 87 * 2);
+    ASSERT_EQ(robot.répondre(false), "");
+    ASSERT_EQ(robot.répondre(false), "");
+    ASSERT_EQ(robot.répondre(true), "");
+    EXPECT_EQ(suivre(écran, écran.page.Timer3, Timer3_Timer, 2),
+              droite(420 - 87 * 2 + 5, -5, 5, -5, 14));
+  }
+  struct Cas {
+    int16 décor;
+    std::array<double, 8> x;
+    double y;
+  };
+  for (const Cas& cas : {Cas{2, {571, 441, 203, 73, 506, 376, 138, 8}, 373},
+                         Cas{1, {549, 425, 187, 57, 490, 360, 122, -8}, 335}}) {
+    Champs c = champsdutype(4);
+    c.valeur = 6;
+    leçon(c, cas.décor);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
+    for (int i = 0; i < 8; ++i) {
+      const Élément& posé =
+          cas.décor == 1 ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
+      EXPECT_EQ(std::make_pair(posé.x, posé.y), std::make_pair(cas.x[i], cas.y))
+          << "decor " << cas.décor << ", aircraft " << i;
+      EXPECT_LE(posé.droite(), écran.page.largeur) << "inside the page";
+    }
+  }
+}
+
 TEST_F(LessonRobotTest, TheFourthAircraftDropsItsGroupOnceEveryCanopyIsOpen) {
   Champs c = champsdutype(4);
   c.valeur = 5;
