@@ -21,6 +21,7 @@
 #include "session/password_dialog.h"
 #include "session/scale.h"
 #include "session/scaling_qt.h"
+#include "tables/tables_screen.h"
 
 namespace abaquix {
 
@@ -120,7 +121,7 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirexercice();
     break;
   case Écran::tables:
-    écranàvenir(QStringLiteral("Jeux de tables"));
+    afficher(Écran::tables, new Feuille7(s, dessins));
     break;
   case Écran::bilan:
     écranàvenir(QStringLiteral("Bilan des apprentissages"));
@@ -295,6 +296,8 @@ void MDI1::couleurclic(int article) {
     return;
   if (auto* exercice = dynamic_cast<Feuille4*>(écranouvert(Écran::exercice)))
     exercice->appliquercouleur();
+  if (auto* tables = dynamic_cast<Feuille7*>(écranouvert(Écran::tables)))
+    tables->appliquercouleur();
 }
 
 void MDI1::bilanclic() {

@@ -49,6 +49,7 @@ PageTables::PageTables()
   Label3.police = 10.5;
   Label3.alignement = Alignement::centre;
   Label3.couleurtexte = rgb(255, 0, 0);
+  Label2.visible = true;
   Label2.ordre = 3;
   Label1.fond = rgb(0, 255, 255);
   Label1.cadre = true;
