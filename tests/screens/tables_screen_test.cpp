@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -62,15 +61,6 @@ class TablesScreenTest : public QObject {
     QVERIFY(feuille.jeu().page.focus == 0);
   }
 
-  // Screenshots for the project's pages, when asked for by ABAQUIX_SCREENSHOTS (a folder).
-  static void photographier(Feuille7& écran, const QString& nom) {
-    const QString dossier = qEnvironmentVariable("ABAQUIX_SCREENSHOTS");
-    if (dossier.isEmpty())
-      return;
-    écran.actualiser(); // the test clock does not show the page at each wait
-    QVERIFY(écran.grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png"))));
-  }
-
 private slots:
   void cleanup() {
     for (QWidget* fenêtre : QApplication::topLevelWidgets())
@@ -89,7 +79,6 @@ private slots:
     const auto feuille = ouvrir();
     QVERIFY(feuille);
     QCOMPARE(feuille->size(), QSize(qRound(639 * scale), qRound(456 * scale)));
-    photographier(*feuille, QStringLiteral("tables_ready_%1").arg(scale));
     commencer(*feuille);
     const Élément& boîte = feuille->jeu().page.Text1[0];
     QCOMPARE(feuille->boîtes()[0]->geometry(),
@@ -97,7 +86,6 @@ private slots:
                    qRound(boîte.hauteur * scale)));
     QVERIFY(feuille->boîtes()[0]->hasFocus());
     QVERIFY(feuille->minuterieréponse().isActive());
-    photographier(*feuille, QStringLiteral("tables_question_%1").arg(scale));
     QTest::keyClick(feuille->boîtes()[0], Qt::Key_A);
     QTest::keyClick(feuille->boîtes()[0], Qt::Key_Space);
     QCOMPARE(feuille->boîtes()[0]->text(), QString());
@@ -118,7 +106,6 @@ private slots:
     int vues = 0;
     horloge.pendant = [&] {
       ++vues;
-      photographier(*feuille, QStringLiteral("tables_wrong_%1").arg(vues));
       QTest::qWait(600); // beyond the answer time's interval
       for (QLineEdit* boîte : feuille->boîtes())
         QTest::keyClick(boîte, '1');
@@ -144,10 +131,12 @@ private slots:
     const auto feuille = ouvrir();
     QVERIFY(feuille);
     commencer(*feuille);
-    horloge.pendant = [&] { photographier(*feuille, QStringLiteral("tables_time_out")); };
+    int montrés = 0;
+    horloge.pendant = [&] { montrés += feuille->jeu().page.Label1.visible ? 1 : 0; };
     QTRY_VERIFY_WITH_TIMEOUT(feuille->jeu().v.échec != 0, 10000);
     QTRY_VERIFY(feuille->jeu().page.focus == 0);
     horloge.pendant = nullptr;
+    QCOMPARE(montrés, 2);
     QVERIFY(!feuille->minuterieréponse().isActive());
   }
 
@@ -213,7 +202,6 @@ private slots:
     s->pointspossibles = 20;
     const auto feuille = ouvrir();
     QVERIFY(feuille);
-    photographier(*feuille, QStringLiteral("tables_") + name);
     const QImage image = feuille->grab().toImage();
     const QColor fond = image.pixelColor(2, 2);
     // Two bricks side by side and one above the other: no background shows between them.
