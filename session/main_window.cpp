@@ -23,6 +23,7 @@
 #include "session/scale.h"
 #include "session/scaling_qt.h"
 #include "session/sequencer.h"
+#include "tables/tables_screen.h"
 
 namespace abaquix {
 
@@ -147,7 +148,7 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirexercice();
     break;
   case Écran::tables:
-    écranàvenir(QStringLiteral("Jeux de tables"));
+    afficher(Écran::tables, new Feuille7(s, dessins));
     break;
   case Écran::bilan:
     écranàvenir(QStringLiteral("Bilan des apprentissages"));
@@ -322,6 +323,8 @@ void MDI1::couleurclic(int article) {
     return;
   if (auto* exercice = dynamic_cast<Feuille4*>(écranouvert(Écran::exercice)))
     exercice->appliquercouleur();
+  if (auto* tables = dynamic_cast<Feuille7*>(écranouvert(Écran::tables)))
+    tables->appliquercouleur();
 }
 
 void MDI1::bilanclic() {
