@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "pupil/lesson_choice.h"
+
 namespace abaquix {
 
 namespace {
@@ -91,6 +93,10 @@ std::optional<std::string> texteaide(const Session& s) {
 }
 
 void menuaide(Session& s) {
+  if (s.écranactif == 3) {
+    aidechoixleçons(s);
+    return;
+  }
   if (const auto texte = texteaide(s))
     s.écrans->message(*texte, s.titre, Icône::exclamation, Boutons::ok);
 }
