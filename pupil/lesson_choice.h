@@ -9,6 +9,8 @@
 
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 inline constexpr int activitésuites = 4; // "Suites de leçons"
@@ -69,3 +71,4 @@ void aidechoixleçons(Session& s);
 std::string texteaidechoixleçons(const std::string& saut);
 
 } // namespace abaquix
+#endif

@@ -11,6 +11,8 @@
 
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 // Codes of a finished lesson: its score in percent plus 48, 0 to 100 %. "#" and any other byte
@@ -109,3 +111,4 @@ private:
 std::string datecourte(int jour, int mois, int année);
 
 } // namespace abaquix
+#endif

@@ -16,6 +16,7 @@
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
 #include "pupil/identification_screen.h"
+#include "pupil/lesson_choice_screen.h"
 #include "session/end_of_session.h"
 #include "session/menus.h"
 #include "session/password_dialog.h"
@@ -114,7 +115,7 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirmotpasrep();
     break;
   case Écran::choixleçons:
-    écranàvenir(QStringLiteral("Choix des leçons"));
+    afficher(Écran::choixleçons, new Feuille3(s));
     break;
   case Écran::exercice:
     ouvrirexercice();
