@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/fields.h"
+#include "files/student.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -114,6 +115,18 @@ void continuerbilan(Session& s) {
   s.écrans->fermer(Écran::bilan);
   // The lesson-choice screen redraws its button captions on the next mouse move.
   s.bilanouvert = s.activité >= 4 && s.activité <= 7 ? 99 : 0;
+}
+
+InscriptionLue lireinscription(const std::string& fichier) {
+  Session lu;
+  lu.prénom = lu.nom = "?";
+  InscriptionLue inscription;
+  inscription.lue = lireélève(lu, fichier, faux) == 0;
+  inscription.prénom = lu.prénom;
+  inscription.nom = lu.nom;
+  if (inscription.lue)
+    inscription.progrès = lu.progrès;
+  return inscription;
 }
 
 ParcoursBilan::ParcoursBilan(std::vector<InscriptionListe> liste)

@@ -89,6 +89,17 @@ struct ChoixBilan {
   std::function<void()> autresinscriptions;
 };
 
+// A registration as the manager's report shows it, read in full into a record of its own: the
+// session, whoever it holds, is never touched. A file that cannot be read gives an empty report
+// (its names stay "?" unless read before the damage).
+struct InscriptionLue {
+  std::string prénom = "?";
+  std::string nom = "?";
+  std::string progrès = std::string(tailleprogrès, '#');
+  bool lue = false;
+};
+InscriptionLue lireinscription(const std::string& fichier);
+
 // Steps over the chosen registrations of a list; an empty choice has no current entry.
 class ParcoursBilan {
 public:

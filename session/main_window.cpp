@@ -17,6 +17,7 @@
 #include "files/passwords.h"
 #include "pupil/identification_screen.h"
 #include "pupil/lesson_choice_screen.h"
+#include "pupil/report_screen.h"
 #include "session/end_of_session.h"
 #include "session/menus.h"
 #include "session/password_dialog.h"
@@ -124,7 +125,7 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Jeux de tables"));
     break;
   case Écran::bilan:
-    écranàvenir(QStringLiteral("Bilan des apprentissages"));
+    afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
     break;
   case Écran::inscription:
     écranàvenir(QStringLiteral("Inscriptions"));
@@ -145,6 +146,10 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Guide et annexes"));
     break;
   }
+}
+
+void MDI1::ouvrirbilangestion(ChoixBilan choix) {
+  afficher(Écran::bilan, new resultat(s, std::move(choix)), verspixels(s, resultat::hautgestion));
 }
 
 void MDI1::fermer(Écran écran) {

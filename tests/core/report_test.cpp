@@ -2,6 +2,7 @@
 
 #include "fake_screens.h"
 #include "files/lessons.h"
+#include "files/student.h"
 #include "lessons_fixture.h"
 #include "pupil/report.h"
 #include "temp_folder.h"
@@ -243,4 +244,33 @@ TEST_F(ReportRetake, NothingToRetakeOrALessonOnScreenOnlyCloses) {
     EXPECT_EQ(s.pointsobtenus, 5);
     EXPECT_EQ(s.bilanouvert, c.bilanouvert);
   }
+}
+
+class ReportRead : public test::AvecÉcrans {};
+
+TEST_F(ReportRead, ARegistrationIsReadIntoARecordOfItsOwn) {
+  Session élève;
+  élève.prénom = "MARIE";
+  élève.nom = "DUPONT";
+  noter(élève.progrès, 12, 75);
+  const std::string fichier = dossier.texte() + "MARCYDUP.EGL";
+  ASSERT_TRUE(écrireélève(élève, fichier));
+  s.prénom = "PAUL";
+  s.progrès = rien();
+  const InscriptionLue lue = lireinscription(fichier);
+  EXPECT_TRUE(lue.lue);
+  EXPECT_EQ(lue.prénom, "MARIE");
+  EXPECT_EQ(lue.nom, "DUPONT");
+  EXPECT_EQ(lue.progrès, élève.progrès);
+  EXPECT_EQ(s.prénom, "PAUL"); // the session is not touched
+
+  dossier.écrire("ABIME.EGL", "JEAN\r\nMARTIN\r\n");
+  for (const std::string& illisible :
+       {dossier.texte() + "ABSENT.EGL", dossier.texte() + "ABIME.EGL"}) {
+    const InscriptionLue vide = lireinscription(illisible);
+    EXPECT_FALSE(vide.lue) << illisible;
+    EXPECT_EQ(vide.progrès, rien()) << illisible;
+  }
+  EXPECT_EQ(lireinscription(dossier.texte() + "ABSENT.EGL").prénom, "?");
+  EXPECT_EQ(lireinscription(dossier.texte() + "ABIME.EGL").prénom, "JEAN");
 }
