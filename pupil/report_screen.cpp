@@ -295,8 +295,8 @@ void resultat::autresinscriptions() {
 }
 
 void resultat::quittergestion() {
-  s.réinitialiser();
-  s.initialiser();
+  réinitialiser(s);
+  initialiser(s);
   s.écrans->ouvrir(Écran::identification);
   s.écrans->fermer(Écran::inscription);
   s.écrans->fermer(Écran::bilan);

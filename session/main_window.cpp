@@ -14,15 +14,16 @@
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
-#include "files/passwords.h"
 #include "pupil/identification_screen.h"
 #include "pupil/lesson_choice_screen.h"
 #include "pupil/report_screen.h"
 #include "session/end_of_session.h"
+#include "session/management.h"
 #include "session/menus.h"
 #include "session/password_dialog.h"
 #include "session/scale.h"
 #include "session/scaling_qt.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -99,7 +100,7 @@ void MDI1::créermenus() {
 }
 
 void MDI1::ouvrirfenêtre() {
-  s.initialiser();
+  initialiser(s);
   calculeréchelle(s, affichageactuel());
   s.écranactif = 0;
   showMaximized();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "pupil/lesson_choice.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -52,7 +53,7 @@ std::string aidetables(const std::string& saut) {
 } // namespace
 
 void menuleçons(Session& s, int16 article) {
-  s.réinitialiser();
+  réinitialiser(s);
   s.activité = article;
   for (const Menu menu : {Menu::leçons, Menu::gestionnaire, Menu::guide})
     s.écrans->activermenu(menu, false);

@@ -10,6 +10,17 @@
 
 namespace abaquix {
 
+void initialiser(Session& s) {
+  s.initialiservaleurs();
+  affichertotal(s);
+}
+
+void réinitialiser(Session& s) {
+  s.oublierleçon();
+  fermerexercices(s);
+  s.oublierélève();
+}
+
 void fermerexercices(Session& s) {
   for (const Écran écran : {Écran::bilan, Écran::choixleçons, Écran::exercice, Écran::tables})
     s.écrans->fermer(écran);

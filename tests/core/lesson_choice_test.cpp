@@ -4,6 +4,7 @@
 #include "files/lessons.h"
 #include "pupil/lesson_choice.h"
 #include "session/menus.h"
+#include "session/sequencer.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -26,7 +27,7 @@ const std::string aide =
 class LessonChoice : public test::AvecÉcrans {
 protected:
   void SetUp() override {
-    s.initialiser();
+    initialiser(s);
     remplircatalogues(s);
   }
 };

@@ -436,8 +436,9 @@ TEST_F(SequencedLessonsTest, LessonsWithoutProblemsGiveWayToTheNextOneByOne) {
 TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
   s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
   int16 index = 0;
-  if (lireleçon(s, 1, enregistrementleçon, index) != 0)
-    GTEST_SKIP() << "no shipped lessons file in " << s.dossierprogramme;
+  // The build puts the lessons file there before the tests run: without it nothing was checked.
+  ASSERT_EQ(lireleçon(s, 1, enregistrementleçon, index), 0)
+      << "no shipped lessons file in " << s.dossierprogramme;
   const ÉlèveRobot::Plan deuxfautes = [](int exercice, int essai) {
     return exercice != 2 || essai >= 2;
   };

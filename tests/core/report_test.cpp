@@ -5,6 +5,7 @@
 #include "files/student.h"
 #include "lessons_fixture.h"
 #include "pupil/report.h"
+#include "session/sequencer.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -194,7 +195,7 @@ TEST(ReportWalk, StepsOverTheChosenRegistrationsOnly) {
 class ReportRetake : public test::AvecÉcrans {};
 
 TEST_F(ReportRetake, TheFailedLessonsGoToTheSequencerFirst) {
-  s.initialiser();
+  initialiser(s);
   s.dossierprogramme = dossier.texte();
   dossier.écrire("lecons.abq", test::fichierleçons());
   s.écranactif = 3;
