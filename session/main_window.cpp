@@ -16,6 +16,8 @@
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification_screen.h"
+#include "pupil/lesson_choice_screen.h"
+#include "pupil/report_screen.h"
 #include "session/end_of_session.h"
 #include "session/management.h"
 #include "session/menus.h"
@@ -142,7 +144,7 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirmotpasrep();
     break;
   case Écran::choixleçons:
-    écranàvenir(QStringLiteral("Choix des leçons"));
+    afficher(Écran::choixleçons, new Feuille3(s));
     break;
   case Écran::exercice:
     ouvrirexercice();
@@ -151,7 +153,7 @@ void MDI1::ouvrir(Écran écran) {
     afficher(Écran::tables, new Feuille7(s, dessins));
     break;
   case Écran::bilan:
-    écranàvenir(QStringLiteral("Bilan des apprentissages"));
+    afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
     break;
   case Écran::inscription:
     écranàvenir(QStringLiteral("Inscriptions"));
@@ -172,6 +174,10 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Guide et annexes"));
     break;
   }
+}
+
+void MDI1::ouvrirbilangestion(ChoixBilan choix) {
+  afficher(Écran::bilan, new resultat(s, std::move(choix)), verspixels(s, resultat::hautgestion));
 }
 
 void MDI1::fermer(Écran écran) {
