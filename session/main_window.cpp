@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/passwords_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
@@ -138,7 +139,7 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Séquences de leçons"));
     break;
   case Écran::motsdepasse:
-    écranàvenir(QStringLiteral("Mots de passe"));
+    afficher(Écran::motsdepasse, new motpasse(s));
     break;
   case Écran::guide:
     écranàvenir(QStringLiteral("Guide et annexes"));
