@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "admin/passwords_screen.h"
+#include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
@@ -136,7 +137,7 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirtechniques();
     break;
   case Écran::séquences:
-    écranàvenir(QStringLiteral("Séquences de leçons"));
+    afficher(Écran::séquences, new sequence(s));
     break;
   case Écran::motsdepasse:
     afficher(Écran::motsdepasse, new motpasse(s));
