@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/document_screen.h"
 #include "admin/passwords_screen.h"
 #include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
@@ -143,7 +144,7 @@ void MDI1::ouvrir(Écran écran) {
     afficher(Écran::motsdepasse, new motpasse(s));
     break;
   case Écran::guide:
-    écranàvenir(QStringLiteral("Guide et annexes"));
+    afficher(Écran::guide, new document(s));
     break;
   }
 }
