@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/document_screen.h"
+#include "admin/passwords_screen.h"
+#include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
@@ -165,13 +168,13 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirtechniques();
     break;
   case Écran::séquences:
-    écranàvenir(QStringLiteral("Séquences de leçons"));
+    afficher(Écran::séquences, new sequence(s));
     break;
   case Écran::motsdepasse:
-    écranàvenir(QStringLiteral("Mots de passe"));
+    afficher(Écran::motsdepasse, new motpasse(s));
     break;
   case Écran::guide:
-    écranàvenir(QStringLiteral("Guide et annexes"));
+    afficher(Écran::guide, new document(s));
     break;
   }
 }
