@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/registration_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
@@ -126,7 +127,7 @@ void MDI1::ouvrir(Écran écran) {
     écranàvenir(QStringLiteral("Bilan des apprentissages"));
     break;
   case Écran::inscription:
-    écranàvenir(QStringLiteral("Inscriptions"));
+    afficher(Écran::inscription, new inscription(s));
     break;
   case Écran::paramètres:
     ouvrirparamètres();
