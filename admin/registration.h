@@ -10,6 +10,8 @@
 #include "files/student.h"
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 inline constexpr int groupesmaximum = 100;     // groups 0 to 99
@@ -169,3 +171,4 @@ Réponse questiontout(Session& s);
 Réponse questiontoutconfirmée(Session& s, const Suppression& prévue);
 
 } // namespace abaquix
+#endif

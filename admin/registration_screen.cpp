@@ -326,6 +326,9 @@ void inscription::créerfiche() {
     auto* o = new QRadioButton(options[i].replace(QLatin1Char(' '), QChar(0x00A0)),
                                Image4[tables ? 1 : 0]);
     o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+    // The round indicator grows with the screen like everything else (195 twips).
+    o->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                         .arg(verspixels(s, 195)));
     const double gauche = tables ? i * 900 : (i - 3) * 850;
     placer(o, s, gauche, 0, tables ? 880 : 800, 300);
     (tables ? partage : reprise)->addButton(o, i);
@@ -392,11 +395,16 @@ void inscription::disposer() {
     const bool supprimer = fonction == fonctionsupprimer;
     Etiquette2->setText(QStringLiteral("Numéro du groupe\u00A0:  "));
     placer(Liste3, s, 300, 2550, 8970, 3770);
+    // Two columns: each entry takes half the width, whatever its name's length.
+    Liste3->setGridSize(QSize(Liste3->width() / 2 - verspixels(s, 60),
+                              Liste3->fontMetrics().height() + verspixels(s, 30)));
+    // The hint sits on the list's title row, left of the title, clear of the group panel.
     Etiquette4->setText(QStringLiteral("Choisir une ou plusieurs inscriptions."));
-    mettrepolice(Etiquette4, s, arial, 10, true);
-    placer(Etiquette4, s, 90, 1770, 1840, 800);
+    Etiquette4->setWordWrap(false);
+    mettrepolice(Etiquette4, s, arial, 8, true);
+    placer(Etiquette4, s, 300, 2250, 3350, 290);
     Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    placer(Etiquette3, s, 3750, 2280, 6000, 375);
+    placer(Etiquette3, s, 3750, 2240, 5500, 300);
     placer(Forme1_2, s, 200, 2230, 9200, 4600);
     for (QWidget* w : std::initializer_list<QWidget*>{
              Forme1_1, info[0], info[1], info[2], élève[1], élève[2], élève[3], Etiquette5[0],
