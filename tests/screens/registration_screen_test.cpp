@@ -450,7 +450,7 @@ private slots:
         QVERIFY(écran->width() == qRound(640 * échelle));
         if (!dossierimages.isEmpty())
           écran->grab().save(QString::fromUtf8(dossierimages) +
-                             QStringLiteral("/registration-%1-scale%2.png")
+                             QStringLiteral("/registration_%1_scale%2.png")
                                  .arg(QLatin1String(noms[fonction]))
                                  .arg(static_cast<int>(échelle)));
         écran.reset();
