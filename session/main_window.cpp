@@ -13,6 +13,7 @@
 
 #include "admin/document_screen.h"
 #include "admin/passwords_screen.h"
+#include "admin/registration_screen.h"
 #include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
@@ -159,7 +160,7 @@ void MDI1::ouvrir(Écran écran) {
     afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
     break;
   case Écran::inscription:
-    écranàvenir(QStringLiteral("Inscriptions"));
+    afficher(Écran::inscription, new inscription(s));
     break;
   case Écran::paramètres:
     ouvrirparamètres();
