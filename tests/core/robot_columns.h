@@ -6,20 +6,47 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exercise/page.h"
+#include "page_reader.h"
 
 namespace abaquix::test {
 
 class SolveurColonnes {
 public:
+  // The column question on show, its answer worked out from the operation's glyphs and the
+  // place of the box; nothing when the page asks no such question.
+  std::optional<Question> question(const ÉcranExercice& é) {
+    anomalies.clear();
+    const std::optional<std::string> tapé = réponse(é);
+    if (!tapé)
+      return std::nullopt;
+    const Élément& boîte = é.page.Text1[static_cast<std::size_t>(é.page.focus)];
+    Question q;
+    q.énoncé = "step " + std::to_string(numéro(é.v.étape)) + " of " + std::to_string(haut) + " " +
+               signe + " " + std::to_string(bas) + " (written)";
+    q.gauche = -std::numeric_limits<double>::infinity();
+    q.droite = std::numeric_limits<double>::infinity();
+    q.y = boîte.y;
+    if (tapé->front() >= '0' && tapé->front() <= '9')
+      q.réponse = std::stoll(*tapé);
+    else
+      q.touches = *tapé;
+    q.coûte = coûte(é);
+    if (!anomalies.empty())
+      q.faute = q.énoncé + ": " + anomalies.front();
+    return q;
+  }
+
   // What the pupil types for the column question on show; nothing when it is not one.
   std::optional<std::string> réponse(const ÉcranExercice& é) {
-    if (é.page.focus < 0 || é.s.typeleçon < 19 || é.s.typeleçon > 27)
+    if (é.page.focus < 0 || é.s.typeleçon < 19 || é.s.typeleçon > 27 ||
+        é.v.étape == Étape::résultat)
       return std::nullopt;
     const auto terme = lire(é);
     if (!terme)
@@ -41,6 +68,27 @@ private:
     std::int64_t haut, bas;
   };
   double xunités = 0;
+  std::int64_t haut = 0, bas = 0;
+  char signe = '?';
+
+  // Whether a wrong answer counts an error: side computations always do, the digits copied
+  // into the operation only above level 0.
+  static bool coûte(const ÉcranExercice& é) {
+    if (é.v.phase != Phase::guidage0)
+      return true;
+    switch (é.v.étape) {
+    case Étape::sommecolonne:
+    case Étape::chiffregauche:
+    case Étape::différenceaide:
+    case Étape::zéroécrit:
+    case Étape::produitaide:
+      return true;
+    case Étape::gauchemoinsun:
+      return true; // the left part less 1, or carrying's first « 1 »
+    default:
+      return false;
+    }
+  }
   int colonnelettre = 0; // the column whose letter was last asked
   int produit = 0;       // the multiplier digit (0 units, 1 tens) of the last product digit
 
@@ -69,15 +117,24 @@ private:
     }
     if (rangées.size() < 2)
       return std::nullopt;
-    const auto& haut = rangées.begin()->second;
-    xunités = std::max_element(haut.begin(), haut.end())->first;
+    const auto& premier = rangées.begin()->second;
+    xunités = std::max_element(premier.begin(), premier.end())->first;
     const auto valeur = [this](const std::vector<std::pair<double, int>>& rangée) {
       std::int64_t v = 0;
       for (const auto& [x, c] : rangée)
         v += c * puissance(colonne(x));
       return v;
     };
-    return Termes{valeur(haut), valeur(std::next(rangées.begin())->second)};
+    for (const Élément& glyphe : é.page.Image_problème) {
+      const int code = glyphe.image - imageglyphe0;
+      if (glyphe.visible && code >= glypheplus && code <= glyphefois) {
+        signe = "+-x"[code - glypheplus];
+        break;
+      }
+    }
+    haut = valeur(premier);
+    bas = valeur(std::next(rangées.begin())->second);
+    return Termes{haut, bas};
   }
 
   // The side computation on the right, read as its rows: their sum, or the first less the others.

@@ -131,7 +131,6 @@ TEST_F(WrittenOperationsTest, APupilWhoNeverErrsFinishesEveryTypeWith100) {
       ÉlèveRobot robot(écran);
       Form_Load(écran);
       ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
-      EXPECT_EQ(robot.colonnes.anomalies, std::vector<std::string>{});
       EXPECT_EQ(marque(), 100);
       EXPECT_EQ(static_cast<int>(robot.exercices.size()), exercicessanserreur(3));
     }
@@ -162,10 +161,9 @@ TEST_F(WrittenOperationsTest, PlannedErrorsAtEveryQuestionEndWithTheMarkOfTheirP
       ÉcranExercice écran(s, horloge, mesure);
       ÉlèveRobot robot(écran);
       std::set<Étape> essayées;
-      robot.fauteà = [&](Étape étape) { return essayées.insert(étape).second; };
+      robot.planintermédiaire = [&](int, int) { return !essayées.insert(écran.v.étape).second; };
       Form_Load(écran);
       ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
-      EXPECT_EQ(robot.colonnes.anomalies, std::vector<std::string>{});
       EXPECT_EQ(marque(), note(robot.exercices));
       EXPECT_LT(marque(), 100);
       const auto attendues = questions.find(type);
@@ -437,7 +435,6 @@ TEST_F(WrittenOperationsTest, EveryShippedWrittenOperationLessonEndsWith100) {
       ÉlèveRobot robot(écran);
       Form_Load(écran);
       ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
-      EXPECT_EQ(robot.colonnes.anomalies, std::vector<std::string>{});
       EXPECT_EQ(marque(), 100);
       EXPECT_EQ(static_cast<int>(robot.exercices.size()),
                 exercicessanserreur(robot.exercices.front().valeur));
