@@ -442,3 +442,51 @@ TEST_F(WrittenOperationsTest, EveryShippedWrittenOperationLessonEndsWith100) {
     }
   EXPECT_GT(jouées, 0);
 }
+
+// The screen closed during a wait of a walkthrough (a blinking answer, the pause before the
+// letter's message, the advice for the written 0, the side product's blink): the lesson goes
+// no further, nothing is asked and no point is counted after the close.
+TEST_F(WrittenOperationsTest, AScreenClosedDuringAWalkthroughsWaitTakesTheLessonNoFurther) {
+  struct Cas {
+    const char* nom;
+    int16 type;
+    int32 haut, bas;
+    std::vector<Question> avant; // the answers before the one that waits
+    Question attente;
+    int16 comptées; // errors counted before the wait
+  };
+  const std::vector<Cas> cas = {
+      {"a wrong copy at level 0",
+       19,
+       57,
+       68,
+       {{Étape::sommecolonne, 40, 21, "15"}},
+       {Étape::chiffrecolonne, 23, 21, "4"},
+       0},
+      {"a digit for the letter at level 0", 22, 52, 18, {}, {Étape::lettre, 23, 21, "3"}, 0},
+      {"a wrong written 0",
+       26,
+       34,
+       20,
+       {{Étape::chiffreproduitpartiel, 23, 18, "0"}, {Étape::chiffreproduitpartiel, 20, 18, "0"}},
+       {Étape::zéroécrit, 23, 21, "5"},
+       0},
+      {"a wrong side product", 25, 46, 7, {}, {Étape::produitaide, 41, 9, "41"}, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    horloge.fermée = false;
+    horloge.pendant = nullptr;
+    poser(c.type, c.haut, c.bas);
+    commencer();
+    jouer(c.avant);
+    const int16 erreurs = é.v.erreurs;
+    horloge.pendant = [this] { horloge.fermée = true; };
+    jouer({c.attente});
+    EXPECT_TRUE(horloge.fermée) << "the answer waited";
+    EXPECT_LT(é.page.focus, 0) << "nothing is asked after the close";
+    EXPECT_EQ(é.v.erreurs, erreurs + c.comptées);
+    EXPECT_EQ(s.pointspossibles, 0);
+  }
+  horloge.pendant = nullptr;
+}
