@@ -264,7 +264,7 @@ TEST_F(TablesGameTest, TheBricksOfASuccessComeOffThePile) {
     EXPECT_EQ(j.page.Image4[0].image, tour.imagepile);
     Command1_Click(j);
     const double avant = horloge.écoulé;
-    robot.taper(*RobotTables::calculer(*robot.question()), true);
+    robot.taper(RobotTables::réponsede(*robot.question()), true);
     posées += série;
     EXPECT_EQ(s.avancement, posées);
     EXPECT_EQ(briquesposées(), posées);
@@ -308,7 +308,7 @@ TEST_F(TablesGameTest, AResumedGameRebuildsItsConstruction) {
     }
     RobotTables robot(jeu);
     Command1_Click(jeu);
-    robot.taper(*RobotTables::calculer(*robot.question()), true);
+    robot.taper(RobotTables::réponsede(*robot.question()), true);
     EXPECT_EQ(s.avancement, c.posées + c.pile) << "the next success lays the pile shown";
   }
 }
@@ -325,7 +325,7 @@ TEST_F(TablesGameTest, TheLastSuccessLaysOnlyTheMissingBricks) {
   EXPECT_EQ(pilemontrée(), 5);
   Command1_Click(j);
   RobotTables robot(j);
-  robot.taper(*RobotTables::calculer(*robot.question()), true);
+  robot.taper(RobotTables::réponsede(*robot.question()), true);
   EXPECT_EQ(briquesposées(), 68);
   EXPECT_EQ(s.travail4, 1);
   for (int i = 0; i < nombrepile; ++i)
@@ -357,12 +357,12 @@ TEST_F(TablesGameTest, AGameClosedDuringAWaitGoesNoFurther) {
   charger(24);
   RobotTables robot(j);
   Command1_Click(j);
-  robot.taper(*RobotTables::calculer(*robot.question()), true);
+  robot.taper(RobotTables::réponsede(*robot.question()), true);
   const std::string maîtrise = s.maîtrisetables;
   ASSERT_EQ(s.avancement, 2);
   Command1_Click(j);
   horloge.pendant = [&] { horloge.fermée = true; };
-  robot.taper(*RobotTables::calculer(*robot.question()), false);
+  robot.taper(RobotTables::réponsede(*robot.question()), false);
   EXPECT_EQ(j.page.focus, -1);
   EXPECT_FALSE(j.page.Timer2.actif);
   EXPECT_EQ(s.avancement, 2);

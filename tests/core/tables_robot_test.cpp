@@ -42,11 +42,11 @@ protected:
   // loaded; the same answer never twice in a row, no fact again among the last eight, when the
   // blocks hold enough of the lesson's facts for that.
   // An anonymous user gets the lesson's last 16 facts (36 above lesson 315).
-  void vérifierfaits(const test::Fiche& leçon, const std::vector<RobotTables::Question>& q) {
+  void vérifierfaits(const test::Fiche& leçon, const std::vector<RobotTables::FaitPosé>& q) {
     const int étendueanonyme = leçon.numéro > 315 && leçon.maximum1 > 35 ? 36 : 16;
     const int premieranonyme = s.nom.empty() ? leçon.maximum1 - étendueanonyme + 1 : 1;
     std::vector<int> numéros;
-    for (const RobotTables::Question& question : q) {
+    for (const RobotTables::FaitPosé& question : q) {
       const int f = numéro(question.fait);
       ASSERT_GT(f, 0) << question.fait << " is no shipped fact";
       EXPECT_LE(f, leçon.maximum1) << question.fait;
@@ -187,7 +187,7 @@ TEST_F(TablesRobotTest, APupilAheadOfAnEarlyGameGetsItsOwnFacts) {
     vérifierfaits(fiche, robot.questions);
     EXPECT_EQ(s.maîtrisetables, maîtriseaprès(maîtrise, robot.questions));
     EXPECT_EQ(s.maîtrisetables[200], '0');
-    for (const RobotTables::Question& question : robot.questions)
+    for (const RobotTables::FaitPosé& question : robot.questions)
       EXPECT_NE(question.fait.find('+'), std::string::npos)
           << question.fait << " in an addition game";
   }
