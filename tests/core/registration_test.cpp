@@ -57,7 +57,7 @@ protected:
     séquences.replace(25, 7, "Vide 02");         // sequence 2: a title, no lesson
     séquences.replace(375 * 3 + 625, 4, " 12,"); // sequence 3: lessons, no title
     dossier.écrire("SEQUENCE.ABQ", séquences);
-    s.initialiser();
+    s.initialiservaleurs();
     s.dossierélèves = dossier.texte() + "eleves/";
     créerdossier(s);
     fs::create_directory(groupe());

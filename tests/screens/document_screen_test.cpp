@@ -48,7 +48,7 @@ class DocumentScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
     dossier->écrire(QStringLiteral("abaquix.txt"), guide());

@@ -150,7 +150,7 @@ private slots:
     écrans = {};
     s = std::make_unique<Session>();
     s->écrans = &écrans;
-    s->initialiser();
+    s->initialiservaleurs();
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {
