@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/student.h"
+#include "pupil/report.h"
 #include "session/session.h"
 
 // moc cannot read accented names, and Qt files see this header: none of it is moc's.
@@ -38,16 +39,6 @@ struct ListeGroupe {
   std::vector<Inscription> inscriptions;
 };
 
-// What the report of results reads of the list in manager mode, and how it hands back.
-class ListeChoisie {
-public:
-  virtual ~ListeChoisie() = default;
-  virtual const std::vector<Inscription>& inscriptions() const = 0;
-  virtual const std::vector<bool>& choisies() const = 0;
-  virtual void autregroupe() = 0;        // back to the group choice
-  virtual void autresinscriptions() = 0; // every entry unchosen, the focus on the list
-};
-
 // The groups whose folder exists and holds something, in increasing order. Nothing is deleted:
 // the students' folder may be shared with machines registering pupils at this moment.
 std::vector<int> groupescréés(const Session& s);
@@ -63,6 +54,10 @@ void trierinscriptions(std::vector<Inscription>& inscriptions);
 void publierinscriptions(Session& s, const std::vector<Inscription>& inscriptions);
 // The entries chosen.
 int comptechoisies(const std::vector<bool>& choisies);
+// What the report of results walks in manager mode: the list in its order, each entry chosen or
+// not, and the group; the two ways back are the screen's to give.
+ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
+                      const std::vector<bool>& choisies, const std::string& groupetexte);
 
 // Creates the group folder when it is missing, asking Retry/Cancel on failure. Nothing when the
 // teacher gave up; otherwise whether this call created it.

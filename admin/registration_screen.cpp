@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "files/cp1252_qt.h"
 #include "files/fields.h"
 #include "pupil/identification.h"
+#include "pupil/report_screen.h"
 #include "session/key_filter_qt.h"
 #include "session/scaling_qt.h"
 #include "session/sequencer.h"
@@ -147,8 +149,6 @@ inscription::inscription(Session& s, QWidget* parent)
 
 inscription::~inscription() {
   retirerdossiercréé();
-  // The report walks this screen's list: it goes with it.
-  fermerbilan(s);
 }
 
 // ---- Building ----------------------------------------------------------------------------------
@@ -907,7 +907,17 @@ void inscription::visualiser(bool toutlegroupe) {
 
 void inscription::ouvrirbilan() {
   publierinscriptions(s, liste);
-  s.écrans->ouvrir(Écran::bilan);
+  ChoixBilan bilan = choixbilan(liste, choix, s.groupetexte);
+  const QPointer<inscription> moi(this);
+  bilan.autregroupe = [moi] {
+    if (moi)
+      moi->autregroupe();
+  };
+  bilan.autresinscriptions = [moi] {
+    if (moi)
+      moi->autresinscriptions();
+  };
+  ouvrirbilangestion(s, std::move(bilan));
 }
 
 // ---- Events ------------------------------------------------------------------------------------
