@@ -986,8 +986,14 @@ bool inscription::eventFilter(QObject* objet, QEvent* événement) {
       Commande3[0]->setFocus();
     return entrée || tapé;
   }
-  if (objet == Liste3 && touche->key() == Qt::Key_Space)
-    return false; // the space bar toggles the entry
+  // Enter on a list presses its default button: "Choisir", or the first action of the list.
+  QPushButton* défautliste = objet == Liste2   ? Commande4[0]
+                             : objet == Liste3 ? Commande3[0]
+                                               : nullptr;
+  if (entrée && défautliste && défautliste->isEnabled()) {
+    défautliste->click();
+    return true;
+  }
   return false;
 }
 

@@ -279,7 +279,7 @@ private slots:
         message(0).startsWith(QStringLiteral("Pour choisir un nom, le pointer avec la souris")));
 
     liste(2)->setCurrentRow(0);
-    commande4(0)->click();
+    QTest::keyClick(liste(2), Qt::Key_Return); // "Choisir" is the list's default button
     QCOMPARE(champ(1)->text(), QStringLiteral("MARIE"));
     QCOMPARE(champ(2)->text(), QStringLiteral("DUPONT"));
     QCOMPARE(champ(3)->text(), QStringLiteral("5"));
