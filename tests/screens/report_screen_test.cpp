@@ -349,7 +349,7 @@ private slots:
     // The window still shows its own registration.
     QCOMPARE(étiquette("Etiquette2(0)")->text(), QStringLiteral("MARIE  DUPONT"));
     if (!qEnvironmentVariable("ABAQUIX_SCREENSHOTS").isEmpty())
-      QFile::copy(chemin, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/report-printed.pdf");
+      QFile::copy(chemin, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/report_printed.pdf");
   }
 
   void screenshots() {
@@ -368,7 +368,7 @@ private slots:
         for (const QWidget* w : écran->findChildren<QWidget*>())
           if (w->isVisible())
             QVERIFY2(écran->rect().contains(w->geometry()), qPrintable(w->objectName()));
-        const QString nom = QStringLiteral("report-%1-scale%2")
+        const QString nom = QStringLiteral("report_%1_scale%2")
                                 .arg(écran == &élève ? "pupil" : "manager")
                                 .arg(échelle);
         if (!photographier(écran, nom))
