@@ -39,6 +39,17 @@ struct ListeGroupe {
   std::vector<Inscription> inscriptions;
 };
 
+// What the report of results reads of the registration list in manager mode, and its two ways
+// back to the list.
+class ListeChoisie {
+public:
+  virtual ~ListeChoisie() = default;
+  virtual const std::vector<Inscription>& inscriptions() const = 0;
+  virtual const std::vector<bool>& choisies() const = 0;
+  virtual void autregroupe() = 0;        // back to the group choice
+  virtual void autresinscriptions() = 0; // every entry unchosen, the focus on the list
+};
+
 // The groups whose folder exists and holds something, in increasing order. Nothing is deleted:
 // the students' folder may be shared with machines registering pupils at this moment.
 std::vector<int> groupescréés(const Session& s);

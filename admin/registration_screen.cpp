@@ -6,14 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "files/cp1252_qt.h"
 #include "files/fields.h"
 #include "pupil/identification.h"
-#include "pupil/report_screen.h"
 #include "session/key_filter_qt.h"
 #include "session/scaling_qt.h"
 #include "session/sequencer.h"
@@ -906,18 +904,9 @@ void inscription::visualiser(bool toutlegroupe) {
 }
 
 void inscription::ouvrirbilan() {
+  // The report, with bilanélève 0, takes this list's entries and ways back (ListeChoisie).
   publierinscriptions(s, liste);
-  ChoixBilan bilan = choixbilan(liste, choix, s.groupetexte);
-  const QPointer<inscription> moi(this);
-  bilan.autregroupe = [moi] {
-    if (moi)
-      moi->autregroupe();
-  };
-  bilan.autresinscriptions = [moi] {
-    if (moi)
-      moi->autresinscriptions();
-  };
-  ouvrirbilangestion(s, std::move(bilan));
+  s.écrans->ouvrir(Écran::bilan);
 }
 
 // ---- Events ------------------------------------------------------------------------------------

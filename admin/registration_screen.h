@@ -21,16 +21,16 @@ namespace abaquix {
 
 class Forme;
 
-class inscription final : public QWidget {
+class inscription final : public QWidget, public ListeChoisie {
 public:
   explicit inscription(Session& s, QWidget* parent = nullptr);
   ~inscription() override;
 
-  // The entries chosen in the list, and the report's two ways back to this screen: the group
-  // choice, or every entry unchosen and the focus on the list.
-  const std::vector<bool>& choisies() const { return choix; }
-  void autregroupe();
-  void autresinscriptions();
+  // What the report of results reads in manager mode, and its two ways back.
+  const std::vector<Inscription>& inscriptions() const override { return liste; }
+  const std::vector<bool>& choisies() const override { return choix; }
+  void autregroupe() override;
+  void autresinscriptions() override;
 
 protected:
   bool eventFilter(QObject* objet, QEvent* événement) override;
