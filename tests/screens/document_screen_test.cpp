@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "session/sequencer.h"
 #include "admin/document_screen.h"
 #include "files/cp1252_qt.h"
 #include "pdf_reader.h"
@@ -48,7 +49,7 @@ class DocumentScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    initialiser(*s);
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
     dossier->écrire(QStringLiteral("abaquix.txt"), guide());

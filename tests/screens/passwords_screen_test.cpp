@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "session/sequencer.h"
 #include "admin/passwords_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
@@ -59,7 +60,7 @@ class PasswordsScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    initialiser(*s);
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "session/sequencer.h"
 #include "admin/registration_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
@@ -150,7 +151,7 @@ private slots:
     écrans = {};
     s = std::make_unique<Session>();
     s->écrans = &écrans;
-    s->initialiser();
+    initialiser(*s);
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {

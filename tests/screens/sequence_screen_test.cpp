@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "session/sequencer.h"
 #include "admin/lesson_list_widget.h"
 #include "admin/sequence_rules.h"
 #include "admin/sequence_screen.h"
@@ -47,7 +48,7 @@ class SequenceScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    initialiser(*s);
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }
