@@ -61,7 +61,7 @@ std::string questiondossier(const Session& s) {
          "seront enregistrés a été modifié." + s.saut + s.saut +
          "Toutes les inscriptions faites antérieurement" + s.saut +
          "ne pourront plus être utilisées." + s.saut + s.saut +
-         "Voulez-vous toujours modifier le répertoire" + s.saut + "des fichiers des élèves?";
+         "Voulez-vous toujours modifier le répertoire" + s.saut + "des fichiers des élèves\xA0?";
 }
 
 // Length of the root that is never created: "C:" and a separator, or a leading separator.
@@ -113,7 +113,8 @@ std::string ouvrirparamètres(Session& s) {
   menusdespremièresoptions(s);
   return premierlancement(s)
              ? "Les options ci-dessous conviennent à la plupart des utilisateurs du logiciel."
-             : "Dans le guide, la section «modifier les paramètres» précise chacun des choix.";
+             : "Dans le guide, la section «\xA0modifier les paramètres\xA0» précise chacun des "
+               "choix.";
 }
 
 Sélection sélectionparamètres(const Session& s) {

@@ -256,7 +256,8 @@ void MDI1::ouvrirmotpasrep() {
 }
 
 void MDI1::écranàvenir(const QString& nom) {
-  message(depuisQString(QStringLiteral("L'écran « %1 » n'est pas encore disponible.").arg(nom)),
+  message(depuisQString(
+              QStringLiteral("L'écran «\u00A0%1\u00A0» n'est pas encore disponible.").arg(nom)),
           s.titre, Icône::information, Boutons::ok);
   // Once the command that asked for it is done, a program with no screen left goes back to the
   // identification screen, as every screen does when it closes.

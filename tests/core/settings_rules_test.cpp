@@ -138,8 +138,9 @@ TEST_F(SettingsTest, FirstRunSavesTheDefaultsThenOpensTheTechniques) {
 }
 
 TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
-  EXPECT_EQ(ouvrirparamètres(s),
-            "Dans le guide, la section «modifier les paramètres» précise chacun des choix.");
+  EXPECT_EQ(
+      ouvrirparamètres(s),
+      "Dans le guide, la section «\xA0modifier les paramètres\xA0» précise chacun des choix.");
   écrans.réponses = {Réponse::non};
   ASSERT_TRUE(enregistrerparamètres(s, "AILLEURS", cochées({2, 12, 14, 9, 0, 7})));
   ASSERT_EQ(écrans.messages.size(), 1u);
@@ -147,7 +148,7 @@ TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
             "Le nom du répertoire où les fichiers des élèves\r\nseront enregistrés a été "
             "modifié.\r\n\r\nToutes les inscriptions faites antérieurement\r\nne pourront plus "
             "être utilisées.\r\n\r\nVoulez-vous toujours modifier le répertoire\r\ndes fichiers "
-            "des élèves?");
+            "des élèves\xA0?");
   EXPECT_EQ(écrans.messages[0].icône, Icône::question);
   EXPECT_EQ(écrans.messages[0].boutons, Boutons::ouiNonDéfautNon);
   EXPECT_EQ(s.dossierélèves, dossier.texte() + "eleves/");

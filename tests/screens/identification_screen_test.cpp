@@ -126,7 +126,7 @@ private slots:
     QCOMPARE(focus(), trouver<QPushButton>(QStringLiteral("Commande5(0)")));
     QCOMPARE(trouver<QLabel>(QStringLiteral("Etiquette3(1)"))->text(),
              QStringLiteral("Dans le groupe 05,  personne ne s'appelle MARIE DUPONT.\n\n"
-                            "Est-ce une NOUVELLE inscription?"));
+                            "Est-ce une NOUVELLE inscription\u00A0?"));
     QVERIFY(fs::is_directory(groupe5()));
 
     QTest::keyClick(focus(), Qt::Key_O);
