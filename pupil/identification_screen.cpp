@@ -170,6 +170,8 @@ void Feuille1::créercadres() {
   Commande4[0]->setObjectName(QStringLiteral("Commande4(0)"));
   Commande4[1]->setObjectName(QStringLiteral("Commande4(1)"));
   connect(Commande4[0], &QPushButton::clicked, this, [this] {
+    // A new number takes the old red message away before any message box comes up.
+    Etiquette4->hide();
     carte.validerséquence(depuisQString(Texte1->text()));
     montrer();
   });

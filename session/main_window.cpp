@@ -212,8 +212,17 @@ QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
 
 void MDI1::mosaïque() {
   const int largeur = zone->viewport()->width();
-  for (QMdiSubWindow* fenêtre : zone->subWindowList())
+  // The window never becomes smaller than the screens it shows: no answer box or exit door is
+  // ever cut off.
+  QSize place;
+  for (QMdiSubWindow* fenêtre : zone->subWindowList()) {
     fenêtre->move(std::max(0, (largeur - fenêtre->width()) / 2), fenêtre->property("haut").toInt());
+    if (fenêtre->isVisible())
+      place = place.expandedTo(
+          {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
+  }
+  const int cadre = 2 * zone->frameWidth();
+  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {

@@ -149,10 +149,21 @@ private slots:
     entrée();
     trouver<QPushButton>(QStringLiteral("Commande5(0)"))->click();
     QTRY_COMPARE(focus(), trouver<QLineEdit>(QStringLiteral("Texte1")));
-    taper(QStringLiteral("7"));
+    taper(QStringLiteral("99"));
     entrée();
+    auto* rouge = trouver<QLabel>(QStringLiteral("Etiquette4"));
+    QVERIFY(rouge->isVisible());
+    QVERIFY(rouge->text().contains(QStringLiteral("Écris un numéro entre 0 et 32.")));
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    taper(QStringLiteral("7"));
+    bool rougeaumessage = true;
+    écrans.pendantmessage = [&] { rougeaumessage = rouge->isVisible(); };
+    entrée();
+    écrans.pendantmessage = nullptr;
     QCOMPARE(écrans.messages.size(), std::size_t(1));
     QCOMPARE(message(0), QStringLiteral("La séquence 7 n'existe pas."));
+    QVERIFY(!rougeaumessage); // the old red message has gone when the box comes up
     QVERIFY(!fs::exists(fichiermarie()));
 
     QTest::keyClick(focus(), Qt::Key_Backspace);
