@@ -300,7 +300,7 @@ Réponse MDI1::message(const std::string& texte, const std::string& légende, Ic
                       Boutons boutons) {
   QWidget* parent = QApplication::activeWindow();
   return afficherMessage(parent ? parent : (isVisible() ? this : nullptr), texte, légende, icône,
-                         boutons);
+                         boutons, s.échelle);
 }
 
 void MDI1::terminerprogramme() {

@@ -100,7 +100,7 @@ void menuaide(Session& s) {
     return;
   }
   if (const auto texte = texteaide(s))
-    s.écrans->message(*texte, s.titre, Icône::exclamation, Boutons::ok);
+    s.écrans->message(*texte, s.titre, Icône::information, Boutons::ok); // a help is no warning
 }
 
 } // namespace abaquix

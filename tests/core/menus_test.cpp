@@ -59,7 +59,7 @@ TEST_F(MenusTest, HelpOfTheScreenInFront) {
       "crire ensuite ton pr\xE9nom et ton nom.\r\n\r\nApr\xE8s chaque information, "
       "appuyer sur\r\nla touche TAB ou ENTER.\r\n");
   EXPECT_EQ(écrans.messages[0].légende, "Message");
-  EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+  EXPECT_EQ(écrans.messages[0].icône, Icône::information);
 
   s.écranactif = 7;
   const std::string tables = texteaide(s).value_or("");

@@ -132,7 +132,7 @@ private slots:
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
     QVERIFY(boîtes->vues[0].texte.startsWith("Remplir la fiche en indiquant d'abord le"));
     QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
-    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Information);
     s->écranactif = 40;
     fenêtre->menuBar()->actions().last()->trigger();
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
