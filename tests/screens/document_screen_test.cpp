@@ -5,7 +5,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "session/sequencer.h"
 #include "admin/document_screen.h"
 #include "files/cp1252_qt.h"
 #include "pdf_reader.h"
@@ -49,7 +48,7 @@ class DocumentScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    initialiser(*s);
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
     dossier->écrire(QStringLiteral("abaquix.txt"), guide());

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "session/sequencer.h"
 #include "admin/passwords_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
@@ -60,7 +59,7 @@ class PasswordsScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    initialiser(*s);
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <memory>
 
-#include "session/sequencer.h"
 #include "admin/registration_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
@@ -151,7 +150,7 @@ private slots:
     écrans = {};
     s = std::make_unique<Session>();
     s->écrans = &écrans;
-    initialiser(*s);
+    s->initialiservaleurs();
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "session/sequencer.h"
 #include "admin/lesson_list_widget.h"
 #include "admin/sequence_rules.h"
 #include "admin/sequence_screen.h"
@@ -48,7 +47,7 @@ class SequenceScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    initialiser(*s);
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }
