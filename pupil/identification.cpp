@@ -118,7 +118,8 @@ Contrôle Identification::focusdemandé() {
 
 void Identification::ouvrir() {
   s.écranactif = 1;
-  affichertitre();
+  // The card opens empty: the caption names nobody until a pupil is identified on it.
+  s.écrans->légendefenêtre(légendeélève(""));
   for (const Menu menu : {Menu::gestionnaire, Menu::quitter, Menu::guide, Menu::aide})
     s.écrans->activermenu(menu, true);
   s.écrans->activermenu(Menu::leçons, s.menuleçons != 0 || s.séquence == 0);
@@ -281,7 +282,7 @@ void Identification::entréeinscription() {
   v.question = "Dans le groupe " + groupetapé + ",  personne ne s'appelle " + s.prénom + " " +
                s.nom + "." + s.saut + s.saut +
                (v.inscriptionrefusée ? "Vérifie la fiche d'identication."
-                                     : "Est-ce une NOUVELLE inscription?");
+                                     : "Est-ce une NOUVELLE inscription\xA0?");
 }
 
 void Identification::oui() {

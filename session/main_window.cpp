@@ -233,8 +233,17 @@ QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
 
 void MDI1::mosaïque() {
   const int largeur = zone->viewport()->width();
-  for (QMdiSubWindow* fenêtre : zone->subWindowList())
+  // The window never becomes smaller than the screens it shows: no answer box or exit door is
+  // ever cut off.
+  QSize place;
+  for (QMdiSubWindow* fenêtre : zone->subWindowList()) {
     fenêtre->move(std::max(0, (largeur - fenêtre->width()) / 2), fenêtre->property("haut").toInt());
+    if (fenêtre->isVisible())
+      place = place.expandedTo(
+          {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
+  }
+  const int cadre = 2 * zone->frameWidth();
+  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
@@ -277,7 +286,8 @@ void MDI1::ouvrirmotpasrep() {
 }
 
 void MDI1::écranàvenir(const QString& nom) {
-  message(depuisQString(QStringLiteral("L'écran « %1 » n'est pas encore disponible.").arg(nom)),
+  message(depuisQString(
+              QStringLiteral("L'écran «\u00A0%1\u00A0» n'est pas encore disponible.").arg(nom)),
           s.titre, Icône::information, Boutons::ok);
   // Once the command that asked for it is done, a program with no screen left goes back to the
   // identification screen, as every screen does when it closes.
@@ -311,7 +321,7 @@ Réponse MDI1::message(const std::string& texte, const std::string& légende, Ic
                       Boutons boutons) {
   QWidget* parent = QApplication::activeWindow();
   return afficherMessage(parent ? parent : (isVisible() ? this : nullptr), texte, légende, icône,
-                         boutons);
+                         boutons, s.échelle);
 }
 
 void MDI1::terminerprogramme() {

@@ -21,7 +21,7 @@ bool lisible(const std::string& chemin) {
 bool fichiersdonnéesprésents(Session& s) {
   for (const std::string& chemin : {cheminleçons(s), cheminséquences(s)}) {
     if (!lisible(chemin)) {
-      s.écrans->message("Le fichier «" + chemin + "» est absent ou défectueux.", s.titre,
+      s.écrans->message("Le fichier «\xA0" + chemin + "\xA0» est absent ou défectueux.", s.titre,
                         Icône::exclamation, Boutons::ok);
       return false;
     }

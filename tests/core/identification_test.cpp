@@ -145,6 +145,16 @@ protected:
   std::string contenumarie() const { return lirefichier(fichiermarie()).value_or("<absent>"); }
 };
 
+// The card back after a pupil's list: the session still holds his names, the caption no longer.
+TEST_F(IdentificationTest, TheEmptyCardNamesNobodyInTheCaption) {
+  s.prénom = "MARIE";
+  s.nom = "DUPONT";
+  écrans.légende = "MARIE -- ABAQUIX -- Le\xE7on 45";
+  Identification autre(s);
+  autre.ouvrir();
+  EXPECT_EQ(écrans.légende, "ABAQUIX");
+}
+
 TEST_F(IdentificationTest, OpeningShowsTheCardAndSetsTheMenus) {
   EXPECT_EQ(s.écranactif, 1);
   EXPECT_EQ(écrans.légende, "ABAQUIX");
@@ -224,7 +234,7 @@ TEST_F(IdentificationTest, UnknownPupilIsAskedAndNoCreatesNothingButTheFolder) {
   carte.entréeinscription();
   EXPECT_EQ(carte.vue().défaut, Contrôle::oui);
   EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
-                                  "Est-ce une NOUVELLE inscription?");
+                                  "Est-ce une NOUVELLE inscription\xA0?");
 
   carte.toucheinscription('x');
   EXPECT_TRUE(carte.vue().cadreinscription) << "other keys are ignored";

@@ -89,8 +89,8 @@ TEST_F(StartupTest, MissingDataFileIsNamedAndEndsTheProgram) {
     EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << nom;
     ASSERT_EQ(écrans.messages.size(), 1u);
     const std::string nommé = nom == "lecons.abq" ? "lecons.abq" : "SEQUENCE.ABQ";
-    EXPECT_EQ(écrans.messages[0].texte, "Le fichier \xAB" + dossier.texte() + nommé +
-                                            "\xBB est absent ou d\xE9"
+    EXPECT_EQ(écrans.messages[0].texte, "Le fichier \xAB\xA0" + dossier.texte() + nommé +
+                                            "\xA0\xBB est absent ou d\xE9"
                                             "fectueux.");
     EXPECT_EQ(écrans.messages[0].légende, "Message");
     EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);

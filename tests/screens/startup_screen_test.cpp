@@ -54,7 +54,7 @@ private slots:
     QVERIFY(!départ->ouvrir());
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
     QCOMPARE(boîtes->vues[0].texte,
-             QStringLiteral("Le fichier «%1» est absent ou défectueux.")
+             QStringLiteral("Le fichier «\u00A0%1\u00A0» est absent ou défectueux.")
                  .arg(QString::fromStdString(dossier->texte()) + "lecons.abq"));
     QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
     QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
