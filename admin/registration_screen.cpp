@@ -618,7 +618,7 @@ void inscription::quitterinscription() {
     return;
   parti = true;
   retirerdossiercréé();
-  s.initialiser();
+  initialiser(s);
   s.prénom.clear();
   s.nom.clear();
   s.reprisepermise = s.reprise;

@@ -5,6 +5,7 @@
 #include "admin/passwords_rules.h"
 #include "fake_screens.h"
 #include "files/passwords.h"
+#include "session/management.h"
 #include "temp_folder.h"
 
 using namespace abaquix;

@@ -11,6 +11,7 @@
 #include "program_fixture.h"
 #include "screen_shots.h"
 #include "session/printing_qt.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -48,7 +49,7 @@ class DocumentScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    initialiser(*s);
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
     dossier->écrire(QStringLiteral("abaquix.txt"), guide());

@@ -11,6 +11,7 @@
 #include "program_fixture.h"
 #include "screen_shots.h"
 #include "session/password_dialog.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -59,7 +60,7 @@ class PasswordsScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    initialiser(*s);
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }

@@ -14,6 +14,7 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
+#include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/new_student_file.h"
 
@@ -150,7 +151,7 @@ private slots:
     écrans = {};
     s = std::make_unique<Session>();
     s->écrans = &écrans;
-    s->initialiser();
+    initialiser(*s);
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {

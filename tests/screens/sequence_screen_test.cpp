@@ -14,6 +14,7 @@
 #include "program_fixture.h"
 #include "screen_shots.h"
 #include "session/lesson_list.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -47,7 +48,7 @@ class SequenceScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    s->initialiser();
+    initialiser(*s);
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }
