@@ -93,7 +93,6 @@ private:
   void aideclic();
 
   void fermertout();
-  bool aucunécran() const;
 
   // One function per screen.
   void ouviridentification();
@@ -101,8 +100,6 @@ private:
   void ouvrirparamètres();
   void ouvrirtechniques();
   void ouvrirmotpasrep();
-  // Screens still to come: they say so, and the identification screen comes back.
-  void écranàvenir(const QString& nom);
 };
 
 } // namespace abaquix
