@@ -100,6 +100,8 @@ private:
   void ouvrirparamètres();
   void ouvrirtechniques();
   void ouvrirmotpasrep();
+  // The learning report: over the registration list in manager mode, else the pupil's.
+  void ouvrirbilan();
 };
 
 } // namespace abaquix
