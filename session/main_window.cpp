@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QTimer>
 #include <algorithm>
 
 #include "admin/document_screen.h"
@@ -252,12 +251,6 @@ bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   return QMainWindow::eventFilter(objet, événement);
 }
 
-bool MDI1::aucunécran() const {
-  const auto fenêtres = zone->subWindowList();
-  return std::none_of(fenêtres.begin(), fenêtres.end(),
-                      [](const QMdiSubWindow* fenêtre) { return fenêtre->isVisible(); });
-}
-
 void MDI1::fermertout() {
   for (QMdiSubWindow* fenêtre : zone->subWindowList())
     fenêtre->close();
@@ -283,18 +276,6 @@ void MDI1::ouvrirmotpasrep() {
   auto* invite = new motpasrep(s);
   afficher(Écran::motpasrep, invite, verspixels(s, motpasrep::haut));
   invite->Texte1->setFocus();
-}
-
-void MDI1::écranàvenir(const QString& nom) {
-  message(depuisQString(
-              QStringLiteral("L'écran «\u00A0%1\u00A0» n'est pas encore disponible.").arg(nom)),
-          s.titre, Icône::information, Boutons::ok);
-  // Once the command that asked for it is done, a program with no screen left goes back to the
-  // identification screen, as every screen does when it closes.
-  QTimer::singleShot(0, this, [this] {
-    if (aucunécran() && !terminé)
-      ouvrir(Écran::identification);
-  });
 }
 
 // What the core asks.
