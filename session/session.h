@@ -40,6 +40,9 @@ struct Session {
   struct FichierLu {
     std::string chemin, contenu;
   } élèvelu;
+  // Why the last read or write of a student file failed, in words for the user (empty when the
+  // system gave no reason).
+  std::string causeerreur;
 
   // Display.
   float échelle = 1.0f;
