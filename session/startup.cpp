@@ -60,6 +60,8 @@ bool ouvrirdépart(Session& s, const Affichage& affichage) {
   if (!fichiersdonnéesprésents(s))
     return false;
   liremotsdepasse(s);
+  if (s.motsdepasseabîmés)
+    s.écrans->message(messagemotsdepasseabîmés(s), s.titre, Icône::exclamation, Boutons::ok);
   return true;
 }
 
@@ -84,6 +86,16 @@ std::string dossierélèvesprêt(std::string dossier) {
   if (dossier.rfind("A:", 0) == 0 || dossier.rfind("B:", 0) == 0)
     dossier = dossier.substr(0, 2) + "\\";
   return dossier;
+}
+
+void continuerpremièreutilisation(Session& s) {
+  s.fonctiongestion = premièreutilisation;
+  if (s.motdepasse2.empty() || s.niveauaccès == 2) {
+    s.écrans->ouvrir(Écran::paramètres);
+    return;
+  }
+  s.travail1 = 2;
+  s.écrans->ouvrir(Écran::motpasrep);
 }
 
 std::string messagepremièreutilisation(const Session& s) {

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "fake_screens.h"
+#include "files/passwords.h"
 #include "files/settings.h"
 #include "session/display.h"
+#include "session/management.h"
 #include "session/startup.h"
 #include "temp_folder.h"
 
@@ -146,4 +148,29 @@ TEST(StudentsFolder, EndsWithASeparatorAndFloppiesGoToTheirRoot) {
                      {"B:", "B:\\"}};
   for (const Cas& c : cas)
     EXPECT_EQ(dossierélèvesprêt(c.lu), c.prêt) << c.lu;
+}
+
+// Deleting defaut and defaut1 must not open the settings to all: with a manager's password in
+// the passwords file, the first run asks for it, again and again until it is given.
+TEST_F(StartupTest, TheFirstRunAsksForTheManagersPasswordWhenThereIsOne) {
+  continuerpremièreutilisation(s);
+  EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir paramètres"}) << "no password set";
+
+  s.fichiermotpasse = dossier.chemin("motpasse");
+  ASSERT_EQ(écriremotsdepasse(s, std::string(15, '0'), "", *hacher("CHEF")), 0);
+  EXPECT_FALSE(réglagesdépart(s));
+  écrans.appels.clear();
+  continuerpremièreutilisation(s);
+  EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir motpasrep"});
+
+  écrans.appels.clear();
+  réponsemotdepasse(s, true, "PROF");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
+  EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir motpasrep"}));
+
+  écrans.appels.clear();
+  réponsemotdepasse(s, true, "CHEF");
+  EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir paramètres"}));
+  EXPECT_EQ(s.fonctiongestion, premièreutilisation) << "the first run's chain goes on";
 }
