@@ -5,6 +5,7 @@
 #include "fake_screens.h"
 #include "files/passwords.h"
 #include "files/settings.h"
+#include "lessons_fixture.h"
 #include "session/display.h"
 #include "session/management.h"
 #include "session/startup.h"
@@ -52,8 +53,8 @@ protected:
 
   void SetUp() override {
     s.modes = &modes;
-    dossier.écrire("lecons.abq", std::string(180, ' '));
-    dossier.écrire("SEQUENCE.ABQ", std::string(100, ' '));
+    dossier.écrire("lecons.abq", test::fichierleçons());
+    dossier.écrire("SEQUENCE.ABQ", std::string(13000, ' '));
   }
 };
 
@@ -173,4 +174,54 @@ TEST_F(StartupTest, TheFirstRunAsksForTheManagersPasswordWhenThereIsOne) {
   réponsemotdepasse(s, true, "CHEF");
   EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir paramètres"}));
   EXPECT_EQ(s.fonctiongestion, premièreutilisation) << "the first run's chain goes on";
+}
+
+// A damaged data file stops the program at start-up, named, instead of passing every pupil's
+// list by.
+TEST_F(StartupTest, ADamagedLessonsOrSequencesFileIsNamedAndEndsTheProgram) {
+  const std::string leçons = test::fichierleçons();
+  const std::pair<const char*, std::string> cas[] = {
+      {"lecons.abq", ""},
+      {"lecons.abq", leçons.substr(0, leçons.size() - 1)},
+      {"lecons.abq", test::octetsauhasard(leçons.size(), 5)},
+      {"SEQUENCE.ABQ", std::string(12999, ' ')},
+      {"SEQUENCE.ABQ", std::string(13001, ' ')},
+      {"SEQUENCE.ABQ", ""},
+  };
+  for (const auto& [nom, contenu] : cas) {
+    SetUp();
+    dossier.écrire(nom, contenu);
+    écrans.messages.clear();
+    EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << nom << " of " << contenu.size();
+    ASSERT_EQ(écrans.messages.size(), 1u) << nom;
+    EXPECT_NE(écrans.messages[0].texte.find(dossier.texte() + nom), std::string::npos);
+  }
+  for (const std::string nom : {"lecons.abq", "SEQUENCE.ABQ"}) {
+    SetUp();
+    std::filesystem::remove(dossier.chemin(nom));
+    std::filesystem::create_directory(dossier.chemin(nom));
+    EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << "a folder in place of " << nom;
+    std::filesystem::remove(dossier.chemin(nom));
+  }
+}
+
+TEST_F(StartupTest, SettingsThatAreNotSettingsAreSaidOnTheFirstRunPanel) {
+  EXPECT_EQ(messagepremièreutilisation(s).find("Comme vous utilisez ABAQUIX"), 0u);
+  dossier.écrire("defaut", test::octetsauhasard(72, 9));
+  dossier.écrire("defaut1", "C:\\ECOLE\\\r\x01\r\n");
+  EXPECT_FALSE(réglagesdépart(s));
+  EXPECT_EQ(s.fonctiongestion, premièreutilisation);
+  EXPECT_EQ(messagepremièreutilisation(s).find("Les paramètres enregistrés sont abîmés."), 0u);
+}
+
+TEST_F(StartupTest, AStudentsFolderThatIsNotThereIsSaidOnce) {
+  s.dossierélèves = dossier.texte() + "serveur/eleves/";
+  ASSERT_EQ(écrireréglages(s, dossier.chemin("defaut")), 0);
+  EXPECT_TRUE(réglagesdépart(s));
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte.find("Le dossier des fichiers des élèves «\u00A0" +
+                                          dossier.texte() +
+                                          "serveur/eleves/\u00A0» est introuvable."),
+            0u);
+  EXPECT_FALSE(std::filesystem::exists(dossier.chemin("serveur"))) << "nothing made in its place";
 }
