@@ -149,6 +149,12 @@ bool enregistrerparamètres(Session& s, const std::string& dossiertapé, const S
   if (!premier && rogner(dossiertapé) != s.dossierélèves)
     changerdossier = s.écrans->message(questiondossier(s), s.titre, Icône::question,
                                        Boutons::ouiNonDéfautNon) == Réponse::oui;
+  // An empty box would put every pupil's file at the root of the file system.
+  if (changerdossier && rogner(dossiertapé).empty()) {
+    s.écrans->message("Indiquez le dossier des fichiers des élèves.", s.titre, Icône::exclamation,
+                      Boutons::ok);
+    return false;
+  }
   if (changerdossier && !étapedossier(s, dossiertapé)) {
     s.écrans->message("Impossible de créer le répertoire indiqué.", s.titre, Icône::exclamation,
                       Boutons::ok);

@@ -209,7 +209,13 @@ void Identification::valider(const std::string& groupe, const std::string& prén
     nomprochedunautre();
     return;
   }
+  const std::string prénomtapé = s.prénom, nomtapé = s.nom;
   lireélève(s, s.fichierélève, faux);
+  // What a damaged file held in place of the names is shown nowhere, not even in the caption.
+  if (s.travail1 == 2) {
+    s.prénom = prénomtapé;
+    s.nom = nomtapé;
+  }
   affichertitre();
   switch (s.travail1) {
   case 0: fichierlu(); break;
@@ -219,9 +225,10 @@ void Identification::valider(const std::string& groupe, const std::string& prén
 }
 
 bool Identification::créerdossiergroupe(const std::string& dossier) {
-  return écrireouredemander(s, dossier, [&dossier] {
+  return écrireouredemander(s, dossier, [this, &dossier] {
     std::error_code erreur;
     fs::create_directory(dossier, erreur);
+    s.causeerreur = causesystème(erreur.value());
     return !erreur;
   });
 }
@@ -245,7 +252,7 @@ void Identification::fichierlu() {
 
 void Identification::fichierabîmé() {
   v.corrigeractif = false;
-  s.écrans->message("Le fichier de cet utilisateur est abîmé.", s.titre, Icône::exclamation,
+  s.écrans->message(messagefichierabîmé(s, s.fichierélève), s.titre, Icône::exclamation,
                     Boutons::ok);
   s.travail1 = 0;
   focus = Contrôle::groupe;

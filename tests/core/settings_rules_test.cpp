@@ -276,3 +276,15 @@ TEST(TechniqueExamples, OnlyTheRedZeroTellsTheMultiplicationsApart) {
   EXPECT_DOUBLE_EQ(exempletechnique(2, 1.5)[2].x1, std::round(std::round(120 * 1.5) + 510 * 1.5))
       << "the bar of the division stands at a whole twip";
 }
+
+// An empty box (or spaces, or a paste refused whole) would put every pupil's file at the root.
+TEST_F(SettingsTest, AnEmptyStudentsFolderIsRefusedAndNothingIsSaved) {
+  s.fonctiongestion = -99;
+  for (const char* tapé : {"", "   "}) {
+    écrans.messages.clear();
+    EXPECT_FALSE(enregistrerparamètres(s, tapé, sélectionparamètres(s))) << '"' << tapé << '"';
+    ASSERT_EQ(écrans.messages.size(), 1u);
+    EXPECT_EQ(écrans.messages[0].texte, "Indiquez le dossier des fichiers des élèves.");
+    EXPECT_FALSE(fs::exists(dossier.chemin("defaut")));
+  }
+}

@@ -259,7 +259,8 @@ private slots:
     remplirfiche(QStringLiteral("5"), QStringLiteral("MARIE"), QStringLiteral("DUPONT"));
     entrée();
     QCOMPARE(écrans.messages.size(), std::size_t(1));
-    QCOMPARE(message(0), QStringLiteral("Le fichier de cet utilisateur est abîmé."));
+    QCOMPARE(message(0), QStringLiteral("Le fichier de cet utilisateur est abîmé.\r\n«\u00A0") +
+                             QString::fromStdString(fichiermarie()) + QStringLiteral("\u00A0»."));
     QCOMPARE(focus(), champ(0));
     QCOMPARE(contenumarie(), std::string("MARIE\r\nDUPONT\r\n"));
   }

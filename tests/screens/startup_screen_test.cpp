@@ -77,7 +77,9 @@ private slots:
   }
 
   void settingsLeadToTheMainWindowAndTheIdentification() {
-    réglages("defaut", "/ecole/eleves");
+    const std::string élèves = dossier->texte() + "eleves";
+    QVERIFY(QDir().mkpath(QString::fromStdString(élèves)));
+    réglages("defaut", élèves);
     QVERIFY(départ->ouvrir());
     départ->tic();
     QCOMPARE(départ->Minuterie1->interval(), 4000);
@@ -86,7 +88,7 @@ private slots:
     QVERIFY(!départ->isVisible());
     QVERIFY(fenêtre->isVisible());
     QVERIFY(fenêtre->écranouvert(Écran::identification));
-    QCOMPARE(s->dossierélèves, std::string("/ecole/eleves/"));
+    QCOMPARE(s->dossierélèves, élèves + "/");
     QCOMPARE(s->critère, 1);
     QVERIFY(boîtes->vues.empty());
   }
