@@ -126,7 +126,7 @@ bool chargerleçon(Session& s, int16& index) {
   s.écranactif = 0;
   s.partie = 0;
   s.copierpartie();
-  s.décorleçon = s.tabdécor[0];
+  s.décorleçon = s.fiches[0].décor;
   return true;
 }
 
@@ -144,7 +144,8 @@ bool écartéeparpartdestables(Session& s) {
 
 // A composite lesson: its four part records land in entries 1 to 4.
 bool chargerparties(Session& s, int16& index) {
-  const auto parties = {s.tabmaximum1[0], s.tabminimum1[0], s.tabmaximum2[0], s.tabminimum2[0]};
+  const auto parties = {s.fiches[0].maximum1, s.fiches[0].minimum1, s.fiches[0].maximum2,
+                        s.fiches[0].minimum2};
   return std::all_of(parties.begin(), parties.end(),
                      [&](int32 partie) { return lireenregistrement(s, partie, index); });
 }
@@ -152,7 +153,7 @@ bool chargerparties(Session& s, int16& index) {
 // The tables game starts at the first fact not yet mastered, from 80 facts before the
 // lesson's last one; an anonymous user starts 15 facts before it.
 int16 départjeu(const Session& s) {
-  const int32 dernier = s.tabmaximum1[0];
+  const int32 dernier = s.fiches[0].maximum1;
   if (s.nom.empty())
     return static_cast<int16>(std::max<int32>(dernier - 15, 1));
   const int limite =
@@ -168,7 +169,7 @@ int16 départjeu(const Session& s) {
 // tells whether they are there.
 bool chargertables(Session& s, int16& index) {
   s.départtables =
-      s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.tabminimum1[0] - 10);
+      s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.fiches[0].minimum1 - 10);
   const auto premier = static_cast<int16>(std::min((s.départtables + 9) / 30, 5));
   for (int i = 0; i < 4; ++i) {
     lireleçon(s, static_cast<int16>(premier + i), blocfaits, index);
@@ -190,7 +191,7 @@ Issue préparer(Session& s) {
     return Issue::passée;
   if (écartéeparpartdestables(s))
     return Issue::écartée;
-  if (s.tabtypeleçon[0] == typecomposé && !chargerparties(s, index))
+  if (s.fiches[0].typeleçon == typecomposé && !chargerparties(s, index))
     return Issue::passée;
   const bool tables = s.typeleçon == typetablesexercice || s.typeleçon == typetablesjeu;
   if (tables && !chargertables(s, index))

@@ -91,11 +91,11 @@ TEST_F(LessonRobotTest, APupilWhoNeverErrsFinishesEveryTypeWith100) {
 }
 
 TEST_F(LessonRobotTest, ACompositeLessonTakesItsPartsInTurn) {
-  s.tabtypeleçon[0] = 0;
+  s.fiches[0].typeleçon = 0;
   const int16 types[] = {4, 8, 13, 16};
   for (int partie = 1; partie <= 4; ++partie)
     mettrepartie(partie, champsdutype(types[partie - 1]));
-  s.tabvaleur[1] = 6;
+  s.fiches[1].valeur = 6;
   s.leçon = 40;
   s.partie = 0;
   s.décorleçon = 2;
@@ -316,7 +316,7 @@ TEST_F(LessonRobotTest, ALessonNoProblemCanSatisfyIsPassedOver) {
     SCOPED_TRACE(cas.nom);
     leçon(cas.champs, 1, 9);
     if (cas.composée) {
-      s.tabtypeleçon[0] = 0;
+      s.fiches[0].typeleçon = 0;
       for (int partie = 1; partie <= 4; ++partie)
         mettrepartie(partie, champsdutype(partie == 2 ? 15 : 4));
       s.blocstables.fill({});
@@ -365,12 +365,11 @@ protected:
   void écrirefichier(const std::map<int, Champs>& leçons) {
     std::string contenu = faitsdestables();
     for (int n = 1; n <= 400; ++n) {
-      test::Enregistrement e;
+      FicheLeçon e;
       const auto trouvée = leçons.find(n);
       if (trouvée != leçons.end()) {
-        const Champs& c = trouvée->second;
-        e = {1,          c.champA,    c.champB,    c.champC,   c.maximum1, c.minimum1,
-             c.maximum2, c.minimum2, c.typeleçon, c.opération, c.valeur};
+        e = trouvée->second;
+        e.décor = 1;
       }
       contenu += test::enregistrement(e);
     }
