@@ -34,16 +34,6 @@ int16 nombrechiffres(int32 valeur) { return court(chiffres(valeur).size()); }
 // two aircraft at a time come later.
 void recommencersérie(ÉcranExercice& é) { é.s.série = court(std::min(0, é.v.valeur - 6)); }
 
-// The lesson leaves the list: the next entry of the retakes or of the pupil's own list, with the
-// counters of a lesson not started.
-void avancerliste(Session& s) {
-  if (s.repriseencours)
-    ++s.rangreprises;
-  else
-    ++s.rangliste;
-  s.remettrecompteurs();
-}
-
 // ---- Exercise set-up and presentation.
 
 void miseenplace(ÉcranExercice& é);
@@ -805,6 +795,18 @@ void réponse(ÉcranExercice& é) {
   aidesurerreur(é);
 }
 
+// The counters a lesson resumes with come from the student file, or from a lesson the tables
+// share passed over: the aircraft earned are at most 7, and counters no lesson of this screen can
+// hold (a tables game's bricks, points above the possible ones) are not this lesson's, which then
+// starts afresh. So a mark is always 0 to 100.
+void bornercompteurs(Session& s) {
+  const bool étrangers = s.avancement < 0 || s.avancement > 8 || s.pointspossibles < 0 ||
+                         s.pointsobtenus < 0 || s.pointsobtenus > s.pointspossibles;
+  if (étrangers)
+    s.remettrecompteurs();
+  s.avancement = std::min<int16>(s.avancement, 7);
+}
+
 } // namespace
 
 void exercice(ÉcranExercice& é, Événement événement) {
@@ -827,6 +829,7 @@ void exercice(ÉcranExercice& é, Événement événement) {
 }
 
 void Form_Load(ÉcranExercice& é) {
+  bornercompteurs(é.s);
   charger(é);
   exercice(é, Événement::début);
 }

@@ -137,7 +137,10 @@ void montreratterri(ÉcranExercice& é, int i) {
 double atterrissagex(const ÉcranExercice& é, int i) {
   const int n = i < 4 ? 2 * i : 2 * i - 7;
   const double x = 463 - 65 * n + (n < 4 ? 108 : 0);
-  return parachutistes(é) ? x - 16 : x;
+  if (!parachutistes(é))
+    return x;
+  // 16 further left, but the canopy on the ground stays inside the page.
+  return std::min(x - 16, é.page.largeur - é.page.Image_parach[i].largeur);
 }
 
 double atterrissagey(const ÉcranExercice& é) { return parachutistes(é) ? 335 : 373; }

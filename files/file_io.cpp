@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,25 @@ bool écriretout(int descripteur, const std::string& contenu) {
 
 } // namespace
 
-bool écrireatomique(const std::string& chemin, const std::string& contenu) {
+namespace {
+
+// link() refuses an existing name where rename() would replace it. Folders without hard links
+// (a FAT stick, some network shares) get the best they allow: a look just before the rename.
+bool placer(const std::string& temporaire, const std::string& chemin, bool remplacer) {
+  if (!remplacer) {
+    if (::link(temporaire.c_str(), chemin.c_str()) == 0) {
+      std::remove(temporaire.c_str());
+      return true;
+    }
+    if (errno == EEXIST || fichierexiste(chemin))
+      return false;
+  }
+  return std::rename(temporaire.c_str(), chemin.c_str()) == 0;
+}
+
+} // namespace
+
+bool écrireatomique(const std::string& chemin, const std::string& contenu, bool remplacer) {
   std::string temporaire = chemin + ".XXXXXX";
   const int descripteur = ::mkstemp(temporaire.data());
   if (descripteur < 0)
@@ -53,7 +72,7 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu) {
   ::fchmod(descripteur, 0644);
   const bool écrit = écriretout(descripteur, contenu) && ::fsync(descripteur) == 0;
   const bool fermé = ::close(descripteur) == 0;
-  if (!écrit || !fermé || std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+  if (!écrit || !fermé || !placer(temporaire, chemin, remplacer)) {
     std::remove(temporaire.c_str());
     return false;
   }

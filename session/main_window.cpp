@@ -7,14 +7,21 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/document_screen.h"
+#include "admin/passwords_screen.h"
+#include "admin/registration_screen.h"
+#include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification_screen.h"
+#include "pupil/lesson_choice_screen.h"
+#include "pupil/report_screen.h"
 #include "session/end_of_session.h"
 #include "session/management.h"
 #include "session/menus.h"
@@ -22,8 +29,33 @@
 #include "session/scale.h"
 #include "session/scaling_qt.h"
 #include "session/sequencer.h"
+#include "tables/tables_screen.h"
 
 namespace abaquix {
+
+namespace {
+
+// On the pupil's screens a lone Alt leaves the keyboard to the answer, where it would otherwise
+// give it to the menu bar and swallow the next digits; Alt+letter still opens a menu.
+class StyleBarreMenus final : public QProxyStyle {
+public:
+  StyleBarreMenus(const Session& s, QObject* parent) : s(s) { setParent(parent); }
+
+  int styleHint(StyleHint indice, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* retour) const override {
+    // Identification, lesson choice, exercise, tables game.
+    const bool élève =
+        s.écranactif == 1 || s.écranactif == 3 || s.écranactif == 4 || s.écranactif == 7;
+    if (indice == SH_MenuBar_AltKeyNavigation && élève)
+      return 0;
+    return QProxyStyle::styleHint(indice, option, widget, retour);
+  }
+
+private:
+  const Session& s;
+};
+
+} // namespace
 
 MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
   setWindowTitle(QStringLiteral("Abaquix"));
@@ -32,6 +64,7 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   zone->viewport()->installEventFilter(this);
   setCentralWidget(zone);
+  menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
   créermenus();
 }
 
@@ -115,19 +148,19 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirmotpasrep();
     break;
   case Écran::choixleçons:
-    écranàvenir(QStringLiteral("Choix des leçons"));
+    afficher(Écran::choixleçons, new Feuille3(s));
     break;
   case Écran::exercice:
     ouvrirexercice();
     break;
   case Écran::tables:
-    écranàvenir(QStringLiteral("Jeux de tables"));
+    afficher(Écran::tables, new Feuille7(s, dessins));
     break;
   case Écran::bilan:
-    écranàvenir(QStringLiteral("Bilan des apprentissages"));
+    afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
     break;
   case Écran::inscription:
-    écranàvenir(QStringLiteral("Inscriptions"));
+    afficher(Écran::inscription, new inscription(s));
     break;
   case Écran::paramètres:
     ouvrirparamètres();
@@ -136,15 +169,19 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirtechniques();
     break;
   case Écran::séquences:
-    écranàvenir(QStringLiteral("Séquences de leçons"));
+    afficher(Écran::séquences, new sequence(s));
     break;
   case Écran::motsdepasse:
-    écranàvenir(QStringLiteral("Mots de passe"));
+    afficher(Écran::motsdepasse, new motpasse(s));
     break;
   case Écran::guide:
-    écranàvenir(QStringLiteral("Guide et annexes"));
+    afficher(Écran::guide, new document(s));
     break;
   }
+}
+
+void MDI1::ouvrirbilangestion(ChoixBilan choix) {
+  afficher(Écran::bilan, new resultat(s, std::move(choix)), verspixels(s, resultat::hautgestion));
 }
 
 void MDI1::fermer(Écran écran) {
@@ -296,6 +333,8 @@ void MDI1::couleurclic(int article) {
     return;
   if (auto* exercice = dynamic_cast<Feuille4*>(écranouvert(Écran::exercice)))
     exercice->appliquercouleur();
+  if (auto* tables = dynamic_cast<Feuille7*>(écranouvert(Écran::tables)))
+    tables->appliquercouleur();
 }
 
 void MDI1::bilanclic() {

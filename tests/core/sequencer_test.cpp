@@ -154,7 +154,12 @@ TEST_F(SequencerTest, HalfTablesShareKeepsEveryOtherTablesGame) {
   suivante("024027030033");
   EXPECT_EQ(s.leçon, 27);
   EXPECT_EQ(s.rangliste, 1);
-  EXPECT_EQ(s.pointsobtenus, 9) << "a lesson dropped by the share leaves the counters alone";
+  // The counters were those of the dropped lesson, where the list stood: the next one starts
+  // afresh.
+  EXPECT_EQ(s.pointsobtenus, 0);
+  EXPECT_EQ(s.pointspossibles, 0);
+  EXPECT_EQ(s.série, 0);
+  EXPECT_EQ(s.avancement, 0);
 
   suivante("024027030033", 2); // the lesson ended and the list moved on
   EXPECT_EQ(s.leçon, 33);
@@ -245,6 +250,8 @@ TEST_F(SequencerTest, TableLessonsStartAtTheirFirstUnmasteredFact) {
   for (const Cas& c :
        {Cas{"game: first fact below 5 after the start", 16, 100, 0, false, 30, 31, "tables"},
         Cas{"game: everything mastered", 16, 300, 0, false, 256, 151, "tables"},
+        Cas{"early game, all its facts mastered: the blocks end at its last fact", 16, 120, 0,
+            false, 256, 1, "tables"},
         Cas{"game, anonymous", 16, 100, 0, true, 85, 91, "tables"},
         Cas{"game, anonymous, never below 1", 16, 10, 0, true, 1, 1, "tables"},
         Cas{"exercise on the tables", 15, 0, 50, false, 40, 31, "exercice"}}) {
