@@ -180,6 +180,21 @@ bool lireligne(Session& s, const Ligne& ligne, std::string_view champ) {
 
 } // namespace
 
+namespace {
+
+bool lirecontenu(Session& s, const std::string& contenu, std::size_t àlire) {
+  LecteurChamps champs(contenu);
+  for (std::size_t i = 0; i < àlire; ++i) {
+    // A comma would end a field too: what follows it on the line is not read.
+    const auto ligne = champs.suivant();
+    if (!ligne || !lireligne(s, lignes[i], ligne->substr(0, ligne->find(','))))
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   s.travail1 = 1;
   const std::optional<std::string> contenu =
@@ -187,14 +202,10 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   if (!contenu)
     return s.travail1;
   s.travail1 = 2;
-  LecteurChamps champs(*contenu);
-  const std::size_t àlire = nomsseulement != 0 ? lignesdesnoms : lignes.size();
-  for (std::size_t i = 0; i < àlire; ++i) {
-    // A comma would end a field too: what follows it on the line is not read.
-    const auto ligne = champs.suivant();
-    if (!ligne || !lireligne(s, lignes[i], ligne->substr(0, ligne->find(','))))
-      return s.travail1;
-  }
+  if (!lirecontenu(s, *contenu, nomsseulement != 0 ? lignesdesnoms : lignes.size()))
+    return s.travail1;
+  if (nomsseulement == 0)
+    s.élèvelu = {chemin, *contenu};
   s.travail1 = 0;
   return s.travail1;
 }
@@ -282,6 +293,35 @@ bool créerdossierdisquette(const std::string& chemin) {
   return !erreur || fs::is_directory(dossier, erreur);
 }
 
+// Marks and mastery are kept per lesson and per fact: what this machine changed since it read
+// the file is its own, the rest comes from the file as the other machine left it.
+void réunir(std::string& ici, const std::string& lu, const std::string& ailleurs) {
+  if (lu.size() != ici.size() || ailleurs.size() != ici.size())
+    return;
+  for (std::size_t i = 0; i < ici.size(); ++i)
+    if (ici[i] == lu[i])
+      ici[i] = ailleurs[i];
+}
+
+// Another machine sharing the students' folder wrote this pupil's file since this one read it
+// (the same child identified on both): its marks and mastery join this machine's instead of
+// being overwritten. True when the file had changed.
+bool réunirtravailailleurs(Session& s, const std::string& chemin) {
+  if (s.élèvelu.chemin != chemin)
+    return false;
+  const std::optional<std::string> actuel = lirefichier(chemin);
+  if (!actuel || *actuel == s.élèvelu.contenu)
+    return false;
+  Session lu, ailleurs;
+  if (!lirecontenu(lu, s.élèvelu.contenu, lignes.size()) ||
+      !lirecontenu(ailleurs, *actuel, lignes.size()) || ailleurs.prénom != s.prénom ||
+      ailleurs.nom != s.nom)
+    return false;
+  réunir(s.progrès, lu.progrès, ailleurs.progrès);
+  réunir(s.maîtrisetables, lu.maîtrisetables, ailleurs.maîtrisetables);
+  return true;
+}
+
 std::string messageéchec(const std::string& chemin) {
   return surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
                               : "Impossible d'écrire sur le disque.";
@@ -305,10 +345,19 @@ bool écrireélève(Session& s, const std::string& chemin, bool remplacer) {
   if (s.séquence == 0 && s.conserverchoix == faux)
     s.listeleçons.clear();
   s.travail1 = 0;
-  if (!écrireatomique(chemin, contenuélève(s), remplacer)) {
+  const Verrou verrou(chemin);
+  const bool réuni = réunirtravailailleurs(s, chemin);
+  const std::string contenu = contenuélève(s);
+  if (!écrireatomique(chemin, contenu, remplacer)) {
     s.travail1 = 1;
     return false;
   }
+  s.élèvelu = {chemin, contenu};
+  if (réuni)
+    s.écrans->message("Ton fichier a été modifié sur un autre ordinateur depuis que tu t'es "
+                      "identifié. Ton travail d'ici et celui de l'autre ordinateur ont été "
+                      "réunis.",
+                      s.titre, Icône::information, Boutons::ok);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/fields.h"
+#include "files/file_io.h"
 #include "files/student.h"
 #include "session/end_of_session.h"
 #include "session/lesson_list.h"
@@ -91,6 +92,7 @@ std::string dossierdugroupe(const Session& s, const std::string& groupe) {
 }
 
 int compterfichiers(const std::string& dossier) {
+  nettoyertemporaires(dossier);
   int n = 0;
   std::error_code erreur;
   for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin && n <= élèvesmaximum;

@@ -7,7 +7,6 @@
 #include "files/student.h"
 #include "new_student_file.h"
 #include "read_only.h"
-#include "session/sequencer.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -58,7 +57,7 @@ protected:
     séquences.replace(25, 7, "Vide 02");         // sequence 2: a title, no lesson
     séquences.replace(375 * 3 + 625, 4, " 12,"); // sequence 3: lessons, no title
     dossier.écrire("SEQUENCE.ABQ", séquences);
-    initialiser(s);
+    s.initialiservaleurs();
     s.dossierélèves = dossier.texte() + "eleves/";
     créerdossier(s);
     fs::create_directory(groupe());

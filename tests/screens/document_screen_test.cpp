@@ -11,7 +11,6 @@
 #include "program_fixture.h"
 #include "screen_shots.h"
 #include "session/printing_qt.h"
-#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -49,7 +48,7 @@ class DocumentScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    initialiser(*s);
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
     dossier->écrire(QStringLiteral("abaquix.txt"), guide());

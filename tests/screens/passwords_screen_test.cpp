@@ -11,7 +11,6 @@
 #include "program_fixture.h"
 #include "screen_shots.h"
 #include "session/password_dialog.h"
-#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -60,7 +59,7 @@ class PasswordsScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    initialiser(*s);
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }

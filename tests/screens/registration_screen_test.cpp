@@ -14,7 +14,6 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
-#include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/new_student_file.h"
 
@@ -151,7 +150,7 @@ private slots:
     écrans = {};
     s = std::make_unique<Session>();
     s->écrans = &écrans;
-    initialiser(*s);
+    s->initialiservaleurs();
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {

@@ -14,7 +14,6 @@
 #include "program_fixture.h"
 #include "screen_shots.h"
 #include "session/lesson_list.h"
-#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -48,7 +47,7 @@ class SequenceScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    initialiser(*s);
+    s->initialiservaleurs();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
   }
