@@ -54,6 +54,28 @@ TEST_F(LessonsFileTest, EveryLessonRecordFillsItsEntryAndIndexGrows) {
   }
 }
 
+// The writer the content builder uses lays each field right-aligned at its place, byte 30 blank,
+// and the reader gives the fields back.
+TEST_F(LessonsFileTest, ARecordIsWrittenAtTheFileLayoutAndReadBack) {
+  for (const long n : {1L, 37L, 99L, 400L}) {
+    const FicheLeçon fiche = enregistrementdelaleçon(n);
+    EXPECT_EQ(écrirefiche(fiche), enregistrement(fiche)) << "lesson " << n;
+    EXPECT_EQ(lirefiche(écrirefiche(fiche)), fiche) << "lesson " << n;
+  }
+  const FicheLeçon pleine{.décor = 9,
+                          .champA = 99,
+                          .champB = 9,
+                          .champC = 9,
+                          .maximum1 = 99999,
+                          .minimum1 = 99999,
+                          .maximum2 = 99999,
+                          .minimum2 = 99999,
+                          .typeleçon = 99,
+                          .opération = 9,
+                          .valeur = 9};
+  EXPECT_EQ(écrirefiche(pleine), std::string(29, '9') + " ") << "every field at its widest";
+}
+
 TEST_F(LessonsFileTest, FieldsIgnoreSpacesAndStopAtOtherCharacters) {
   struct Cas {
     std::string champs; // the 30 bytes, fields separated by "|" for the reader of this test
