@@ -13,7 +13,6 @@
 #include "files/cp1252_qt.h"
 #include "pictures/picture_store_qt.h"
 #include "session/end_of_session.h"
-#include "session/key_filter_qt.h"
 #include "session/scaling_qt.h"
 
 namespace abaquix {
@@ -203,17 +202,9 @@ bool Feuille4::toucheboîte(int index, QKeyEvent* touche) {
   if (occupé() || fermeturedemandée)
     return true;
   appeler([&] {
-    // A digit key of any row or layout is its digit, never the arrow of the keypad.
-    if (const std::optional<char> chiffre = chiffredelatouche(*touche)) {
-      Text1_KeyDown(é, index, Qt::Key_0 + (*chiffre - '0'));
-      Text1_KeyPress(é, index, *chiffre);
-      return;
-    }
-    Text1_KeyDown(é, index, codetouche(touche->key()));
-    const QString texte = touche->text();
-    if (texte.size() == 1 && texte[0].unicode() < 0x80 &&
-        (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
-      Text1_KeyPress(é, index, static_cast<char>(texte[0].unicode()));
+    transmettretouche(
+        *touche, [&](int code) { Text1_KeyDown(é, index, code); },
+        [&](char caractère) { Text1_KeyPress(é, index, caractère); });
   });
   return true;
 }

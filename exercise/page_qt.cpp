@@ -13,6 +13,7 @@
 #include "exercise/answer.h"
 #include "files/cp1252_qt.h"
 #include "pictures/picture_store_qt.h"
+#include "session/key_filter_qt.h"
 
 namespace abaquix {
 
@@ -150,6 +151,20 @@ int codetouche(int clé) {
                ? clé
                : 0;
   }
+}
+
+void transmettretouche(const QKeyEvent& touche, const std::function<void(int)>& keydown,
+                       const std::function<void(char)>& keypress) {
+  if (const std::optional<char> chiffre = chiffredelatouche(touche)) {
+    keydown(Qt::Key_0 + (*chiffre - '0'));
+    keypress(*chiffre);
+    return;
+  }
+  keydown(codetouche(touche.key()));
+  const QString texte = touche.text();
+  if (texte.size() == 1 && texte[0].unicode() < 0x80 &&
+      (touche.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
+    keypress(static_cast<char>(texte[0].unicode()));
 }
 
 bool estunetouche(QEvent::Type type) {

@@ -14,6 +14,7 @@
 #endif
 
 class QEventLoop;
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -38,6 +39,10 @@ void peindreélément(QPainter& peintre, const Élément& élément, double éch
 // codes are their characters; 0 for the others (a sign such as "'" or "." would otherwise take
 // the code of an arrow or of Delete).
 int codetouche(int clé);
+// A key of an answer box as the core takes it: its KeyDown code, then its character, if it has
+// one. A digit key of any row or layout is its digit, never the arrow of the keypad.
+void transmettretouche(const QKeyEvent& touche, const std::function<void(int)>& keydown,
+                       const std::function<void(char)>& keypress);
 // The events an answer box never handles itself: keys, and pasting with the middle button.
 bool estunetouche(QEvent::Type type);
 bool collagesouris(QEvent* événement);

@@ -188,11 +188,9 @@ void Feuille7::toucheboîte(int index, QKeyEvent* touche) {
   if (occupé() || fermeturedemandée)
     return;
   appeler([&] {
-    Text1_KeyDown(j, index, codetouche(touche->key()));
-    const QString texte = touche->text();
-    if (texte.size() == 1 && texte[0].unicode() < 0x80 &&
-        (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0)
-      Text1_KeyPress(j, index, static_cast<char>(texte[0].unicode()));
+    transmettretouche(
+        *touche, [&](int code) { Text1_KeyDown(j, index, code); },
+        [&](char caractère) { Text1_KeyPress(j, index, caractère); });
   });
 }
 

@@ -131,7 +131,7 @@ int photos(const QString& dossier) {
         partie.photographier(nom(++vues == 1 ? "wrong_first_fact" : "wrong_second_fact"));
       };
       RobotTables robot(j);
-      robot.taper(*RobotTables::calculer(*robot.question()), false);
+      robot.taper(RobotTables::réponsede(*robot.question()), false);
       partie.horloge.pendant = nullptr;
       partie.photographier(nom("wrong_asked_again"));
     }

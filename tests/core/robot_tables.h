@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "page_reader.h"
 #include "pictures/picture_index.h"
 #include "tables/game.h"
 
@@ -20,7 +21,7 @@ public:
   // What to do at question `question` (from 1) on attempt `essai` (from 0).
   using Plan = std::function<Geste(int question, int essai)>;
 
-  struct Question {
+  struct FaitPosé {
     std::string fait;  // as the robot read and worked it out: "3x4=12"
     int essais = 0;    // attempts before the right answer
     bool tard = false; // the first attempt ran out of time
@@ -28,50 +29,48 @@ public:
 
   explicit RobotTables(JeuTables& jeu) : j(jeu) {}
 
-  std::vector<Question> questions; // every fact asked, in order
+  std::vector<FaitPosé> questions; // every fact asked, in order
   int tics = 0;                    // answer-time ticks let pass
 
-  // The question on show, "3x4", read from the glyphs left to right; nothing when none shows.
-  std::optional<std::string> question() const {
-    std::vector<const Élément*> glyphes;
-    for (const Élément& é : j.page.Image2)
-      if (é.visible)
-        glyphes.push_back(&é);
-    std::sort(glyphes.begin(), glyphes.end(),
-              [](const Élément* a, const Élément* b) { return a->x < b->x; });
-    std::string texte;
-    for (const Élément* é : glyphes) {
-      const int code = é->image - premierglyphe;
-      static const char signes[] = "+-x/=";
-      if (code >= 0 && code <= 9)
-        texte += static_cast<char>('0' + code);
-      else if (code >= 10 && code <= 14)
-        texte += signes[code - 10];
-      else
-        return std::nullopt;
+  // The page as a pupil reads it: the question's glyphs, the boxes on show.
+  PageLue lue() const {
+    PageLue l;
+    l.problème = lireglyphes(j.page.Image2);
+    for (int i = 0; i < nombrecasestables; ++i) {
+      const Élément& boîte = j.page.Text1[static_cast<std::size_t>(i)];
+      if (boîte.visible)
+        l.cases.push_back({i, boîte.x, boîte.y, boîte.largeur, boîte.hauteur});
     }
-    if (texte.size() < 4 || texte.back() != '=')
-      return std::nullopt;
-    texte.pop_back();
-    return texte;
+    l.focus = j.page.focus;
+    return l;
   }
 
-  // The answer to "a?b", worked out by the robot.
-  static std::optional<long> calculer(const std::string& q) {
-    const std::size_t signe = q.find_first_of("+-x/");
-    if (signe == 0 || signe == std::string::npos || signe + 1 >= q.size())
+  // The fact on show worked out, "3x4=12", with one box per digit of its answer on its row after
+  // the "="; nothing when no such question shows.
+  std::optional<std::string> question() const {
+    const PageLue l = lue();
+    if (l.problème.empty())
       return std::nullopt;
-    const long a = std::stol(q.substr(0, signe)), b = std::stol(q.substr(signe + 1));
-    switch (q[signe]) {
-    case '+':
-      return a + b;
-    case '-':
-      return a - b;
-    case 'x':
-      return a * b;
-    default:
-      return b != 0 && a % b == 0 ? std::optional<long>(a / b) : std::nullopt;
+    const std::vector<Terme> termes = termesdelarangée(l, l.problème.front().y);
+    const Question q = résoudre(termes);
+    if (!q.faute.empty() || l.cases.size() != std::to_string(q.réponse).size() ||
+        l.cases.front().x < q.gauche)
+      return std::nullopt;
+    std::string fait;
+    for (const Terme& terme : termes) {
+      if (terme.sorte == Terme::Sorte::nombre)
+        fait += std::to_string(terme.valeur);
+      else if (terme.sorte == Terme::Sorte::blanc)
+        fait += std::to_string(q.réponse);
+      else
+        fait += static_cast<char>(terme.valeur);
     }
+    return fait;
+  }
+
+  // The answer of a fact worked out by question().
+  static long réponsede(const std::string& fait) {
+    return std::stol(fait.substr(fait.find('=') + 1));
   }
 
   // Types the answer, or the same with its last digit changed, into the focused box.
@@ -111,12 +110,12 @@ public:
         continue;
       }
       const std::optional<std::string> q = question();
-      const std::optional<long> réponse = q ? calculer(*q) : std::nullopt;
-      if (!réponse || j.page.focus < 0) {
+      if (!q || j.page.focus < 0) {
         problème << "no question to answer after " << questions.size() << " facts";
         return problème.str();
       }
-      const std::string fait = *q + "=" + std::to_string(*réponse);
+      const std::string& fait = *q;
+      const long réponse = réponsede(fait);
       if (essai == 0) {
         questions.push_back({fait});
       } else if (fait != questions.back().fait) {
@@ -127,13 +126,13 @@ public:
       if (geste == Geste::tard && essai == 0)
         questions.back().tard = true;
       if (geste == Geste::juste) {
-        taper(*réponse, true);
+        taper(réponse, true);
         continue;
       }
       ++questions.back().essais;
       ++essai;
       if (geste == Geste::faux)
-        taper(*réponse, false);
+        taper(réponse, false);
       else if (!laisserpasser()) {
         problème << "no time runs on attempt " << essai << " of " << *q;
         return problème.str();

@@ -55,8 +55,8 @@ protected:
   // The mastery digits after the robot's play: a fact right at the first attempt goes up from
   // 1, 2, 3 by one and to 5 otherwise; a failed one is 1. Facts 1 to 10 have no digit.
   std::string maîtriseaprès(std::string maîtrise,
-                            const std::vector<RobotTables::Question>& q) const {
-    for (const RobotTables::Question& question : q) {
+                            const std::vector<RobotTables::FaitPosé>& q) const {
+    for (const RobotTables::FaitPosé& question : q) {
       const int position = numéro(question.fait) - 10;
       if (position < 1)
         continue;
@@ -67,9 +67,9 @@ protected:
   }
 
   // The share of facts right at the first attempt, out of 100, an exact half to the even side.
-  static int noteattendue(const std::vector<RobotTables::Question>& q) {
+  static int noteattendue(const std::vector<RobotTables::FaitPosé>& q) {
     int justes = 0;
-    for (const RobotTables::Question& question : q)
+    for (const RobotTables::FaitPosé& question : q)
       justes += question.essais == 0 ? 1 : 0;
     std::fesetround(FE_TONEAREST);
     return static_cast<int>(std::nearbyint(100.0 * justes / static_cast<double>(q.size())));

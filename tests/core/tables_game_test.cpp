@@ -194,6 +194,8 @@ TEST_F(TablesGameTest, OnlyDigitsInTheBoxOnShowCount) {
     Text1_KeyPress(j, 0, c);
   Text1_KeyPress(j, 1, '1');
   EXPECT_EQ(j.page.focus, 0);
+  EXPECT_EQ(j.v.échec, 0) << "no answer was submitted";
+  EXPECT_FALSE(j.page.Image3[1].visible);
   EXPECT_EQ(j.page.Text1[0].texte, "");
   Form_KeyPress(j, ' ');
   EXPECT_EQ(j.v.faitdemandé, "3x4=12") << "the space bar acts only on the button on show";
@@ -262,7 +264,7 @@ TEST_F(TablesGameTest, TheBricksOfASuccessComeOffThePile) {
     EXPECT_EQ(j.page.Image4[0].image, tour.imagepile);
     Command1_Click(j);
     const double avant = horloge.écoulé;
-    robot.taper(*RobotTables::calculer(*robot.question()), true);
+    robot.taper(RobotTables::réponsede(*robot.question()), true);
     posées += série;
     EXPECT_EQ(s.avancement, posées);
     EXPECT_EQ(briquesposées(), posées);
@@ -280,7 +282,7 @@ TEST_F(TablesGameTest, AResumedGameRebuildsItsConstruction) {
     bool fini;
   };
   for (const Cas& c :
-       {Cas{24, 30, 4, 30, 4, false}, Cas{33, 79, 3, 79, 3, false}, Cas{24, -3, 40, 0, 5, false},
+       {Cas{24, 30, 4, 30, 4, false}, Cas{33, 70, 3, 70, 3, false}, Cas{24, -3, 40, 0, 5, false},
         Cas{24, 0, -7, 0, 2, false}, Cas{24, 68, 2, 68, 0, true}, Cas{33, 500, 5, 80, 0, true}}) {
     SCOPED_TRACE(testing::Message() << "lesson " << c.leçon << ", " << c.avancement);
     ouvrir(c.leçon);
@@ -302,8 +304,34 @@ TEST_F(TablesGameTest, AResumedGameRebuildsItsConstruction) {
     EXPECT_EQ(horloge.écoulé, c.fini ? 1.5 : 0) << "no pause while rebuilding";
     if (c.fini) {
       EXPECT_EQ(marque(), 100);
+      continue;
     }
+    RobotTables robot(jeu);
+    Command1_Click(jeu);
+    robot.taper(RobotTables::réponsede(*robot.question()), true);
+    EXPECT_EQ(s.avancement, c.posées + c.pile) << "the next success lays the pile shown";
   }
+}
+
+// Near the end a success lays only the bricks still missing, from the top of the pile, which
+// keeps the others; 5 facts right at once out of 8 give 62.5, recorded as 62.
+TEST_F(TablesGameTest, TheLastSuccessLaysOnlyTheMissingBricks) {
+  ouvrir(24);
+  s.avancement = 66;
+  s.série = 5;
+  s.pointsobtenus = 4;
+  s.pointspossibles = 7;
+  Form_Load(j);
+  EXPECT_EQ(pilemontrée(), 5);
+  Command1_Click(j);
+  RobotTables robot(j);
+  robot.taper(RobotTables::réponsede(*robot.question()), true);
+  EXPECT_EQ(briquesposées(), 68);
+  EXPECT_EQ(s.travail4, 1);
+  for (int i = 0; i < nombrepile; ++i)
+    EXPECT_EQ(j.page.Image4[i].visible, i >= 2) << "icon " << i;
+  EXPECT_EQ(marque(), 62);
+  EXPECT_EQ(j.page.Label2.texte, "Fin de la le\xE7on 24\r\n\r\nTu as obtenu 62 sur 100.");
 }
 
 // A retake moves the retakes on; a construction complete without points records nothing.
@@ -329,12 +357,12 @@ TEST_F(TablesGameTest, AGameClosedDuringAWaitGoesNoFurther) {
   charger(24);
   RobotTables robot(j);
   Command1_Click(j);
-  robot.taper(*RobotTables::calculer(*robot.question()), true);
+  robot.taper(RobotTables::réponsede(*robot.question()), true);
   const std::string maîtrise = s.maîtrisetables;
   ASSERT_EQ(s.avancement, 2);
   Command1_Click(j);
   horloge.pendant = [&] { horloge.fermée = true; };
-  robot.taper(*RobotTables::calculer(*robot.question()), false);
+  robot.taper(RobotTables::réponsede(*robot.question()), false);
   EXPECT_EQ(j.page.focus, -1);
   EXPECT_FALSE(j.page.Timer2.actif);
   EXPECT_EQ(s.avancement, 2);

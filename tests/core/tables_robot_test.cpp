@@ -41,13 +41,17 @@ protected:
   // The facts asked are the lesson's own: shipped facts up to its last fact, within the blocks
   // loaded; the same answer never twice in a row, no fact again among the last eight, when the
   // blocks hold enough of the lesson's facts for that.
-  void vérifierfaits(const test::Fiche& leçon, const std::vector<RobotTables::Question>& q) {
+  // An anonymous user gets the lesson's last 16 facts (36 above lesson 315).
+  void vérifierfaits(const test::Fiche& leçon, const std::vector<RobotTables::FaitPosé>& q) {
+    const int étendueanonyme = leçon.numéro > 315 && leçon.maximum1 > 35 ? 36 : 16;
+    const int premieranonyme = s.nom.empty() ? leçon.maximum1 - étendueanonyme + 1 : 1;
     std::vector<int> numéros;
-    for (const RobotTables::Question& question : q) {
+    for (const RobotTables::FaitPosé& question : q) {
       const int f = numéro(question.fait);
       ASSERT_GT(f, 0) << question.fait << " is no shipped fact";
       EXPECT_LE(f, leçon.maximum1) << question.fait;
       EXPECT_GE(f, s.premierfait) << question.fait;
+      EXPECT_GE(f, premieranonyme) << question.fait;
       numéros.push_back(f);
     }
     if (leçon.maximum1 - s.premierfait + 1 < 16)
@@ -109,6 +113,9 @@ TEST_F(TablesRobotTest, EveryShippedGameEndsWithItsConstructionComplete) {
                 questionsattendues(construction(leçon.décor).briques, {}));
       EXPECT_EQ(s.maîtrisetables, maîtriseaprès(pupille.maîtrise, robot.questions));
       EXPECT_EQ(s.rangliste, 1);
+      if (pupille.nom.empty()) {
+        EXPECT_EQ(s.positiontables, s.départtables) << "never the walk through the digits";
+      }
       EXPECT_EQ(j.page.Label2.texte, "Fin de la le\xE7on " + std::to_string(leçon.numéro) +
                                          "\r\n\r\nTu as obtenu 100 sur 100.");
     }
@@ -180,7 +187,7 @@ TEST_F(TablesRobotTest, APupilAheadOfAnEarlyGameGetsItsOwnFacts) {
     vérifierfaits(fiche, robot.questions);
     EXPECT_EQ(s.maîtrisetables, maîtriseaprès(maîtrise, robot.questions));
     EXPECT_EQ(s.maîtrisetables[200], '0');
-    for (const RobotTables::Question& question : robot.questions)
+    for (const RobotTables::FaitPosé& question : robot.questions)
       EXPECT_NE(question.fait.find('+'), std::string::npos)
           << question.fait << " in an addition game";
   }
@@ -248,4 +255,18 @@ TEST_F(TablesRobotTest, TheNextGameStartsWithTwoBricks) {
   }
   EXPECT_EQ(s.leçonsfaites, 2);
   EXPECT_EQ(s.sommenotes, 200);
+}
+
+// A game past whose facts the pupil has mastered everything still asks its last fact, which the
+// blocks ending with it hold.
+TEST_F(TablesRobotTest, TheLastFactOfTheBlocksStaysInTheGame) {
+  s.maîtrisetables.assign(taillemaîtrise, '5');
+  ouvrir(120);
+  ASSERT_EQ(s.tabmaximum1[0], 120);
+  ASSERT_EQ(s.premierfait, 1);
+  JeuTables j(s, horloge, mesure);
+  RobotTables robot(j);
+  Form_Load(j);
+  ASSERT_EQ(robot.finir(RobotTables::toujoursjuste), "");
+  EXPECT_EQ(s.maximum1, 120);
 }

@@ -48,7 +48,7 @@ class TablesScreenTest : public QObject {
   static void répondre(Feuille7& feuille, bool juste = true) {
     const std::optional<std::string> q = test::RobotTables(feuille.jeu()).question();
     QVERIFY(q.has_value());
-    std::string chiffres = std::to_string(*test::RobotTables::calculer(*q));
+    std::string chiffres = std::to_string(test::RobotTables::réponsede(*q));
     if (!juste)
       chiffres.back() = static_cast<char>('0' + (chiffres.back() - '0' + 1) % 10);
     for (std::size_t i = 0; i < chiffres.size(); ++i)
