@@ -262,7 +262,7 @@ TEST_F(TablesRobotTest, TheNextGameStartsWithTwoBricks) {
 TEST_F(TablesRobotTest, TheLastFactOfTheBlocksStaysInTheGame) {
   s.maîtrisetables.assign(taillemaîtrise, '5');
   ouvrir(120);
-  ASSERT_EQ(s.tabmaximum1[0], 120);
+  ASSERT_EQ(s.fiches[0].maximum1, 120);
   ASSERT_EQ(s.premierfait, 1);
   JeuTables j(s, horloge, mesure);
   RobotTables robot(j);
