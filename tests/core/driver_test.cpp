@@ -130,6 +130,10 @@ TEST_F(DriverTest, EveryAircraftDueFliesIn) {
       for (int i = 0; i < 8; ++i)
         EXPECT_EQ(écran.page.Image_ballon[i].y >= 0, i < arrivés)
             << "aircraft " << i << " after " << arrivés << " due";
+      // Those of a group not yet full fly on: each set off from 370 - 87 k (k its place in the
+      // group) and took six steps of 10 pixels right and down to the top of the screen.
+      for (int i = arrivés / 4 * 4; i < arrivés; ++i)
+        EXPECT_DOUBLE_EQ(écran.page.Image_ballon[i].x, 370 - 87 * (i % 4) + 50) << "aircraft " << i;
     }
     EXPECT_TRUE(écran.page.Command1.visible) << "the eighth aircraft ends the lesson";
   }
