@@ -318,11 +318,11 @@ void miseenplace(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
   effacepage(é);
-  if (s.tabtypeleçon[0] == 0) // a composite lesson takes its parts in turn
+  if (s.fiches[0].typeleçon == 0) // a composite lesson takes its parts in turn
     s.partie = court(s.partie % 4 + 1);
   s.copierpartie();
-  v.valeur = std::max<int16>(1, s.tabvaleur[s.partie]);
-  é.p.opération = s.tabopération[s.partie];
+  v.valeur = std::max<int16>(1, s.fiches[s.partie].valeur);
+  é.p.opération = s.fiches[s.partie].opération;
 
   v.erreurs = v.erreurquotient = v.nbréponses = v.nbaides = v.nboblique = 0;
   v.étape = Étape::résultat;

@@ -1,6 +1,8 @@
 #include "files/lessons.h"
 
+#include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "files/fields.h"
 #include "files/file_io.h"
@@ -39,38 +41,27 @@ const std::array<std::string, 4> lescatalogues = {
     "÷330÷336÷342÷348÷354÷360÷366÷372÷378÷384÷390÷396",
 };
 
-// Where each field of a 30-byte lesson record stands (0-based start, width).
-template <typename T> struct Champ {
-  std::array<T, 5> Session::*tableau;
-  std::size_t début, largeur;
-};
+} // namespace
 
-constexpr std::array<Champ<int16>, 7> champscourts = {{
-    {&Session::tabdécor, 0, 1},
-    {&Session::tabchampA, 1, 2},
-    {&Session::tabchampB, 3, 1},
-    {&Session::tabchampC, 4, 1},
-    {&Session::tabtypeleçon, 25, 2},
-    {&Session::tabopération, 27, 1},
-    {&Session::tabvaleur, 28, 1},
-}};
-
-constexpr std::array<Champ<int32>, 4> champslongs = {{
-    {&Session::tabmaximum1, 5, 5},
-    {&Session::tabminimum1, 10, 5},
-    {&Session::tabmaximum2, 15, 5},
-    {&Session::tabminimum2, 20, 5},
-}};
-
-template <typename T, std::size_t N>
-void rangerchamps(Session& s, const std::array<Champ<T>, N>& champs, int16 index) {
-  const std::string_view enregistrement = s.tamponleçon;
-  for (const Champ<T>& champ : champs)
-    (s.*champ.tableau)[static_cast<std::size_t>(index)] =
-        static_cast<T>(valeurchiffres(enregistrement.substr(champ.début, champ.largeur)));
+FicheLeçon lirefiche(std::string_view enregistrement) {
+  FicheLeçon fiche;
+  chaquechamp(fiche, [&](auto& champ, std::size_t début, std::size_t largeur, const char*) {
+    champ = static_cast<std::remove_reference_t<decltype(champ)>>(
+        valeurchiffres(enregistrement.substr(std::min(début, enregistrement.size()), largeur)));
+  });
+  return fiche;
 }
 
-} // namespace
+std::string écrirefiche(const FicheLeçon& fiche) {
+  std::string octets;
+  chaquechamp(fiche, [&](auto champ, std::size_t, std::size_t largeur, const char*) {
+    const std::string chiffres = std::to_string(champ);
+    octets += std::string(largeur - std::min(largeur, chiffres.size()), ' ') +
+              chiffres.substr(0, largeur);
+  });
+  octets.resize(tailleenregistrement, ' ');
+  return octets;
+}
 
 std::string cheminleçons(const Session& s) {
   return trouverfichier(s.dossierprogramme, nomfichierleçons);
@@ -95,8 +86,7 @@ int16 lireleçon(Session& s, int16 numéro, int16 bloc, int16& index) {
   s.tamponleçon = *octets;
 
   if (enregistrement) {
-    rangerchamps(s, champscourts, index);
-    rangerchamps(s, champslongs, index);
+    s.fiches[static_cast<std::size_t>(index)] = lirefiche(s.tamponleçon);
     ++index;
   }
   return s.travail1;

@@ -134,7 +134,7 @@ bool chargerleçon(Session& s, int16& index) {
   s.écranactif = 0;
   s.partie = 0;
   s.copierpartie();
-  s.décorleçon = s.tabdécor[0];
+  s.décorleçon = s.fiches[0].décor;
   return true;
 }
 
@@ -152,7 +152,8 @@ bool écartéeparpartdestables(Session& s) {
 
 // A composite lesson: its four part records land in entries 1 to 4.
 bool chargerparties(Session& s, int16& index) {
-  const auto parties = {s.tabmaximum1[0], s.tabminimum1[0], s.tabmaximum2[0], s.tabminimum2[0]};
+  const auto parties = {s.fiches[0].maximum1, s.fiches[0].minimum1, s.fiches[0].maximum2,
+                        s.fiches[0].minimum2};
   return std::all_of(parties.begin(), parties.end(),
                      [&](int32 partie) { return lireenregistrement(s, partie, index); });
 }
@@ -160,7 +161,7 @@ bool chargerparties(Session& s, int16& index) {
 // The tables game starts at the first fact not yet mastered, from 80 facts before the
 // lesson's last one; an anonymous user starts 15 facts before it.
 int16 départjeu(const Session& s) {
-  const int32 dernier = s.tabmaximum1[0];
+  const int32 dernier = s.fiches[0].maximum1;
   if (s.nom.empty())
     return static_cast<int16>(std::max<int32>(dernier - 15, 1));
   const int limite =
@@ -179,7 +180,7 @@ int16 premierbloc(const Session& s) {
   const int bloc = std::min((s.départtables + 9) / 30, nombreblocs - 4);
   if (s.typeleçon != typetablesjeu)
     return static_cast<int16>(bloc);
-  const int dernier = std::clamp<int32>((s.tabmaximum1[0] - 1) / 30, 0, nombreblocs - 1);
+  const int dernier = std::clamp<int32>((s.fiches[0].maximum1 - 1) / 30, 0, nombreblocs - 1);
   const int premierpossible = std::max(0, dernier - 3);
   return static_cast<int16>(bloc > dernier ? premierpossible : std::max(bloc, premierpossible));
 }
@@ -187,7 +188,7 @@ int16 premierbloc(const Session& s) {
 // Table lessons: four fact blocks; only the last read tells whether they are there.
 bool chargertables(Session& s, int16& index) {
   s.départtables =
-      s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.tabminimum1[0] - 10);
+      s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.fiches[0].minimum1 - 10);
   const int16 premier = premierbloc(s);
   for (int i = 0; i < 4; ++i) {
     lireleçon(s, static_cast<int16>(premier + i), blocfaits, index);
@@ -209,7 +210,7 @@ Issue préparer(Session& s) {
     return Issue::passée;
   if (écartéeparpartdestables(s))
     return Issue::écartée;
-  if (s.tabtypeleçon[0] == typecomposé && !chargerparties(s, index))
+  if (s.fiches[0].typeleçon == typecomposé && !chargerparties(s, index))
     return Issue::passée;
   const bool tables = s.typeleçon == typetablesexercice || s.typeleçon == typetablesjeu;
   if (tables && !chargertables(s, index))

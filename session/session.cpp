@@ -85,15 +85,15 @@ void Session::oublierélève() {
 }
 
 void Session::copierpartie() {
-  const auto p = static_cast<std::size_t>(partie);
-  champA = tabchampA[p];
-  champB = tabchampB[p];
-  champC = tabchampC[p];
-  maximum1 = tabmaximum1[p];
-  minimum1 = tabminimum1[p];
-  maximum2 = tabmaximum2[p];
-  minimum2 = tabminimum2[p];
-  typeleçon = tabtypeleçon[p];
+  const FicheLeçon& fiche = fiches[static_cast<std::size_t>(partie)];
+  champA = fiche.champA;
+  champB = fiche.champB;
+  champC = fiche.champC;
+  maximum1 = fiche.maximum1;
+  minimum1 = fiche.minimum1;
+  maximum2 = fiche.maximum2;
+  minimum2 = fiche.minimum2;
+  typeleçon = fiche.typeleçon;
 }
 
 void Session::remettrecompteurs() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "session/lesson_record.h"
 #include "session/random.h"
 #include "session/screens.h"
 
@@ -107,10 +108,9 @@ struct Session {
   flag finenregistrement = faux;
   int16 écranactif = 0;
 
-  // The lesson in progress: entry 0 is the lesson, entries 1 to 4 the parts of a composite one.
-  std::array<int16, 5> tabdécor{}, tabchampA{}, tabchampB{}, tabchampC{};
-  std::array<int32, 5> tabmaximum1{}, tabminimum1{}, tabmaximum2{}, tabminimum2{};
-  std::array<int16, 5> tabtypeleçon{}, tabopération{}, tabvaleur{};
+  // The lesson in progress: entry 0 is the lesson, entries 1 to 4 the parts of a composite one
+  // (the system's arrays tabdécor ... tabvaleur are fiches[entry].décor ... .valeur).
+  std::array<FicheLeçon, 5> fiches{};
   int16 partie = 0;
   int16 décorleçon = 0;
   int16 champA = 0, champB = 0, champC = 0;

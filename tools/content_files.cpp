@@ -19,41 +19,8 @@ constexpr std::size_t faitsparbloc = taillebloc / largeurfait;
 constexpr std::size_t nombrefaits = nombreblocs * faitsparbloc;
 constexpr long premièrepartie = nombreleçons + 1;
 
-// The fields of a record in their order, each right-aligned in its width; byte 30 stays blank.
-struct Champ {
-  long Ligneleçon::*valeur;
-  std::size_t largeur;
-  const char* nom;
-};
-constexpr std::array<Champ, 11> champsenregistrement{{
-    {&Ligneleçon::décor, 1, "décor"},
-    {&Ligneleçon::champA, 2, "champA"},
-    {&Ligneleçon::champB, 1, "champB"},
-    {&Ligneleçon::champC, 1, "champC"},
-    {&Ligneleçon::maximum1, 5, "maximum1"},
-    {&Ligneleçon::minimum1, 5, "minimum1"},
-    {&Ligneleçon::maximum2, 5, "maximum2"},
-    {&Ligneleçon::minimum2, 5, "minimum2"},
-    {&Ligneleçon::typeleçon, 2, "typeleçon"},
-    {&Ligneleçon::opération, 1, "opération"},
-    {&Ligneleçon::valeur, 1, "valeur"},
-}};
-
 std::string àdroite(const std::string& texte, std::size_t largeur) {
   return std::string(largeur - std::min(largeur, texte.size()), ' ') + texte;
-}
-
-std::string enregistrement(const Ligneleçon& l) {
-  std::string octets;
-  for (const Champ& champ : champsenregistrement) {
-    const std::string chiffres = std::to_string(l.*champ.valeur);
-    if (chiffres.size() > champ.largeur)
-      throw Erreursource("record " + std::to_string(l.numéro) + ": " + champ.nom + " " + chiffres +
-                         " does not fit in " + std::to_string(champ.largeur) + " bytes");
-    octets += àdroite(chiffres, champ.largeur);
-  }
-  octets.resize(tailleenregistrement, ' ');
-  return octets;
 }
 
 Session sessioncatalogue() {
@@ -141,15 +108,16 @@ std::string nomenregistrement(long numéro) {
 
 // What a teacher needs beside the description: the parts of a review, the facts of a table lesson.
 std::string précision(const Ligneleçon& l) {
-  if (l.typeleçon == typecomposé)
+  if (l.fiche.typeleçon == typecomposé)
     return "Parties : " +
-           énumération({nomenregistrement(l.maximum1), nomenregistrement(l.minimum1),
-                        nomenregistrement(l.maximum2), nomenregistrement(l.minimum2)}) +
+           énumération({nomenregistrement(l.fiche.maximum1), nomenregistrement(l.fiche.minimum1),
+                        nomenregistrement(l.fiche.maximum2), nomenregistrement(l.fiche.minimum2)}) +
            ".";
-  if (l.typeleçon == typetablesexercice)
-    return "Faits " + nombre(l.minimum1) + " à " + nombre(l.maximum1) + " de l'annexe 2.";
-  if (l.typeleçon == typetablesjeu)
-    return "Faits de l'annexe 2 jusqu'au fait " + nombre(l.maximum1) + ".";
+  if (l.fiche.typeleçon == typetablesexercice)
+    return "Faits " + nombre(l.fiche.minimum1) + " à " + nombre(l.fiche.maximum1) +
+           " de l'annexe 2.";
+  if (l.fiche.typeleçon == typetablesjeu)
+    return "Faits de l'annexe 2 jusqu'au fait " + nombre(l.fiche.maximum1) + ".";
   return {};
 }
 
@@ -263,7 +231,7 @@ std::string fichierleçons(const Sources& sources) {
   std::vector<std::string> enregistrements(static_cast<std::size_t>(dernier),
                                            std::string(tailleenregistrement, ' '));
   for (const Ligneleçon& l : sources.leçons)
-    enregistrements[static_cast<std::size_t>(l.numéro - 1)] = enregistrement(l);
+    enregistrements[static_cast<std::size_t>(l.numéro - 1)] = écrirefiche(l.fiche);
   for (const std::string& e : enregistrements)
     contenu += e;
   return contenu;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "files/cp1252.h"
 #include "files/file_io.h"
+#include "files/lessons.h"
 
 namespace abaquix::contenu {
 
@@ -109,11 +111,15 @@ std::vector<Ligneleçon> lireleçons(std::string_view texte) {
     Ligneleçon l;
     l.numéro = nombre(c[0], où);
     l.symbole = versoctets(c[1], où);
-    long* const valeurs[] = {&l.décor,     &l.champA,    &l.champB,   &l.champC,
-                             &l.maximum1,  &l.minimum1,  &l.maximum2, &l.minimum2,
-                             &l.typeleçon, &l.opération, &l.valeur};
-    for (std::size_t k = 0; k < std::size(valeurs); ++k)
-      *valeurs[k] = nombre(c[k + 2], où);
+    std::size_t colonne = 2;
+    chaquechamp(l.fiche, [&](auto& champ, std::size_t, std::size_t largeur, const char* nom) {
+      const long valeur = nombre(c[colonne++], où);
+      const std::string chiffres = std::to_string(valeur);
+      if (chiffres.size() > largeur)
+        throw Erreursource(où + ": " + nom + " " + chiffres + " does not fit in " +
+                           std::to_string(largeur) + " bytes");
+      champ = static_cast<std::remove_reference_t<decltype(champ)>>(valeur);
+    });
     l.description = versoctets(c[13], où);
     lignes.push_back(std::move(l));
   });

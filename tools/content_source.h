@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/lesson_record.h"
+
 namespace abaquix::contenu {
 
 // A source that cannot be turned into shipped content; the build stops on it.
@@ -17,13 +19,12 @@ struct Erreursource : std::runtime_error {
 // UTF-8 text as cp1252 bytes; a character cp1252 lacks is an error, never a silent "?".
 std::string versoctets(std::string_view utf8, std::string_view où);
 
-// One row of the lessons table: the eleven record fields, in their order in the record.
+// One row of the lessons table: the record's number and the eleven fields, each checked to fit
+// its width in the record.
 struct Ligneleçon {
   long numéro = 0;
   std::string symbole; // the catalogue symbol, or "partie" for a part record
-  long décor = 0, champA = 0, champB = 0, champC = 0;
-  long maximum1 = 0, minimum1 = 0, maximum2 = 0, minimum2 = 0;
-  long typeleçon = 0, opération = 0, valeur = 0;
+  FicheLeçon fiche;
   std::string description;
 };
 

@@ -23,16 +23,76 @@ namespace {
 // Fields whose tests refuse most draws.
 struct Exigeant {
   const char* nom;
-  test::Champs champs;
+  FicheLeçon champs;
 };
 
 const Exigeant exigeants[] = {
-    {"three carries in 4 + 3 digits", {19, 3, 3, 1, 9999, 1000, 999, 100, 1}},
-    {"three borrows, none from a 0", {22, 3, 3, 1, 99990, 10000, 9999, 1000, 2}},
-    {"at most one digit product of 10 or more, 3 x 2 digits", {25, 0, 1, 1, 999, 100, 99, 11, 3}},
-    {"two 0 digits in a 3-digit quotient", {29, 5, 1, 3, 999, 100, 9, 5, 4}},
-    {"sharing in at most 5 rows", {6, 1, 3, 1, 20, 2, 9, 2, 4}},
-    {"three terms with a narrow result", {13, 0, 0, 1, 20, 1, 22, 18, 6}},
+    {"three carries in 4 + 3 digits",
+     {.champA = 3,
+      .champB = 3,
+      .champC = 1,
+      .maximum1 = 9999,
+      .minimum1 = 1000,
+      .maximum2 = 999,
+      .minimum2 = 100,
+      .typeleçon = 19,
+      .opération = 1,
+      .valeur = 3}},
+    {"three borrows, none from a 0",
+     {.champA = 3,
+      .champB = 3,
+      .champC = 1,
+      .maximum1 = 99990,
+      .minimum1 = 10000,
+      .maximum2 = 9999,
+      .minimum2 = 1000,
+      .typeleçon = 22,
+      .opération = 2,
+      .valeur = 3}},
+    {"at most one digit product of 10 or more, 3 x 2 digits",
+     {.champA = 0,
+      .champB = 1,
+      .champC = 1,
+      .maximum1 = 999,
+      .minimum1 = 100,
+      .maximum2 = 99,
+      .minimum2 = 11,
+      .typeleçon = 25,
+      .opération = 3,
+      .valeur = 3}},
+    {"two 0 digits in a 3-digit quotient",
+     {.champA = 5,
+      .champB = 1,
+      .champC = 3,
+      .maximum1 = 999,
+      .minimum1 = 100,
+      .maximum2 = 9,
+      .minimum2 = 5,
+      .typeleçon = 29,
+      .opération = 4,
+      .valeur = 3}},
+    {"sharing in at most 5 rows",
+     {.champA = 1,
+      .champB = 3,
+      .champC = 1,
+      .maximum1 = 20,
+      .minimum1 = 2,
+      .maximum2 = 9,
+      .minimum2 = 2,
+      .typeleçon = 6,
+      .opération = 4,
+      .valeur = 3}},
+    {"three terms with a narrow result",
+     {.champA = 0,
+      .champB = 0,
+      .champC = 1,
+      .maximum1 = 20,
+      .minimum1 = 1,
+      .maximum2 = 22,
+      .minimum2 = 18,
+      .typeleçon = 13,
+      .opération = 6,
+      .valeur = 3}},
 };
 
 struct Mesure {
@@ -87,7 +147,7 @@ std::vector<Mesure> mesurerleçonslivrées(const std::string& dossier) {
     s.dossierprogramme = dossier;
     if (!test::ouvrirlivrée(s, écrans, n, "exercice"))
       continue;
-    const bool composée = s.tabtypeleçon[0] == 0;
+    const bool composée = s.fiches[0].typeleçon == 0;
     for (int partie = composée ? 1 : 0; partie <= (composée ? 4 : 0); ++partie) {
       s.partie = static_cast<int16>(partie);
       s.copierpartie();
@@ -98,7 +158,7 @@ std::vector<Mesure> mesurerleçonslivrées(const std::string& dossier) {
                               (s.champC > 0 || s.typeleçon == 15 || s.typeleçon == 16
                                    ? std::string()
                                    : " (kept problem)");
-      mesures.push_back(mesurer(s, s.tabopération[k], nom));
+      mesures.push_back(mesurer(s, s.fiches[k].opération, nom));
     }
   }
   return mesures;

@@ -58,7 +58,8 @@ void mesurerrobot() {
     for (int16 n = 1; n <= 400; ++n) {
       s.techniquesoustraction = s.techniquemultiplication = technique;
       if (!test::ouvrirpourlerobot(s, écrans, n, 27) ||
-          std::none_of(s.tabtypeleçon.begin(), s.tabtypeleçon.end(), écrite))
+          std::none_of(s.fiches.begin(), s.fiches.end(),
+                       [&](const FicheLeçon& f) { return écrite(f.typeleçon); }))
         continue;
       ÉcranExercice é(s, horloge, mesure);
       ÉlèveRobot robot(é);

@@ -88,7 +88,7 @@ protected:
   // lesson's facts (the last 16 for an anonymous user, the last 36 above lesson 315), whose
   // facts before the blocks it refuses, and its walk through the facts not yet mastered.
   std::set<int> faitsdujeu(int leçon, bool identifié) const {
-    int dernier = s.tabmaximum1[0];
+    int dernier = s.fiches[0].maximum1;
     if (s.premierfait + 118 < dernier)
       dernier = std::min(s.premierfait + 118, dernierfaitdujeu);
     int base = s.premierfait, étendue = dernier - s.premierfait + 1;
@@ -110,10 +110,11 @@ protected:
   void vérifierjeu(int leçon, int16 opération, bool identifié) {
     const std::set<int> posés = faitsdujeu(leçon, identifié);
     EXPECT_GE(static_cast<int>(posés.size()), faitsminimum);
-    EXPECT_TRUE(posés.count(s.tabmaximum1[0])) << "its last fact is never asked";
+    EXPECT_TRUE(posés.count(s.fiches[0].maximum1)) << "its last fact is never asked";
     for (const int f : posés)
       EXPECT_EQ(lu(f), faits[static_cast<std::size_t>(f - 1)]) << "fact " << f;
-    EXPECT_EQ(opérationdufait(faits[static_cast<std::size_t>(s.tabmaximum1[0] - 1)]), opération);
+    EXPECT_EQ(opérationdufait(faits[static_cast<std::size_t>(s.fiches[0].maximum1 - 1)]),
+              opération);
   }
 };
 

@@ -24,12 +24,9 @@ inline std::string fichierlivré(const std::string& nom) {
   return lirefichier(dossierprogramme + nom).value_or(std::string());
 }
 
-// The eleven fields of one record, as lireleçon gives them.
-struct Fiche {
+// The eleven fields of one record, as lireleçon gives them, and the record's number.
+struct Fiche : FicheLeçon {
   int numéro = 0;
-  int16 décor = 0, champA = 0, champB = 0, champC = 0;
-  int32 maximum1 = 0, minimum1 = 0, maximum2 = 0, minimum2 = 0;
-  int16 typeleçon = 0, opération = 0, valeur = 0;
 
   // The record numbers of a composite lesson's four parts, in the order they are worked.
   std::vector<int> parties() const { return {maximum1, minimum1, maximum2, minimum2}; }
@@ -41,9 +38,7 @@ inline std::optional<Fiche> lirefiche(Session& s, int numéro) {
   if (lireleçon(s, static_cast<int16>(numéro), enregistrementleçon, index) != 0 ||
       s.tamponleçon.find_first_not_of(' ') == std::string::npos)
     return std::nullopt;
-  return Fiche{numéro,           s.tabdécor[0],     s.tabchampA[0],    s.tabchampB[0],
-               s.tabchampC[0],   s.tabmaximum1[0],  s.tabminimum1[0],  s.tabmaximum2[0],
-               s.tabminimum2[0], s.tabtypeleçon[0], s.tabopération[0], s.tabvaleur[0]};
+  return Fiche{s.fiches[0], numéro};
 }
 
 inline Session sessionprogramme() {

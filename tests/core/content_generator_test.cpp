@@ -61,7 +61,7 @@ protected:
     s.partie = partie;
     s.copierpartie();
     Problème p;
-    p.opération = s.tabopération[static_cast<std::size_t>(partie)];
+    p.opération = s.fiches[static_cast<std::size_t>(partie)].opération;
     long tirages = 0;
     for (int i = 0; i < problèmesparpartie; ++i) {
       const Hasard avant = s.hasard;

@@ -110,3 +110,31 @@ TEST_F(DriverTest, AnAnswerToAnUnownedStepAsksTheResultAgain) {
   EXPECT_EQ(é.s.pointspossibles, é.v.valeur) << "the exercise ends on its result";
 #endif
 }
+
+// A run of successes brings two aircraft at a time from the third: each one due flies in, the
+// second after the first, whatever the scenery (parachutists or balloons).
+TEST_F(DriverTest, EveryAircraftDueFliesIn) {
+  for (const int16 décor : {int16{1}, int16{2}}) {
+    SCOPED_TRACE(testing::Message() << "scenery " << décor);
+    test::Champs c = test::champsdutype(4);
+    c.valeur = 6;
+    leçon(c, décor);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    // Without an error: one aircraft, one, then two at a time; a group of four is never overrun.
+    for (const int arrivés : {1, 2, 4, 6, 8}) {
+      ASSERT_GE(écran.page.focus, 0);
+      robot.répondre(true);
+      robot.animer();
+      for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(écran.page.Image_ballon[i].y >= 0, i < arrivés)
+            << "aircraft " << i << " after " << arrivés << " due";
+      // Those of a group not yet full fly on: each set off from 370 - 87 k (k its place in the
+      // group) and took six steps of 10 pixels right and down to the top of the screen.
+      for (int i = arrivés / 4 * 4; i < arrivés; ++i)
+        EXPECT_DOUBLE_EQ(écran.page.Image_ballon[i].x, 370 - 87 * (i % 4) + 50) << "aircraft " << i;
+    }
+    EXPECT_TRUE(écran.page.Command1.visible) << "the eighth aircraft ends the lesson";
+  }
+}

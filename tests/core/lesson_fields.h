@@ -8,31 +8,31 @@
 
 namespace abaquix::test {
 
-struct Champs {
-  int16 typeleçon = 4;
-  int16 champA = 2, champB = 2, champC = 1;
-  int32 maximum1 = 5, minimum1 = 1, maximum2 = 10, minimum2 = 2;
-  int16 opération = 1, valeur = 3;
+// A lesson record with fields that give problems: sums of type 4 worth 3 points unless a test
+// says otherwise.
+struct Champs : FicheLeçon {
+  Champs()
+      : FicheLeçon{.champA = 2,
+                   .champB = 2,
+                   .champC = 1,
+                   .maximum1 = 5,
+                   .minimum1 = 1,
+                   .maximum2 = 10,
+                   .minimum2 = 2,
+                   .typeleçon = 4,
+                   .opération = 1,
+                   .valeur = 3} {}
 };
 
-inline void mettrepartie(Session& s, int index, const Champs& c) {
-  s.tabtypeleçon[index] = c.typeleçon;
-  s.tabchampA[index] = c.champA;
-  s.tabchampB[index] = c.champB;
-  s.tabchampC[index] = c.champC;
-  s.tabmaximum1[index] = c.maximum1;
-  s.tabminimum1[index] = c.minimum1;
-  s.tabmaximum2[index] = c.maximum2;
-  s.tabminimum2[index] = c.minimum2;
-  s.tabopération[index] = c.opération;
-  s.tabvaleur[index] = c.valeur;
+inline void mettrepartie(Session& s, int index, const FicheLeçon& c) {
+  s.fiches[static_cast<std::size_t>(index)] = c;
 }
 
 // A simple lesson in entry 0, as the sequencer opens it (work variables cleared).
-inline void mettreleçon(Session& s, const Champs& c, int16 décor, int16 numéro) {
+inline void mettreleçon(Session& s, const FicheLeçon& c, int16 décor, int16 numéro) {
   s.effacertravail();
   mettrepartie(s, 0, c);
-  s.tabdécor[0] = décor;
+  s.fiches[0].décor = décor;
   s.leçon = numéro;
   s.partie = 0;
   s.copierpartie();

@@ -93,11 +93,11 @@ TEST_F(LessonRobotTest, APupilWhoNeverErrsFinishesEveryTypeWith100) {
 }
 
 TEST_F(LessonRobotTest, ACompositeLessonTakesItsPartsInTurn) {
-  s.tabtypeleçon[0] = 0;
+  s.fiches[0].typeleçon = 0;
   const int16 types[] = {4, 8, 13, 16};
   for (int partie = 1; partie <= 4; ++partie)
     mettrepartie(partie, champsdutype(types[partie - 1]));
-  s.tabvaleur[1] = 6;
+  s.fiches[1].valeur = 6;
   s.leçon = 40;
   s.partie = 0;
   s.décorleçon = 2;
@@ -394,7 +394,7 @@ TEST_F(LessonRobotTest, ALessonNoProblemCanSatisfyIsPassedOver) {
     SCOPED_TRACE(cas.nom);
     leçon(cas.champs, 1, 9);
     if (cas.composée) {
-      s.tabtypeleçon[0] = 0;
+      s.fiches[0].typeleçon = 0;
       for (int partie = 1; partie <= 4; ++partie)
         mettrepartie(partie, champsdutype(partie == 2 ? 15 : 4));
       s.blocstables.fill({});
@@ -444,13 +444,11 @@ protected:
   void écrirefichier(const std::map<int, Champs>& leçons, const std::map<int, long>& décors = {}) {
     std::string contenu = faitsdestables();
     for (int n = 1; n <= 400; ++n) {
-      test::Enregistrement e;
+      FicheLeçon e;
       const auto trouvée = leçons.find(n);
       if (trouvée != leçons.end()) {
-        const Champs& c = trouvée->second;
-        const long décor = décors.count(n) != 0 ? décors.at(n) : 1;
-        e = {décor,      c.champA,   c.champB,    c.champC,    c.maximum1, c.minimum1,
-             c.maximum2, c.minimum2, c.typeleçon, c.opération, c.valeur};
+        e = trouvée->second;
+        e.décor = static_cast<int16>(décors.count(n) != 0 ? décors.at(n) : 1);
       }
       contenu += test::enregistrement(e);
     }

@@ -3,22 +3,18 @@
 
 #include <string>
 
-namespace abaquix::test {
+#include "session/lesson_record.h"
 
-struct Enregistrement {
-  long décor = 0, champA = 0, champB = 0, champC = 0;
-  long maximum1 = 0, minimum1 = 0, maximum2 = 0, minimum2 = 0;
-  long typeleçon = 0, opération = 0, valeur = 0;
-  bool operator==(const Enregistrement&) const = default;
-};
+namespace abaquix::test {
 
 inline std::string àdroite(long valeur, std::size_t largeur) {
   const std::string chiffres = std::to_string(valeur);
   return std::string(largeur - chiffres.size(), ' ') + chiffres;
 }
 
-// The 30 bytes of a record, each field right-aligned in its width, byte 30 a space.
-inline std::string enregistrement(const Enregistrement& e) {
+// The 30 bytes of a record, each field right-aligned in its width, byte 30 a space: written
+// here from the file's layout, apart from the program's own writer.
+inline std::string enregistrement(const FicheLeçon& e) {
   return àdroite(e.décor, 1) + àdroite(e.champA, 2) + àdroite(e.champB, 1) + àdroite(e.champC, 1) +
          àdroite(e.maximum1, 5) + àdroite(e.minimum1, 5) + àdroite(e.maximum2, 5) +
          àdroite(e.minimum2, 5) + àdroite(e.typeleçon, 2) + àdroite(e.opération, 1) +
@@ -26,9 +22,12 @@ inline std::string enregistrement(const Enregistrement& e) {
 }
 
 // A record whose every field says which lesson it is.
-inline Enregistrement enregistrementdelaleçon(long n) {
-  return {n % 3,     n % 100, n % 10, (n / 10) % 10, n * 100 + 99, n,
-          99999 - n, n % 7,   n % 17, n % 5,         n % 9 + 1};
+inline FicheLeçon enregistrementdelaleçon(long n) {
+  const auto court = [](long v) { return static_cast<std::int16_t>(v); };
+  const auto entier = [](long v) { return static_cast<std::int32_t>(v); };
+  return {court(n % 3),         court(n % 100), court(n % 10),     court((n / 10) % 10),
+          entier(n * 100 + 99), entier(n),      entier(99999 - n), entier(n % 7),
+          court(n % 17),        court(n % 5),   court(n % 9 + 1)};
 }
 
 // Fact f is a six-character text such as "7x8=56"; here it names its own number.

@@ -15,20 +15,16 @@ namespace {
 
 class LessonsFileTest : public AvecDossierProgramme {
 protected:
-  Enregistrement champslus(std::size_t i) const {
-    return {s.tabdécor[i],     s.tabchampA[i],    s.tabchampB[i],   s.tabchampC[i],
-            s.tabmaximum1[i],  s.tabminimum1[i],  s.tabmaximum2[i], s.tabminimum2[i],
-            s.tabtypeleçon[i], s.tabopération[i], s.tabvaleur[i]};
-  }
+  FicheLeçon champslus(std::size_t i) const { return s.fiches[i]; }
 };
 
 } // namespace
 
-namespace abaquix::test {
-void PrintTo(const Enregistrement& e, std::ostream* os) {
-  *os << '"' << enregistrement(e) << '"';
+namespace abaquix {
+void PrintTo(const FicheLeçon& e, std::ostream* os) {
+  *os << '"' << test::enregistrement(e) << '"';
 }
-} // namespace abaquix::test
+} // namespace abaquix
 
 TEST_F(LessonsFileTest, ReadsEachRecordAndBlockAtItsBytes) {
   const std::string contenu = octetsauhasard(13620, 7);
@@ -58,10 +54,32 @@ TEST_F(LessonsFileTest, EveryLessonRecordFillsItsEntryAndIndexGrows) {
   }
 }
 
+// The writer the content builder uses lays each field right-aligned at its place, byte 30 blank,
+// and the reader gives the fields back.
+TEST_F(LessonsFileTest, ARecordIsWrittenAtTheFileLayoutAndReadBack) {
+  for (const long n : {1L, 37L, 99L, 400L}) {
+    const FicheLeçon fiche = enregistrementdelaleçon(n);
+    EXPECT_EQ(écrirefiche(fiche), enregistrement(fiche)) << "lesson " << n;
+    EXPECT_EQ(lirefiche(écrirefiche(fiche)), fiche) << "lesson " << n;
+  }
+  const FicheLeçon pleine{.décor = 9,
+                          .champA = 99,
+                          .champB = 9,
+                          .champC = 9,
+                          .maximum1 = 99999,
+                          .minimum1 = 99999,
+                          .maximum2 = 99999,
+                          .minimum2 = 99999,
+                          .typeleçon = 99,
+                          .opération = 9,
+                          .valeur = 9};
+  EXPECT_EQ(écrirefiche(pleine), std::string(29, '9') + " ") << "every field at its widest";
+}
+
 TEST_F(LessonsFileTest, FieldsIgnoreSpacesAndStopAtOtherCharacters) {
   struct Cas {
     std::string champs; // the 30 bytes, fields separated by "|" for the reader of this test
-    Enregistrement attendu;
+    FicheLeçon attendu;
   };
   const Cas cas[] = {
       {"1|12|3|4|56789|01234|56789|01234|12|3|4| ",
@@ -83,22 +101,22 @@ TEST_F(LessonsFileTest, FieldsIgnoreSpacesAndStopAtOtherCharacters) {
 TEST_F(LessonsFileTest, EmptyRecordIsBlankWithZeroFields) {
   dossier.écrire("lecons.abq", fichierleçons().replace(1620 + 29 * 30, 30, 30, ' '));
   int16 index = 3;
-  s.tabvaleur[3] = 9;
+  s.fiches[3].valeur = 9;
   EXPECT_EQ(lireleçon(s, 30, 0, index), 0);
   EXPECT_EQ(s.tamponleçon, std::string(30, ' '));
-  EXPECT_EQ(champslus(3), Enregistrement{});
+  EXPECT_EQ(champslus(3), FicheLeçon{});
   EXPECT_EQ(index, 4);
 }
 
 TEST_F(LessonsFileTest, FactBlockLeavesArraysAndIndex) {
   dossier.écrire("lecons.abq", fichierleçons());
   int16 index = 2;
-  s.tabdécor[2] = 5;
+  s.fiches[2].décor = 5;
   EXPECT_EQ(lireleçon(s, 8, 1, index), 0);
   EXPECT_EQ(s.tamponleçon.substr(0, 6), "F 241=");
   EXPECT_EQ(s.tamponleçon.substr(174), "F 270=");
   EXPECT_EQ(index, 2);
-  EXPECT_EQ(s.tabdécor[2], 5);
+  EXPECT_EQ(s.fiches[2].décor, 5);
 }
 
 TEST_F(LessonsFileTest, ReadingPastTheEndGivesSpaces) {
@@ -119,11 +137,11 @@ TEST_F(LessonsFileTest, ReadingPastTheEndGivesSpaces) {
 
 TEST_F(LessonsFileTest, MissingFileFailsAndIsNeverCreated) {
   int16 index = 1;
-  s.tabdécor[1] = 2;
+  s.fiches[1].décor = 2;
   EXPECT_EQ(lireleçon(s, 1, 0, index), 1);
   EXPECT_EQ(s.travail1, 1);
   EXPECT_EQ(index, 1);
-  EXPECT_EQ(s.tabdécor[1], 2);
+  EXPECT_EQ(s.fiches[1].décor, 2);
   EXPECT_EQ(lireleçon(s, 1, 1, index), 1);
   EXPECT_FALSE(fichierexiste(dossier.chemin("lecons.abq")));
 }
@@ -157,8 +175,8 @@ TEST_F(LessonsFileTest, RandomAndTruncatedFilesNeverFailTheReader) {
         int16 index = static_cast<int16>(n % 5);
         ASSERT_EQ(lireleçon(s, n, 0, index), 0);
         ASSERT_EQ(s.tamponleçon.size(), 30u);
-        EXPECT_TRUE(s.tabmaximum1[static_cast<std::size_t>(n % 5)] >= 0 &&
-                    s.tabmaximum1[static_cast<std::size_t>(n % 5)] <= 99999);
+        EXPECT_TRUE(s.fiches[static_cast<std::size_t>(n % 5)].maximum1 >= 0 &&
+                    s.fiches[static_cast<std::size_t>(n % 5)].maximum1 <= 99999);
         ASSERT_EQ(lireleçon(s, static_cast<int16>(n % 9), 1, index), 0);
         ASSERT_EQ(s.tamponleçon.size(), 180u);
       }

@@ -317,10 +317,13 @@ inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n, int16 d
   leçonsuivante(s);
   const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
                                   "ouvrir exercice") != écrans.appels.end();
-  const auto mental = [derniertype](int16 type) { return type >= 1 && type <= derniertype; };
-  const auto& types = s.tabtypeleçon;
+  const auto mental = [derniertype](const FicheLeçon& f) {
+    return f.typeleçon >= 1 && f.typeleçon <= derniertype;
+  };
+  const auto& fiches = s.fiches;
   return exercice &&
-         (types[0] == 0 ? std::all_of(types.begin() + 1, types.end(), mental) : mental(types[0]));
+         (fiches[0].typeleçon == 0 ? std::all_of(fiches.begin() + 1, fiches.end(), mental)
+                                   : mental(fiches[0]));
 }
 
 } // namespace abaquix::test

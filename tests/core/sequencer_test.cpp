@@ -17,8 +17,8 @@ constexpr int dernierenregistrement = 420; // part records may lie beyond lesson
 const std::vector<std::string> fermetures{"fermer identification", "fermer bilan",
                                           "fermer choixleçons", "fermer exercice", "fermer tables"};
 
-test::Enregistrement exercice(long décor = 1, long typeleçon = 3) {
-  test::Enregistrement e;
+FicheLeçon exercice(long décor = 1, long typeleçon = 3) {
+  FicheLeçon e;
   e.décor = décor;
   e.champA = 12;
   e.champB = 4;
@@ -28,8 +28,8 @@ test::Enregistrement exercice(long décor = 1, long typeleçon = 3) {
   return e;
 }
 
-test::Enregistrement composée(long p1, long p2, long p3, long p4) {
-  test::Enregistrement e = exercice(2, 0);
+FicheLeçon composée(long p1, long p2, long p3, long p4) {
+  FicheLeçon e = exercice(2, 0);
   e.maximum1 = p1;
   e.minimum1 = p2;
   e.maximum2 = p3;
@@ -37,8 +37,8 @@ test::Enregistrement composée(long p1, long p2, long p3, long p4) {
   return e;
 }
 
-test::Enregistrement tables(long typeleçon, long maximum1, long minimum1) {
-  test::Enregistrement e = exercice(3, typeleçon);
+FicheLeçon tables(long typeleçon, long maximum1, long minimum1) {
+  FicheLeçon e = exercice(3, typeleçon);
   e.maximum1 = maximum1;
   e.minimum1 = minimum1;
   return e;
@@ -48,7 +48,7 @@ test::Enregistrement tables(long typeleçon, long maximum1, long minimum1) {
 
 class SequencerTest : public test::AvecÉcrans {
 protected:
-  std::map<int, test::Enregistrement> enregistrements{
+  std::map<int, FicheLeçon> enregistrements{
       {1, exercice()},      {2, exercice(2, 7)},  {24, exercice(3, 5)}, {27, exercice(3, 5)},
       {30, exercice(3, 5)}, {33, exercice(3, 5)}, {145, exercice(3, 5)}};
   std::string faits = test::zonefaits();
@@ -214,9 +214,9 @@ TEST_F(SequencerTest, CompositeLessonLoadsItsFourParts) {
     enregistrements[p] = exercice(1, p - 400);
   suivante("010");
   EXPECT_EQ(s.leçon, 10);
-  EXPECT_EQ(s.tabtypeleçon[0], 0);
-  EXPECT_EQ((std::array<int16, 4>{s.tabtypeleçon[1], s.tabtypeleçon[2], s.tabtypeleçon[3],
-                                  s.tabtypeleçon[4]}),
+  EXPECT_EQ(s.fiches[0].typeleçon, 0);
+  EXPECT_EQ((std::array<int16, 4>{s.fiches[1].typeleçon, s.fiches[2].typeleçon,
+                                  s.fiches[3].typeleçon, s.fiches[4].typeleçon}),
             (std::array<int16, 4>{10, 11, 12, 13}));
   EXPECT_EQ(écrans.appels, ouverture("exercice"));
 }

@@ -18,6 +18,7 @@ TEST_F(SessionTest, InitialiserClearsThePupilAndHidesTheTotal) {
   s.nom = "Durand";
   s.leçon = 23;
   s.critère = 3;
+  écrans.totalvisible = true; // the total of the last pupil's lessons on show
   initialiser(s);
   EXPECT_EQ(s.progrès, std::string(405, '#'));
   EXPECT_EQ(s.maîtrisetables, std::string(254, '0'));

@@ -155,7 +155,7 @@ TEST_F(TablesRobotTest, FailuresAndTimeOutsGiveTheMarkAndDigitsOfTheRules) {
         tardives += g == Geste::tard ? 1 : 0;
     }
     EXPECT_EQ(static_cast<int>(robot.questions.size()),
-              questionsattendues(construction(s.tabdécor[0]).briques, échecs));
+              questionsattendues(construction(s.fiches[0].décor).briques, échecs));
     EXPECT_EQ(marque(), noteattendue(robot.questions));
     EXPECT_EQ(s.maîtrisetables, maîtriseaprès(avant, robot.questions));
     EXPECT_EQ(robot.tics, 13 * tardives) << "6 seconds and a half to answer";
@@ -262,7 +262,7 @@ TEST_F(TablesRobotTest, TheNextGameStartsWithTwoBricks) {
 TEST_F(TablesRobotTest, TheLastFactOfTheBlocksStaysInTheGame) {
   s.maîtrisetables.assign(taillemaîtrise, '5');
   ouvrir(120);
-  ASSERT_EQ(s.tabmaximum1[0], 120);
+  ASSERT_EQ(s.fiches[0].maximum1, 120);
   ASSERT_EQ(s.premierfait, 1);
   JeuTables j(s, horloge, mesure);
   RobotTables robot(j);

@@ -429,7 +429,8 @@ TEST_F(WrittenOperationsTest, EveryShippedWrittenOperationLessonEndsWith100) {
       SCOPED_TRACE(testing::Message() << "lesson " << n << ", technique " << technique);
       s.techniquesoustraction = s.techniquemultiplication = technique;
       if (!test::ouvrirpourlerobot(s, écrans, n, 27) ||
-          std::none_of(s.tabtypeleçon.begin(), s.tabtypeleçon.end(), écrite))
+          std::none_of(s.fiches.begin(), s.fiches.end(),
+                       [&](const FicheLeçon& f) { return écrite(f.typeleçon); }))
         break;
       ÉcranExercice écran(s, horloge, mesure);
       ÉlèveRobot robot(écran);

@@ -150,8 +150,8 @@ private slots:
 
   void aLessonWithoutProblemsGivesWayOnceLoaded() {
     préparer(1);
-    s->tabminimum1[0] = 9; // the first range upside down: no problem at all
-    s->tabmaximum1[0] = 5;
+    s->fiches[0].minimum1 = 9; // the first range upside down: no problem at all
+    s->fiches[0].maximum1 = 5;
     s->listeleçons = "007";
     écrans.appels.clear();
     Feuille4 feuille(*s, dessins, nullptr, &horloge);
