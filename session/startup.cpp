@@ -39,8 +39,8 @@ bool leçonsutilisables(const Session& s) {
   essai.dossierprogramme = s.dossierprogramme;
   for (int16 leçon = 1; leçon <= nombreleçons; ++leçon) {
     int16 index = 0;
-    if (lireleçon(essai, leçon, enregistrementleçon, index) != 0 || essai.tabtypeleçon[0] < 0 ||
-        essai.tabtypeleçon[0] > 30)
+    if (lireleçon(essai, leçon, enregistrementleçon, index) != 0 || essai.fiches[0].typeleçon < 0 ||
+        essai.fiches[0].typeleçon > 30)
       return false;
   }
   return true;

@@ -172,9 +172,11 @@ TEST_F(WrittenOperationsTest, PlannedErrorsAtEveryQuestionEndWithTheMarkOfTheirP
       std::set<Étape> sortes = attendues->second;
       if (!technique && type >= 22 && type <= 23)
         sortes.insert(Étape::petitun);
-      for (const Étape étape : sortes)
-        if (!(technique && type >= 25 && étape == Étape::zéroécrit))
+      for (const Étape étape : sortes) {
+        if (!(technique && type >= 25 && étape == Étape::zéroécrit)) {
           EXPECT_TRUE(essayées.count(étape)) << "step " << numéro(étape) << " never asked";
+        }
+      }
     }
 }
 
