@@ -470,6 +470,14 @@ void effflèche(ÉcranExercice& é) {
     é.page.Line1[i].visible = false;
 }
 
+void oblique(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  constexpr int premier = 6, nombre = 10; // Line1(6..15); lines 0 to 5 are the arrows'
+  Élément& trait = é.page.Line1[premier + v.nboblique % nombre];
+  montrerligne(é.page, trait, v.px, v.py, v.px + 24, v.py + 22);
+  v.nboblique = static_cast<int16>((v.nboblique + 1) % nombre);
+}
+
 void flèche3(ÉcranExercice& é, double x) {
   const VariablesÉcran& v = é.v;
   const double X = (v.coldépart + 3 * é.p.colaux) * v.largeurcase;

@@ -40,6 +40,8 @@ void effacecercle(ÉcranExercice& é);
 void flèche3(ÉcranExercice& é, double x);
 void flèchebas(ÉcranExercice& é);
 void effflèche(ÉcranExercice& é);
+// One crossing stroke from (`px`, `py`), with the next of the ten tick lines, in turn.
+void oblique(ÉcranExercice& é);
 
 // Splits `textefait` into the problem's terms and builds `énoncé`.
 void espace2(ÉcranExercice& é);

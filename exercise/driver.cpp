@@ -7,6 +7,7 @@
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
+#include "exercise/walkthroughs/division.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -263,6 +264,11 @@ void présentercolonnes(ÉcranExercice& é) {
   demanderrésultat(é, 0);
 }
 
+// Types 28 to 30: the long division, guided step by step.
+void présenterdivision(ÉcranExercice& é) {
+  division(é, EntréeDivision::nouvelle, 0);
+}
+
 using Présentation = void (*)(ÉcranExercice&);
 
 Présentation présentation(int16 type) {
@@ -278,7 +284,9 @@ Présentation présentation(int16 type) {
     return présenterproduit;
   if (type == 15 || type == 16)
     return présenterfait;
-  if (type >= 19 && type <= 30)
+  if (type >= 28 && type <= 30)
+    return présenterdivision;
+  if (type >= 19 && type <= 27)
     return présentercolonnes;
   return présenterimages;
 }
@@ -752,11 +760,23 @@ void suiteaprèsrécompense(ÉcranExercice& é) {
 void réponse(ÉcranExercice& é, int16& événement) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
+  if (v.étape == Étape::exercicefini) {
+    finexercice(é);
+    return;
+  }
+  if (page.Command2[0].visible) {
+    division(é, EntréeDivision::ouinon, 0);
+    return;
+  }
   v.saisie.clear();
   for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
     v.saisie += page.Text1[i].texte;
   if (v.étape != Étape::résultat) {
     événement = v.saisie.empty() ? int16{-2} : court(valeurde(v.saisie));
+    if (const auto entrée = entréedivision(v.étape)) {
+      division(é, *entrée, événement);
+      return;
+    }
     for (const QuestionÉtape& q : questions)
       if (q.étape == v.étape) {
         q.question(é, événement);

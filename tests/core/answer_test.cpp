@@ -70,7 +70,7 @@ TEST_F(AnswerTest, BoxesArePlacedByMode) {
 // Until their walkthroughs, written operations ask their result as one answer: a box under
 // each column, the last under the units of the terms, whatever the number of digits.
 TEST_F(AnswerTest, TheBoxesOfAWrittenResultStandUnderItsColumns) {
-  for (int16 type = 19; type <= 30; ++type) {
+  for (int16 type = 19; type <= 27; ++type) {
     SCOPED_TRACE(testing::Message() << "type " << type);
     leçon(test::champsdutype(type), 1, type);
     ÉcranExercice écran(s, horloge, mesure);
@@ -252,13 +252,25 @@ TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
     int16 réponse;
   };
   é.v.étape = Étape::estimation; // a question of a division walkthrough
+  const auto montrerboutons = [this](bool visibles) {
+    for (Élément& bouton : é.page.Command2)
+      bouton.visible = visibles;
+  };
   for (const Cas cas : {Cas{'o', 0}, Cas{'O', 0}, Cas{'n', 1}, Cas{'N', 1}, Cas{'x', -7}}) {
     s.travail1 = -7;
+    montrerboutons(true);
     Command2_KeyPress(é, 0, cas.touche);
     EXPECT_EQ(s.travail1, cas.réponse) << cas.touche;
   }
+  montrerboutons(true);
   Command2_Click(é, 1);
   EXPECT_EQ(s.travail1, 1);
+  EXPECT_FALSE(é.page.Command2[0].visible) << "the answer hides the buttons";
+  s.travail1 = -7;
+  for (const char touche : {'o', 'N'})
+    Command2_KeyPress(é, 1, touche);
+  Command2_Click(é, 0);
+  EXPECT_EQ(s.travail1, -7) << "hidden buttons answer nothing";
 }
 
 TEST_F(AnswerTest, TheCloudLosesAPointPerErrorThenFliesAway) {
