@@ -247,8 +247,6 @@ struct VariablesÉcran {
   int16 limitechiffres = 0;
   int16 coldébut = 0;
   std::string textediviseur;
-  int16 coldividende = 0;
-  int16 colcadre = 0;
   int16 longreste = 0;
   std::string textereste;
   int16 rangreste = 0;

@@ -111,45 +111,49 @@ void flèchequotientàgauche(ÉcranExercice& é) {
   trait(é, 3, c + 2, 94, c + 18, 99);
 }
 
+// The divisor right of the dividend, the quotient under it.
 constexpr Disposition division1{
-    6,
-    [](int16 chiffres) { return court(17 - colonneschiffre * chiffres); },
-    [](int16) { return int16{18}; },
-    {224, 76, 4, 36},
-    [](int16) {
-      return Rectangle{224, 112, 76, 4};
-    },
-    18,
-    10,
-    75,
-    -2,
-    false,
-    flèchequotientàdroite,
-    [](const ÉcranExercice&) { return 235.0; },
-    170,
-    100,
-    172,
+    .rangée = 6,
+    .coldividende = [](int16 chiffres) { return court(17 - colonneschiffre * chiffres); },
+    .coldiviseur = [](int16) { return int16{18}; },
+    .barreverticale = {224, 76, 4, 36},
+    .barrehorizontale =
+        [](int16) {
+          return Rectangle{224, 112, 76, 4};
+        },
+    .colquotient = 18,
+    .rangquotient = 10,
+    .ycadre = 75,
+    .décalagemoins = -2,
+    .défilementàlabaisse = false,
+    .flèchequotient = flèchequotientàdroite,
+    .xreste = [](const ÉcranExercice&) { return 235.0; },
+    .yreste = 170,
+    .xcopie = 100,
+    .ycopie = 172,
 };
 
+// The divisor left of the dividend, a bar over the dividend, the quotient above it.
 constexpr Disposition division2{
-    9,
-    [](int16) { return int16{10}; },
-    [](int16 chiffres) { return court(9 - colonneschiffre * chiffres); },
-    {118, 112, 4, 36},
-    [](int16 chiffres) {
-      return Rectangle{118, 112, std::max(86.0, largeurchiffre * chiffres + 8.0), 4};
-    },
-    10,
-    6,
-    114,
-    -1,
-    true,
-    flèchequotientàgauche,
+    .rangée = 9,
+    .coldividende = [](int16) { return int16{10}; },
+    .coldiviseur = [](int16 chiffres) { return court(9 - colonneschiffre * chiffres); },
+    .barreverticale = {118, 112, 4, 36},
+    .barrehorizontale =
+        [](int16 chiffres) {
+          return Rectangle{118, 112, std::max(86.0, largeurchiffre * chiffres + 8.0), 4};
+        },
+    .colquotient = 10,
+    .rangquotient = 6,
+    .ycadre = 114,
+    .décalagemoins = -1,
+    .défilementàlabaisse = true,
+    .flèchequotient = flèchequotientàgauche,
     // Just right of the last quotient digit's box.
-    [](const ÉcranExercice& é) { return xquotient(é, é.v.colplus - 2) + 34; },
-    82,
-    100,
-    84,
+    .xreste = [](const ÉcranExercice& é) { return xquotient(é, é.v.colplus - 2) + 34; },
+    .yreste = 82,
+    .xcopie = 100,
+    .ycopie = 84,
 };
 
 const Disposition& disposition(const ÉcranExercice& é) {
@@ -226,11 +230,8 @@ void zéro2(ÉcranExercice& é, int début, int longueur) {
   const auto d = static_cast<std::size_t>(std::max(0, début - 1));
   p.texte1 = d < v.dividende.size() ? v.dividende.substr(d, static_cast<std::size_t>(longueur))
                                     : std::string();
-  v.coldividende = v.colécriture;
-  while (p.texte1.size() > 1 && p.texte1[0] == '0') {
+  while (p.texte1.size() > 1 && p.texte1[0] == '0')
     p.texte1.erase(0, 1);
-    v.coldividende = court(v.coldividende + 2);
-  }
   ++v.chiffrecourant;
   p.nombre1 = 0;
   for (const char c : p.texte1)
@@ -284,7 +285,6 @@ void poser(ÉcranExercice& é) {
   v.chiffrecourant = 1;
   montrerbarre(é.page.Shape4[9], d.barreverticale);
   montrerbarre(é.page.Shape4[10], d.barrehorizontale(p.long1));
-  v.colécriture = v.coldépart;
   v.textediviseur = p.texte2;
   v.sommesauvée = court(p.nombre2);
   v.colplus = d.colquotient;
@@ -320,7 +320,6 @@ void encadrerpartiel(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   if (v.phase == 0 || (v.phase == 1 && premierchiffre(é)))
     encadré2(é, 0);
-  v.colcadre = court(v.xcadre / v.largeurcase);
   if (premierchiffre(é))
     demanderchiffre(é);
   else
@@ -406,9 +405,6 @@ void abaissé(ÉcranExercice& é, int16 réponse) {
 // C: the quotient digit of the partial dividend.
 void demanderchiffre(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  v.colécriture = v.coldividende;
-  v.chiffresaide = vrai;
-  v.nbaides = 0;
   v.erreurquotient = 0;
   if (v.phase >= 1) {
     é.page.Label5.texte = "Tu peux faire 2 essais sans erreur.";
@@ -660,8 +656,7 @@ void produitfini(ÉcranExercice& é) {
   const int16 long1 = é.p.long1;
   page.Shape3[0].visible = false;
   cacherétiquettes(é, divisionàcôté, -1);
-  v.chiffresaide = faux;
-  v.nbaides = 0;
+  v.chiffresaide = faux; // the minus sign is the division's, not a help glyph
   effaide(é);
   const int16 première = colonnepartiel(é);
   v.rangée = court(v.rangréponse - 1);
@@ -672,7 +667,6 @@ void produitfini(ÉcranExercice& é) {
   écrirechiffre(é);
   v.xcadre = court(v.px - 2);
   const double a = première * v.largeurcase;
-  v.colécriture = première;
   if (v.nbbarres <= dernièrebarre) {
     Élément& barre = page.Shape4[v.nbbarres];
     barre.placer(a, v.rangréponse * hauteurcase + 33, colonneschiffre * long1 * v.largeurcase - 4,
@@ -739,12 +733,9 @@ void demanderchiffredifférence(ÉcranExercice& é) {
 void restefini(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
-  v.chiffresaide = faux;
-  v.nbaides = 0;
   page.Label3[soustractionrésolue].visible = false;
   page.Shape3[0].visible = false;
   v.colplus = court(v.colplus + 2);
-  v.colécriture = court(v.colréponse + colonneschiffre);
   v.rangproduit = court(v.rangréponse + 3);
   const int fin = v.chiffrecourant - 1;
   const int début = fin - v.longreste;
@@ -851,7 +842,7 @@ void nouvelle(ÉcranExercice& é, int16) {
 using Pas = void (*)(ÉcranExercice&, int16);
 struct PasDivision {
   EntréeDivision entrée;
-  Étape étape; // the question whose answer this step takes
+  Étape étape; // the question whose answer this step takes; résultat for none
   Pas pas;
 };
 constexpr PasDivision pas[] = {

@@ -438,3 +438,31 @@ TEST_F(DivisionTest, AScreenClosedDuringTheCheckShowsNoButtons) {
   EXPECT_LT(écran->page.focus, 0);
   EXPECT_EQ(robot.question(), Q::aucune);
 }
+
+// A wrong "Oui" is explained: the partial dividend holds the divisor more or fewer times.
+TEST_F(DivisionTest, AWrongOuiSaysWhetherTheDigitIsTooBigOrTooSmall) {
+  struct Cas {
+    int écart;
+    std::string explication;
+  };
+  for (const Cas& cas : {Cas{-1, "8 contient\r\nPLUS  que 1 fois\r\nle nombre 3."},
+                         Cas{1, "8 contient\r\nMOINS que 3 fois\r\nle nombre 3."}}) {
+    for (const bool gauche : {false, true}) {
+      SCOPED_TRACE(testing::Message() << cas.écart << ", " << disposition(gauche));
+      ouvrir(28, 282, 3, 1, gauche); // 847 / 3: 8 holds 3 twice
+      RobotDivision robot(*écran);
+      const RobotDivision::Plan plan = [&](Q q, int k, int essai) {
+        return q == Q::vérification && k == 0 && essai == 0 ? cas.écart : 0;
+      };
+      while (robot.question() != Q::ouinon)
+        ASSERT_TRUE(robot.répondre(plan));
+      ASSERT_TRUE(robot.répondre(plan)); // Oui
+      const Élément& explication = écran->page.Label3[34];
+      EXPECT_TRUE(explication.visible);
+      EXPECT_EQ(explication.texte, cas.explication);
+      EXPECT_EQ(explication.x, 416);
+      EXPECT_EQ(explication.y, 255);
+      EXPECT_EQ(robot.question(), Q::estimation) << "the estimate is asked again";
+    }
+  }
+}
