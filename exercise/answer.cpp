@@ -25,12 +25,18 @@ Placement placementboîte(const ÉcranExercice& é, int i) {
   const double colonne = v.colréponse * v.largeurcase;
   const double rangée = v.rangréponse * hauteurcase;
   switch (v.modesaisie) {
-  case 0: return {colonne + 16 * i + 1, rangée, 15, 16, 10};
-  case 1: return {542.0 + 16 * i, v.yaide + 2.0, 15, 16, 10};
-  case 2: return {colonne + écartgrandesboîtes(v) * i + v.décalagecases, rangée, 30, 32, 14};
-  case 3: return {colonne + 16 * i + 1, rangée + 2, 15, 16, 10};
-  default: return {v.colréponse + 16.0 * i, static_cast<double>(v.rangréponse), 15, 16, 10};
+  case ModeSaisie::question:
+    return {colonne + 16 * i + 1, rangée, 15, 16, 10};
+  case ModeSaisie::aide:
+    return {542.0 + 16 * i, v.yaide + 2.0, 15, 16, 10};
+  case ModeSaisie::chiffres:
+    return {colonne + écartgrandesboîtes(v) * i + v.décalagecases, rangée, 30, 32, 14};
+  case ModeSaisie::additionrépétée:
+    return {colonne + 16 * i + 1, rangée + 2, 15, 16, 10};
+  case ModeSaisie::pixels:
+    break;
   }
+  return {v.colréponse + 16.0 * i, static_cast<double>(v.rangréponse), 15, 16, 10};
 }
 
 int nombreboîtes(const ÉcranExercice& é) {
@@ -45,7 +51,7 @@ bool boîteouverte(const ÉcranExercice& é, int index) {
 
 // The letter of a subtraction walkthrough may be typed in place of a digit.
 bool lettrepossible(const ÉcranExercice& é) {
-  return é.v.modesaisie == 2 && é.s.typeleçon > 21 && é.p.opération == 2 &&
+  return é.v.modesaisie == ModeSaisie::chiffres && é.s.typeleçon > 21 && é.p.opération == 2 &&
          é.v.positiondépart >= 0;
 }
 
@@ -61,8 +67,7 @@ void donnerfocus(ÉcranExercice& é, int index) {
 
 void soumettre(ÉcranExercice& é) {
   é.page.focus = -1;
-  int16 événement = 1;
-  exercice(é, événement);
+  exercice(é, Événement::réponse);
 }
 
 template <std::size_t N>
@@ -80,16 +85,16 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
   Élément* étiquette = nullptr;
   double x = boîte.x, y = boîte.y;
   switch (é.v.modesaisie) {
-  case 0:
+  case ModeSaisie::question:
     étiquette = &page.Label3[index];
     x += 2;
     y -= 6;
     break;
-  case 1:
-    étiquette = &page.Label3[index + 5];
+  case ModeSaisie::aide:
+    étiquette = &page.Label3[premierchiffreaide + index];
     y -= 2;
     break;
-  case 2: {
+  case ModeSaisie::chiffres: {
     Élément& glyphe = page.Image_text1[index];
     glyphe.image = imageglyphe0 + (chiffre - '0');
     glyphe.placer(x, y);
@@ -101,7 +106,8 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
       ancien->visible = false;
     return;
   }
-  default:
+  case ModeSaisie::additionrépétée:
+  case ModeSaisie::pixels:
     étiquette = &page.Label3[index];
     y -= 2;
     break;
@@ -125,7 +131,7 @@ void boîtesuivante(ÉcranExercice& é, int index) {
 
 } // namespace
 
-void texte(ÉcranExercice& é, int16 mode) {
+void texte(ÉcranExercice& é, ModeSaisie mode) {
   é.v.modesaisie = mode;
   for (int i = 0; i < nombreboîtes(é); ++i) {
     const Placement place = placementboîte(é, i);
@@ -190,27 +196,31 @@ void Text1_GotFocus(ÉcranExercice& é, int) {
 void Command2_Click(ÉcranExercice& é, int index) {
   if (!é.page.Command2[static_cast<std::size_t>(index)].visible)
     return; // only while the yes/no question is on show
-  é.s.travail1 = static_cast<int16>(index);
+  réponseboutons(é.s) = static_cast<int16>(index);
   soumettre(é);
 }
 
 void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
   switch (touche) {
   case 'o':
-  case 'O': Command2_Click(é, 0); break;
+  case 'O':
+    Command2_Click(é, boutonoui);
+    break;
   case 'n':
-  case 'N': Command2_Click(é, 1); break;
+  case 'N':
+    Command2_Click(é, boutonnon);
+    break;
   default: break;
   }
 }
 
-void afferreur(ÉcranExercice& é, int16 n) {
+void afferreur(ÉcranExercice& é, Erreur erreur) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
   if (v.valeur < 1)
     v.valeur = 1;
   int points = v.valeur;
-  if (n != 0) {
+  if (erreur == Erreur::comptée) {
     ++v.erreurs;
     points = v.valeur - v.erreurs;
     if (points < -1)
@@ -285,7 +295,7 @@ void réponseaide(ÉcranExercice& é) {
 void effaide(ÉcranExercice& é) {
   for (Élément& aide : é.page.Image_aide)
     aide.visible = false;
-  é.page.Shape4[1].visible = false;
+  é.page.Shape4[barreaide].visible = false;
   é.v.nbaides = 0;
 }
 

@@ -114,7 +114,7 @@ void finirligne(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   if (!v.sanségal) {
     if (colonnes(é)) {
-      Élément& barre = é.page.Shape4[v.chiffresaide ? 1 : 0];
+      Élément& barre = é.page.Shape4[v.chiffresaide ? barreaide : barrerésultat];
       const double x = v.colécriture * v.largeurcase - 16;
       barre.placer(x, (v.auxiliaire + v.rangée) * hauteurcase + 19);
       barre.largeur = v.colonne * v.largeurcase - x + 8;
@@ -198,11 +198,12 @@ void écrirechiffre(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   double px = v.colonne * v.largeurcase;
   double py = v.rangée * hauteurcase;
-  if (é.s.travail1 == -28) { // one-shot shift of a sign written beside a column
+  int16& demande = demandeglyphe(é.s);
+  if (demande == signedécalé) {
     px -= 8;
     py += v.symbole == glyphemoins ? -6 : 3;
   }
-  é.s.travail1 = 0;
+  demande = 0;
   v.px = static_cast<int16>(px);
   v.py = static_cast<int16>(py);
 
@@ -222,15 +223,26 @@ void écrirechiffre(ÉcranExercice& é) {
   ++compteur;
 }
 
-void écrirenombre(ÉcranExercice& é, int16 mode, int16 largeur) {
+void écrirenombre(ÉcranExercice& é, Écriture mode, int16 largeur) {
   VariablesÉcran& v = é.v;
   switch (mode) {
-  default: v.rangée = 12; [[fallthrough]];
-  case 2: largeur = 5; [[fallthrough]];
-  case 3: préparerligne(é, largeur); [[fallthrough]];
-  case 4: v.ligne = é.p.texte1 + é.p.texteopération + é.p.texte2 + é.p.texte3; [[fallthrough]];
-  case 5: effacepage(é); [[fallthrough]];
-  case 6: break;
+  case Écriture::rangée12:
+    v.rangée = 12;
+    [[fallthrough]];
+  case Écriture::largeur5:
+    largeur = 5;
+    [[fallthrough]];
+  case Écriture::disposée:
+    préparerligne(é, largeur);
+    [[fallthrough]];
+  case Écriture::termes:
+    v.ligne = é.p.texte1 + é.p.texteopération + é.p.texte2 + é.p.texte3;
+    [[fallthrough]];
+  case Écriture::pagevide:
+    effacepage(é);
+    [[fallthrough]];
+  case Écriture::telle:
+    break;
   }
   v.colécriture = v.colonne;
   v.rangécriture = v.rangée;
@@ -298,13 +310,13 @@ void affdessin(ÉcranExercice& é, int16 nombre, int16 largeur) {
   v.colonne = std::max(v.colonne, fin);
 }
 
-void affdessin2(ÉcranExercice& é, int16 mode) {
+void affdessin2(ÉcranExercice& é, Ensembles ensembles) {
   VariablesÉcran& v = é.v;
   const Problème& p = é.p;
   const int16 champB = é.s.champB;
   const int16 colonne = v.colonne;
   const int16 rangée = v.rangée;
-  if (mode != 2) {
+  if (ensembles == Ensembles::premier) {
     // The first set ends just before the sign.
     v.nbdessins = 0;
     v.rangée = static_cast<int16>(v.rangée + 3);
@@ -395,7 +407,7 @@ void encadré2(ÉcranExercice& é, int16 cadre) {
   v.colonne = v.coldépart;
   v.rangée = 18;
   v.sanségal = vrai;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
 }
 
 void encadré3(ÉcranExercice& é) {
@@ -416,11 +428,11 @@ void encadré3(ÉcranExercice& é) {
   }
 }
 
-void encadré5(ÉcranExercice& é, int16 mode, int16 cadre) {
+void encadré5(ÉcranExercice& é, HauteurCadre hauteur, int16 cadre) {
   VariablesÉcran& v = é.v;
   const int16 type = é.s.typeleçon;
-  if (mode != 2) {
-    const Élément& barre = é.page.Shape4[type > 24 ? 3 : 0];
+  if (hauteur == HauteurCadre::jusquàlabarre) {
+    const Élément& barre = é.page.Shape4[type > 24 ? barrecadremultiplication : barrerésultat];
     v.hauteurcadre = static_cast<int16>(barre.y - 8 - v.ycadre);
   }
   v.xcadre = static_cast<int16>((v.coldépart + 3 * v.position - 4) * v.largeurcase + 8);
@@ -445,10 +457,10 @@ void rectangles(ÉcranExercice& é) {
   }
 }
 
-void cercle1(ÉcranExercice& é, int16 mode, double x1, double y1, double x2, double y2) {
+void cercle1(ÉcranExercice& é, Cercles cercles, double x1, double y1, double x2, double y2) {
   Page& page = é.page;
   const VariablesÉcran& v = é.v;
-  if (mode != 2) {
+  if (cercles == Cercles::réponse) {
     x1 = v.colréponse * v.largeurcase - 9;
     y1 = v.rangréponse * hauteurcase - 8;
     x2 = page.Text1[0].x - 9;
@@ -457,7 +469,7 @@ void cercle1(ÉcranExercice& é, int16 mode, double x1, double y1, double x2, do
   page.Shape5[0].placer(x1, y1, 49, 49);
   page.Shape5[1].placer(x2, y2, 49, 49);
   page.Shape5[0].visible = page.Shape5[1].visible = true;
-  montrerligne(page, page.Line1[0], x1 + 50, y1 + 24, x2, y2 + 24);
+  montrerligne(page, page.Line1[liencercles], x1 + 50, y1 + 24, x2, y2 + 24);
 }
 
 void effacecercle(ÉcranExercice& é) {
@@ -466,7 +478,7 @@ void effacecercle(ÉcranExercice& é) {
 }
 
 void effflèche(ÉcranExercice& é) {
-  for (int i = 0; i <= 5; ++i)
+  for (int i = 0; i < traitsflèche; ++i)
     é.page.Line1[i].visible = false;
 }
 
@@ -481,7 +493,7 @@ void oblique(ÉcranExercice& é) {
 void flèche3(ÉcranExercice& é, double x) {
   const VariablesÉcran& v = é.v;
   const double X = (v.coldépart + 3 * é.p.colaux) * v.largeurcase;
-  const double t = é.page.Label3[5].y;
+  const double t = é.page.Label3[premierchiffreaide].y;
   effflèche(é);
   auto& traits = é.page.Line1;
   montrerligne(é.page, traits[0], x, t, x, t - 8);
@@ -492,7 +504,7 @@ void flèche3(ÉcranExercice& é, double x) {
 
 void flèchebas(ÉcranExercice& é) {
   const VariablesÉcran& v = é.v;
-  if (v.phase != 0)
+  if (v.phase != Phase::guidage0)
     return;
   const double a = v.auxiliaire;
   const double c = v.colréponse * v.largeurcase + 15;
@@ -511,18 +523,18 @@ void espace2(ÉcranExercice& é) {
   abaquix::espace2(é.p, é.v.textefait);
 }
 
-void afftable(ÉcranExercice& é, int16 mode, std::string texte, double x, double y) {
+void afftable(ÉcranExercice& é, Fait fait, std::string texte, double x, double y) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  if (mode == 1) {
-    afferreur(é, -1);
+  if (fait == Fait::erreur) {
+    afferreur(é, Erreur::comptée);
     const bool somme = v.codeopération == glypheplus;
     const int32 valeur = somme ? p.nombre1 + p.nombre2 : p.nombre1 - p.nombre2;
-    nvproblème(é.s, p, 3);
+    nvproblème(é.s, p, Conversion::termes);
     v.textefait = p.texte1 + (somme ? "+" : "-") + p.texte2 + "=" + chiffres(valeur).substr(0, 3);
     espace2(é);
   }
-  if (mode == 1 || mode == 2) {
+  if (fait != Fait::texte) {
     texte = faitespacé(v.textefait);
     x = 320;
     y = 84;
@@ -547,7 +559,7 @@ void afftable(ÉcranExercice& é, int16 mode, std::string texte, double x, doubl
 
 void opération1(ÉcranExercice& é, int16 longueur) {
   // Right-aligned so that the side answer's boxes follow it.
-  Élément& étiquette = é.page.Label3[35];
+  Élément& étiquette = é.page.Label3[phrasehaut];
   étiquette.tailleauto = false;
   étiquette.alignement = Alignement::droite;
   étiquette.placer(396, é.v.yaide, 135, é.mesure.hauteur(18));

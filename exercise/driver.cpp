@@ -1,12 +1,15 @@
 #include "exercise/driver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 
 #include "exercise/acceptance.h"
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
+#include "exercise/rewards.h"
 #include "exercise/walkthroughs/division.h"
 #include "session/sequencer.h"
 
@@ -46,9 +49,9 @@ void avancerliste(Session& s) {
 
 void miseenplace(ÉcranExercice& é);
 
-void demanderrésultat(ÉcranExercice& é, int16 phase) {
+void demanderrésultat(ÉcranExercice& é, Phase phase) {
   é.v.phase = phase;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Types 14 and 18, and after each help of the products: the product on the first line.
@@ -58,7 +61,7 @@ void demanderproduit(ÉcranExercice& é) {
   v.rangréponse = 11;
   v.colréponse = v.colsauvée2;
   v.pas = 2;
-  demanderrésultat(é, 7);
+  demanderrésultat(é, Phase::produit);
 }
 
 void écriresigne(ÉcranExercice& é, int16 glyphe) {
@@ -92,17 +95,17 @@ void présenterimages(ÉcranExercice& é) {
   écriresigne(é, glypheégal);
   v.colréponse = court(v.colonne + 3);
   v.rangréponse = v.rangée;
-  demanderrésultat(é, 1);
+  demanderrésultat(é, Phase::dénombrement);
 }
 
 // Types 2 to 4: the sum written, with both sets, the second or no pictures.
 void présentersomme(ÉcranExercice& é) {
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   if (é.s.typeleçon == 2)
-    affdessin2(é, 1);
+    affdessin2(é, Ensembles::premier);
   else if (é.s.typeleçon == 3)
-    affdessin2(é, 2);
-  demanderrésultat(é, 1);
+    affdessin2(é, Ensembles::second);
+  demanderrésultat(é, Phase::dénombrement);
 }
 
 // The sentence of type 5, with an object picture standing in the blanks after the number.
@@ -110,7 +113,7 @@ void phrasepartage(ÉcranExercice& é) {
   Page& page = é.page;
   VariablesÉcran& v = é.v;
   const Problème& p = é.p;
-  Élément& phrase = page.Label3[35];
+  Élément& phrase = page.Label3[phrasehaut];
   phrase.tailleauto = false;
   phrase.alignement = Alignement::gauche;
   phrase.placer(20, 80, 540, 80);
@@ -143,7 +146,7 @@ void présenterpartage(ÉcranExercice& é) {
   if (disposition.rangées > 3)
     l = 7;
   v.rangée = court(std::max(5, l - disposition.rangées));
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   if (type == 5 || type == 6) {
     v.rangée = court(v.rangée + 4);
     p.nbaux = v.rangée;
@@ -154,12 +157,12 @@ void présenterpartage(ÉcranExercice& é) {
     phrasepartage(é);
     encadré3(é);
   }
-  demanderrésultat(é, 2);
+  demanderrésultat(é, Phase::partage);
 }
 
 void secondensemble(ÉcranExercice& é) {
   é.v.deuxièmedessin = vrai;
-  affdessin2(é, 2);
+  affdessin2(é, Ensembles::second);
   é.v.deuxièmedessin = faux;
 }
 
@@ -168,16 +171,16 @@ void présenterretrait(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   const int16 type = é.s.typeleçon;
   v.rangée = é.p.nombre1 > 14 ? 9 : 11;
-  écrirenombre(é, 2);
+  écrirenombre(é, Écriture::largeur5);
   if (type <= 10)
-    affdessin2(é, 1);
+    affdessin2(é, Ensembles::premier);
   if (type <= 9)
     secondensemble(é);
   if (type == 8) {
     délai2(é, 1.7);
     bougenombre(é);
   }
-  demanderrésultat(é, 3);
+  demanderrésultat(é, Phase::retrait);
 }
 
 // Types 12 and 13: a sum of three terms.
@@ -187,14 +190,14 @@ void présentertroistermes(ÉcranExercice& é) {
   v.rangée = 13;
   v.colonne = é.s.maximum1 > 9 ? 5 : 9;
   v.coldépart = v.colonne;
-  écrirenombre(é, 4);
+  écrirenombre(é, Écriture::termes);
   v.xcadre = court(é.page.Image_problème[0].x - 8);
   v.débutligne = v.ligneécrite.substr(0, p.long1 + p.long2 + 3);
   v.copieligne = v.ligneécrite;
   if (é.s.typeleçon == 12)
     décomposition(é);
   else
-    demanderrésultat(é, 4);
+    demanderrésultat(é, Phase::troistermes);
 }
 
 // Types 14, 17 and 18: a product, with "fois", groups of pictures or the repeated addition.
@@ -203,11 +206,11 @@ void présenterproduit(ÉcranExercice& é) {
   Problème& p = é.p;
   const int16 type = é.s.typeleçon;
   v.rangée = 11;
-  écrirenombre(é, 3);
+  écrirenombre(é, Écriture::disposée);
   v.colsauvée2 = v.colréponse;
   p.nbaux = p.nbcases;
   if (type == 14 || type == 17) {
-    Élément& fois = é.page.Label3[35];
+    Élément& fois = é.page.Label3[phrasehaut];
     écrireétiquette(é, fois, "fois", 18);
     fois.couleurtexte = rgb(0, 0, 0);
     fois.placer(v.colsigne * v.largeurcase - 8, v.rangée * hauteurcase + 26);
@@ -239,7 +242,7 @@ void présenterfait(ÉcranExercice& é) {
   v.rangée = 12;
   v.colonne = 12;
   v.sanségal = vrai;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   if (p.termemanquant == 1) {
     v.colonne = court(v.colsigne + 4 - 2 * p.long1 - 6);
     p.nbcases = p.long1;
@@ -248,20 +251,20 @@ void présenterfait(ÉcranExercice& é) {
     p.nbcases = p.long2;
   }
   v.colréponse = v.colécriture = v.coldépart = v.colonne;
-  demanderrésultat(é, 5);
+  demanderrésultat(é, Phase::faitmanquant);
 }
 
 // Written operations: the operation in column layout, its result asked as one answer.
 void présentercolonnes(ÉcranExercice& é) {
   é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   // A result longer than the terms: the bar reaches under its first digit too.
-  Élément& barre = é.page.Shape4[0];
+  Élément& barre = é.page.Shape4[barrerésultat];
   const double gauche = std::min(barre.x, é.v.colréponse * é.v.largeurcase - 16.0);
   barre.largeur += barre.x - gauche;
   barre.x = gauche;
   é.v.attendu = é.p.résultat;
-  demanderrésultat(é, 0);
+  demanderrésultat(é, Phase::guidage0);
 }
 
 // Types 28 to 30: the long division, guided step by step.
@@ -269,26 +272,37 @@ void présenterdivision(ÉcranExercice& é) {
   division(é, EntréeDivision::nouvelle, 0);
 }
 
-using Présentation = void (*)(ÉcranExercice&);
+// Each table of the driver is a list of rows: what a row is for, then the function that
+// runs it. `branche` finds the row of a key.
+template <class Ligne, std::size_t n, class Clé>
+const Ligne* branche(const Ligne (&table)[n], const Clé& clé) {
+  const auto trouvée = std::ranges::find_if(table, [&](const Ligne& l) { return l.pour(clé); });
+  return trouvée == std::end(table) ? nullptr : trouvée;
+}
 
-Présentation présentation(int16 type) {
-  if (type >= 2 && type <= 4)
-    return présentersomme;
-  if (type >= 5 && type <= 7)
-    return présenterpartage;
-  if (type >= 8 && type <= 11)
-    return présenterretrait;
-  if (type == 12 || type == 13)
-    return présentertroistermes;
-  if (type == 14 || type == 17 || type == 18)
-    return présenterproduit;
-  if (type == 15 || type == 16)
-    return présenterfait;
-  if (type >= 28 && type <= 30)
-    return présenterdivision;
-  if (type >= 19 && type <= 27)
-    return présentercolonnes;
-  return présenterimages;
+// How a problem is presented, by lesson type.
+struct Présentation {
+  int16 premier, dernier; // the lesson types of the row
+  void (*présenter)(ÉcranExercice&);
+  constexpr bool pour(int16 type) const { return type >= premier && type <= dernier; }
+};
+constexpr Présentation présentations[] = {
+    {1, 1, présenterimages},        // pictures only
+    {2, 4, présentersomme},         // a sum with pictures to count
+    {5, 7, présenterpartage},       // objects gathered in groups
+    {8, 11, présenterretrait},      // pictures taken away
+    {12, 13, présentertroistermes}, // a sum of three terms
+    {14, 14, présenterproduit},     // a product with groups of pictures
+    {15, 16, présenterfait},        // a table fact with a blank
+    {17, 18, présenterproduit},     // a product and its repeated addition
+    {19, 27, présentercolonnes},    // the written operations
+    {28, 30, présenterdivision},    // the long division, step by step
+};
+
+void présenter(ÉcranExercice& é) {
+  const Présentation* ligne = branche(présentations, é.s.typeleçon);
+  // The lessons file holds no other type on this screen; pictures are the safe default.
+  (ligne ? ligne->présenter : présenterimages)(é);
 }
 
 // No problem can be drawn from the part's fields: no mark, and the list moves on as the
@@ -299,7 +313,7 @@ void passerleçon(ÉcranExercice& é) {
   é.page.passage.actif = true;
 }
 
-// Algorithm 4: a new problem, presented by the lesson type.
+// A new problem, presented by the lesson type.
 void nouveauproblèmeprésenté(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   v.positiondépart = v.nbdessins = 0;
@@ -309,10 +323,10 @@ void nouveauproblèmeprésenté(ÉcranExercice& é) {
     passerleçon(é);
     return;
   }
-  présentation(é.s.typeleçon)(é);
+  présenter(é);
 }
 
-// Algorithm 3: the next exercise, from the lesson part it takes.
+// The next exercise, from the lesson part it takes.
 void miseenplace(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -333,13 +347,13 @@ void miseenplace(ÉcranExercice& é) {
   é.page.Image_nuage.visible = true;
   if (s.pointsobtenus == 0)
     recommencersérie(é);
-  afferreur(é, 0);
+  afferreur(é, Erreur::aucune);
   v.codeopération = court(é.p.opération + 9);
   v.pas = s.typeleçon < 19 ? 2 : 3;
   nouveauproblèmeprésenté(é);
 }
 
-// Algorithm 2.
+// The lesson starts with no problem of its own remembered.
 void débutleçon(ÉcranExercice& é) {
   if (é.s.partie < 1) {
     é.p.oublierproblèmes();
@@ -349,9 +363,9 @@ void débutleçon(ÉcranExercice& é) {
   miseenplace(é);
 }
 
-// ---- Intermediate questions of the mental types (Algorithm 6).
+// ---- Intermediate questions of the mental types.
 
-// b. The first two terms framed and written again below, their sum asked.
+// The first two terms framed and written again below, their sum asked.
 void décomposition(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
@@ -371,10 +385,10 @@ void décomposition(ÉcranExercice& é) {
   v.rangréponse = 18;
   v.colsauvée = v.colréponse;
   v.étape = Étape::sommedeuxtermes;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
-// e. Types 17 and 18: the product written as a repeated addition.
+// Types 17 and 18: the product written as a repeated addition.
 void additionrépétée(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   const Problème& p = é.p;
@@ -385,7 +399,7 @@ void additionrépétée(ÉcranExercice& é) {
       somme += "+ ";
   }
   somme += "=";
-  Élément& ligne = é.page.Label3[34];
+  Élément& ligne = é.page.Label3[phrasebas];
   écrireétiquette(é, ligne, somme, 18);
   ligne.couleurtexte = rgb(0, 0, 0);
   ligne.placer(290 - ligne.largeur / 2, 18 * hauteurcase);
@@ -394,10 +408,10 @@ void additionrépétée(ÉcranExercice& é) {
   v.colréponse = court(std::nearbyint(ligne.droite() / v.largeurcase + 1));
   v.rangréponse = 18;
   v.étape = Étape::additionrépétée;
-  texte(é, 3);
+  texte(é, ModeSaisie::additionrépétée);
 }
 
-// a. étape 1: the inverse fact of a missing term.
+// Étape::faitinverse: the inverse fact of a missing term.
 void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   v.nbaides = 0;
@@ -406,18 +420,18 @@ void étapefaitinverse(ÉcranExercice& é, int32 réponse) {
     v.étape = Étape::résultat;
     v.rangréponse = 12;
     v.colréponse = v.coldépart;
-    demanderrésultat(é, 5);
+    demanderrésultat(é, Phase::faitmanquant);
     return;
   }
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   v.textefait = é.p.énoncé;
-  afftable(é, 2);
+  afftable(é, Fait::énoncé);
   v.rangréponse = 16;
   v.colréponse = v.colsauvée;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
-// c. étape 2: the sum of the first two terms.
+// Étape::sommedeuxtermes: the sum of the first two terms.
 void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
@@ -426,8 +440,8 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
     v.rangréponse = 18;
     v.colréponse = v.colsauvée;
     v.codeopération = glypheplus;
-    afftable(é, 1);
-    texte(é, 2);
+    afftable(é, Fait::erreur);
+    texte(é, ModeSaisie::chiffres);
     return;
   }
   v.étape = Étape::résultat;
@@ -451,15 +465,15 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   for (int i = 0; i < tapés; ++i)
     page.Image_text1[i].visible = false;
   v.sanségal = faux;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.coldépart = v.colréponse;
   p.nbcases = v.nbcasessauvé;
   v.attendu = p.résultat;
   v.étape = Étape::troisièmeterme;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
-// d. étape 3: the partial sum combined with the third term.
+// Étape::troisièmeterme: the partial sum combined with the third term.
 void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
@@ -467,21 +481,21 @@ void étapetroisièmeterme(ÉcranExercice& é, int32 réponse) {
     v.étape = Étape::résultat;
     garderchiffrestapés(é);
     v.rangréponse = court(v.rangréponse - 5);
-    demanderrésultat(é, 4);
+    demanderrésultat(é, Phase::troistermes);
     return;
   }
   p.nombre2 = p.nombre3;
   p.nombre1 = v.sommesauvée;
   v.codeopération = p.signe3;
-  afftable(é, 1);
+  afftable(é, Fait::erreur);
   p.nbcases = v.nbcasessauvé;
   v.colréponse = v.coldépart;
   v.attendu = p.résultat;
   v.étape = Étape::troisièmeterme;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
-// f. étape 14: the repeated addition.
+// Étape::additionrépétée: the repeated addition.
 void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
   VariablesÉcran& v = é.v;
   if (réponse == v.attendu) {
@@ -490,25 +504,26 @@ void étapeadditionrépétée(ÉcranExercice& é, int32 réponse) {
     return;
   }
   message2(é);
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   v.étape = Étape::additionrépétée;
-  texte(é, 3);
+  texte(é, ModeSaisie::additionrépétée);
 }
 
-using Question = void (*)(ÉcranExercice&, int32);
-
-struct QuestionÉtape {
+// The intermediate questions, by the `étape` they wait for; each function checks the typed
+// value, then takes the pupil on when it is right and helps when it is wrong.
+struct Question {
   Étape étape;
-  Question question;
+  void (*vérifier)(ÉcranExercice&, int32 réponse);
+  constexpr bool pour(Étape é) const { return é == étape; }
 };
-constexpr QuestionÉtape questions[] = {
-    {Étape::faitinverse, étapefaitinverse},
-    {Étape::sommedeuxtermes, étapesommepartielle},
-    {Étape::troisièmeterme, étapetroisièmeterme},
-    {Étape::additionrépétée, étapeadditionrépétée},
+constexpr Question questions[] = {
+    {Étape::faitinverse, étapefaitinverse},         // the inverse fact of the blank
+    {Étape::sommedeuxtermes, étapesommepartielle},  // the sum of the first two terms
+    {Étape::troisièmeterme, étapetroisièmeterme},   // that sum with the third term
+    {Étape::additionrépétée, étapeadditionrépétée}, // the repeated addition
 };
 
-// ---- Help after a wrong result (Algorithm 5), one function per phase.
+// ---- Help after a wrong result, one function per phase.
 
 void compterrestes(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
@@ -521,8 +536,8 @@ void compterrestes(ÉcranExercice& é) {
 
 void redessinerretrait(ÉcranExercice& é) {
   é.v.nbimages = é.v.nbdessins = 0;
-  écrirenombre(é, 2);
-  affdessin2(é, 1);
+  écrirenombre(é, Écriture::largeur5);
+  affdessin2(é, Ensembles::premier);
   secondensemble(é);
 }
 
@@ -547,8 +562,8 @@ void aideaddition(ÉcranExercice& é) {
       compter2(é, 1);
     } else {
       v.nbimages = v.nbdessins = 0;
-      écrirenombre(é, 1);
-      affdessin2(é, type == 3 ? 1 : 2);
+      écrirenombre(é, Écriture::rangée12);
+      affdessin2(é, type == 3 ? Ensembles::premier : Ensembles::second);
     }
   } else if (type == 4) { // counting on from the first term
     const int32 n = std::clamp<int32>(é.p.nombre1, 0, maxdessins - 2);
@@ -557,7 +572,7 @@ void aideaddition(ÉcranExercice& é) {
   } else {
     compter2(é, 1);
   }
-  demanderrésultat(é, 1);
+  demanderrésultat(é, Phase::dénombrement);
 }
 
 // Types 5 to 7: the groups framed, drawn or counted.
@@ -580,7 +595,7 @@ void aidepartage(ÉcranExercice& é) {
       encadré3(é);
     comptergroupes(é);
   }
-  demanderrésultat(é, 2);
+  demanderrésultat(é, Phase::partage);
 }
 
 // Types 8 to 11: the pictures taken away, then what remains counted.
@@ -600,7 +615,7 @@ void aideretrait(ÉcranExercice& é) {
   } else {
     compterrestes(é);
   }
-  demanderrésultat(é, 3);
+  demanderrésultat(é, Phase::retrait);
 }
 
 // Types 12 and 13: the decomposition, or the answer shown.
@@ -614,7 +629,7 @@ void aidetroistermes(ÉcranExercice& é) {
   }
   if (v.erreurs > type - 12)
     message2(é);
-  demanderrésultat(é, 4);
+  demanderrésultat(é, Phase::troistermes);
 }
 
 // Types 15 and 16: the inverse fact asked below.
@@ -630,11 +645,11 @@ void aidefait(ÉcranExercice& é) {
   p.résultat = valeurde(p.énoncé.substr(p.énoncé.size() - cases));
   v.ligne = p.énoncé.substr(0, p.long1 + 4);
   v.sanségal = faux;
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.attendu = p.résultat;
   v.étape = Étape::faitinverse;
   v.colsauvée = v.colréponse;
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
 // Types 14, 17 and 18: the pictures counted, the addition written out or the answer shown.
@@ -656,29 +671,37 @@ void aideproduit(ÉcranExercice& é) {
 // Written operations until their walkthroughs: the answer shown, asked again.
 void aidecolonnes(ÉcranExercice& é) {
   message2(é);
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
 }
 
-using Aide = void (*)(ÉcranExercice&);
+// The help after a wrong result of the mental types, by phase.
+struct Aide {
+  Phase phase;
+  void (*aider)(ÉcranExercice&);
+  constexpr bool pour(Phase p) const { return p == phase; }
+};
 constexpr Aide aides[] = {
-    nullptr,         aideaddition, aidepartage, aideretrait,
-    aidetroistermes, aidefait,     aideproduit, aideproduit,
+    {Phase::dénombrement, aideaddition},   // count the pictures, or draw them first
+    {Phase::partage, aidepartage},         // frame, draw or count the groups
+    {Phase::retrait, aideretrait},         // take the pictures away, count what remains
+    {Phase::troistermes, aidetroistermes}, // decompose, or show the answer
+    {Phase::faitmanquant, aidefait},       // ask the inverse fact
+    {Phase::produit, aideproduit},         // count, add up or show the answer
 };
 
 void aidesurerreur(ÉcranExercice& é) {
-  afferreur(é, -1);
-  const int16 phase = é.v.phase;
+  afferreur(é, Erreur::comptée);
   if (é.s.typeleçon > 18) {
     aidecolonnes(é);
     return;
   }
-  if (phase >= 1 && phase <= 7)
-    aides[phase](é);
+  if (const Aide* ligne = branche(aides, é.v.phase))
+    ligne->aider(é);
   else
     débutleçon(é);
 }
 
-// ---- End of an exercise (Algorithm 7).
+// ---- End of an exercise.
 
 void suiteaprèsrécompense(ÉcranExercice& é);
 
@@ -701,7 +724,7 @@ void enregistrerfin(ÉcranExercice& é) {
   s.finenregistrement = faux;
 }
 
-// c. Without error one or two aircraft come; otherwise the run is broken.
+// Without error one or two aircraft come; otherwise the run is broken.
 void récompenser(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -711,10 +734,11 @@ void récompenser(ÉcranExercice& é) {
     return;
   }
   ++s.série;
-  s.travail1 = court(370 - (s.avancement % 4) * 87);
-  s.travail2 = -50;
-  s.travail3 = s.série;
-  s.travail6 = s.avancement;
+  Vol vol(s);
+  vol.x = court(370 - (s.avancement % 4) * 87);
+  vol.y = -50;
+  vol.série = s.série;
+  vol.avion = s.avancement;
   const int16 avant = s.avancement;
   s.avancement = court(s.avancement + (s.série >= 3 ? 2 : 1));
   if (avant < 4 && s.avancement > 4) // a group of four is never overrun
@@ -735,19 +759,20 @@ void finexercice(ÉcranExercice& é) {
   effacepage(é);
   if (v.erreurs > v.valeur && s.avancement % 4 != 0) { // the cloud has gone: one aircraft leaves
     --s.avancement;
-    s.travail1 = court(é.page.Image_ballon[s.avancement].x + 5);
-    s.travail2 = -5;
+    Vol vol(s);
+    vol.x = court(é.page.Image_ballon[s.avancement].x + 5);
+    vol.y = -5;
     é.page.Timer3.actif = true;
     return;
   }
   récompenser(é);
 }
 
-// e. The next exercise, or the end of the lesson once the eighth aircraft has landed.
+// The next exercise, or the end of the lesson once the eighth aircraft has landed.
 void suiteaprèsrécompense(ÉcranExercice& é) {
   if (é.v.additionfinale == 8)
     é.p.opération = 3;
-  if (é.s.travail6 < 8) {
+  if (Vol(é.s).avion < 8) {
     miseenplace(é);
     return;
   }
@@ -757,7 +782,15 @@ void suiteaprèsrécompense(ÉcranExercice& é) {
 
 // ---- Answers.
 
-void réponse(ÉcranExercice& é, int16& événement) {
+// An answer to a question nobody owns is a programming error; a pupil is never left without a
+// box: the result of the exercise is asked again.
+void questionsansmaître(ÉcranExercice& é) {
+  assert(!"an answer came for an étape no question owns");
+  é.v.étape = Étape::résultat;
+  texte(é, é.v.modesaisie);
+}
+
+void réponse(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
   if (v.étape == Étape::exercicefini) {
@@ -772,16 +805,13 @@ void réponse(ÉcranExercice& é, int16& événement) {
   for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
     v.saisie += page.Text1[i].texte;
   if (v.étape != Étape::résultat) {
-    événement = v.saisie.empty() ? int16{-2} : court(valeurde(v.saisie));
-    if (const auto entrée = entréedivision(v.étape)) {
-      division(é, *entrée, événement);
-      return;
-    }
-    for (const QuestionÉtape& q : questions)
-      if (q.étape == v.étape) {
-        q.question(é, événement);
-        return;
-      }
+    const int32 tapé = v.saisie.empty() ? -2 : court(valeurde(v.saisie));
+    if (const auto entrée = entréedivision(v.étape))
+      division(é, *entrée, tapé);
+    else if (const Question* ligne = branche(questions, v.étape))
+      ligne->vérifier(é, tapé);
+    else
+      questionsansmaître(é);
     return;
   }
   if (valeurde(v.saisie) == é.p.résultat) {
@@ -792,27 +822,43 @@ void réponse(ÉcranExercice& é, int16& événement) {
   aidesurerreur(é);
 }
 
+// The counters a lesson resumes with come from the student file, or from a lesson the tables
+// share passed over: the aircraft earned are at most 7, and counters no lesson of this screen can
+// hold (a tables game's bricks, points above the possible ones) are not this lesson's, which then
+// starts afresh. So a mark is always 0 to 100.
+void bornercompteurs(Session& s) {
+  const bool étrangers = s.avancement < 0 || s.avancement > 8 || s.pointspossibles < 0 ||
+                         s.pointsobtenus < 0 || s.pointsobtenus > s.pointspossibles;
+  if (étrangers)
+    s.remettrecompteurs();
+  s.avancement = std::min<int16>(s.avancement, 7);
+}
+
 } // namespace
 
-void exercice(ÉcranExercice& é, int16& événement) {
+void exercice(ÉcranExercice& é, Événement événement) {
   switch (événement) {
-  case événementréponse: réponse(é, événement); break;
-  case événementdépart:
+  case Événement::réponse:
+    réponse(é);
+    break;
+  case Événement::départ: // the exercise had errors: the run of successes is broken
     recommencersérie(é);
     suiteaprèsrécompense(é);
     break;
-  case événementrécompense:
+  case Événement::récompense:
     é.v.thème = court(é.v.thème % 4 + 1);
     suiteaprèsrécompense(é);
     break;
-  default: débutleçon(é); break;
+  case Événement::début:
+    débutleçon(é);
+    break;
   }
 }
 
 void Form_Load(ÉcranExercice& é) {
+  bornercompteurs(é.s);
   charger(é);
-  int16 événement = événementdébut;
-  exercice(é, événement);
+  exercice(é, Événement::début);
 }
 
 void Form_Click(ÉcranExercice& é) { fermerbilan(é.s); }

@@ -7,13 +7,18 @@
 
 namespace abaquix {
 
-inline constexpr int16 événementdébut = 0;       // the screen has loaded
-inline constexpr int16 événementréponse = 1;     // an answer has been submitted
-inline constexpr int16 événementdépart = 20;     // an aircraft has left
-inline constexpr int16 événementrécompense = 21; // a reward animation has ended
+// What re-enters the driver, with the codes the screen's events have always sent.
+// moc cannot read accented enumerators, and the exercise screen sees this header.
+#ifndef Q_MOC_RUN
+enum class Événement : int16 {
+  début = 0,       // the screen has loaded
+  réponse = 1,     // an answer has been submitted (the boxes, the yes/no buttons, a walkthrough)
+  départ = 20,     // an aircraft has left (Timer3)
+  récompense = 21, // a reward animation has ended (Timer1, Timer2)
+};
 
-// The event variable is also scratch: an answer replaces it by the typed value.
-void exercice(ÉcranExercice& é, int16& événement);
+void exercice(ÉcranExercice& é, Événement événement);
+#endif
 
 // The screen's Load: the page made ready, then the lesson starts.
 void Form_Load(ÉcranExercice& é);

@@ -16,6 +16,7 @@
 #include "files/cp1252_qt.h"
 #include "pictures/picture_store_qt.h"
 #include "session/end_of_session.h"
+#include "session/key_filter_qt.h"
 #include "session/scaling_qt.h"
 
 namespace abaquix {
@@ -375,6 +376,12 @@ bool Feuille4::toucheboîte(int index, QKeyEvent* touche) {
   if (occupé() || fermeturedemandée)
     return true;
   appeler([&] {
+    // A digit key of any row or layout is its digit, never the arrow of the keypad.
+    if (const std::optional<char> chiffre = chiffredelatouche(*touche)) {
+      Text1_KeyDown(é, index, Qt::Key_0 + (*chiffre - '0'));
+      Text1_KeyPress(é, index, *chiffre);
+      return;
+    }
     Text1_KeyDown(é, index, codetouche(touche->key()));
     const QString texte = touche->text();
     if (texte.size() == 1 && texte[0].unicode() < 0x80 &&

@@ -401,21 +401,19 @@ Issue nouveauproblème(Session& s, Problème& p) {
   return accepteproblème(s, p) ? Issue::accepté : Issue::forcé;
 }
 
-Issue nvproblème(Session& s, Problème& p, int mode) {
-  switch (mode) {
-  case 1:
+Issue nvproblème(Session& s, Problème& p, Conversion conversion) {
+  switch (conversion) {
+  case Conversion::nouveau:
     return tirerproblème(s, p);
-  case 2:
+  case Conversion::résultat:
     écrirerésultat(p);
     écriretermes(p);
     break;
-  case 3:
+  case Conversion::termes:
     écriretermes(p);
     break;
-  case 4:
+  case Conversion::longueurs:
     mesurertermes(p);
-    break;
-  default:
     break;
   }
   return Issue::accepté;

@@ -27,13 +27,15 @@ inline constexpr int refusavantoubli = 8;
 // Accepted problems, and forced ones, enter `derniersproblèmes`.
 Issue nouveauproblème(Session& s, Problème& p);
 
-// The generator's conversions, by mode:
-// 1 a new problem (`nouveauproblème` for the drawing types), then 2;
-// 2 `texterésultat` and `nbcases` from `résultat`, then 3;
-// 3 `texte1`, `texte2`, `long1`, `long2` from `nombre1` and `nombre2`;
-// 4 `long1`, `long2` from `texte1` and `texte2` as they stand.
-// Gives accepté except for mode 1.
-Issue nvproblème(Session& s, Problème& p, int mode);
+// The generator's conversions, by mode.
+enum class Conversion {
+  nouveau = 1,   // a problem drawn from the fields and written out as by `résultat`
+  résultat = 2,  // `texterésultat` and `nbcases` from `résultat`, then as `termes`
+  termes = 3,    // `texte1`, `texte2`, `long1`, `long2` from `nombre1` and `nombre2`
+  longueurs = 4, // `long1`, `long2` from `texte1` and `texte2` as they stand
+};
+// Gives accepté except for a new problem.
+Issue nvproblème(Session& s, Problème& p, Conversion conversion);
 
 // Splits a statement such as "72/9=8" into `texte1`, `texteopération`, `texte2`,
 // `texterésultat` (its digits counted in `nbcases`) and builds the spaced `énoncé` ("72 / 9 = 8");

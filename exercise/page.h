@@ -85,30 +85,32 @@ struct Page {
   double largeur, hauteur; // the form
   Couleur couleurfond;
 
-  Élément Command1;
-  std::array<Élément, 2> Command2;
-  std::array<Élément, 6> Text1;
-  Élément Image5;
-  std::array<Élément, 16> Line1;
-  std::array<Élément, 2> Shape5;
-  std::array<Élément, 16> Image_aide;
-  std::array<Élément, 36> Image_réponse;
-  std::array<Élément, 11> Shape4;
-  Élément Label5;
-  std::array<Élément, 11> Shape3;
-  std::array<Élément, 36> Shape2;
-  Élément Label4;
-  std::array<Élément, 36> Label3;
-  Élément Label2;
-  std::array<Élément, 6> Image_text1;
-  Élément Label1;
-  Élément Image_nuage;
-  std::array<Élément, 8> Image_parach;
-  std::array<Élément, 8> Shape1;
-  std::array<Élément, 87> Image_problème;
-  std::array<Élément, 8> Image_ballon;
+  Élément Command1;                       // "Continuer": closes the lesson
+  std::array<Élément, 2> Command2;        // "&Oui", "&Non" of the division walkthroughs
+  std::array<Élément, 6> Text1;           // one answer box per digit of an answer
+  Élément Image5;                         // the exit button, with the main window's exit picture
+  std::array<Élément, 16> Line1;          // arrows, the circles' link, crossing strokes (below)
+  std::array<Élément, 2> Shape5;          // the two red circles of cercle1
+  std::array<Élément, 16> Image_aide;     // help digits of the side computations
+  std::array<Élément, 36> Image_réponse;  // answer digits kept on the page
+  std::array<Élément, 11> Shape4;         // bars under the written operations (below)
+  Élément Label5;                         // the message line: "Écris «", hints, letter keys
+  std::array<Élément, 11> Shape3;         // frames round a column, a digit or a group
+  std::array<Élément, 36> Shape2;         // white rectangles where digits are to be written
+  Élément Label4;                         // the blinking fact box of afftable
+  std::array<Élément, 36> Label3;         // typed digits, counting numbers, sentences (below)
+  Élément Label2;                         // the end-of-lesson text
+  std::array<Élément, 6> Image_text1;     // typed digits shown as glyphs (boxes in mode 2)
+  Élément Label1;                         // the exercise's points, written on the cloud
+  Élément Image_nuage;                    // the cloud that shows the exercise's value
+  std::array<Élément, 8> Image_parach;    // parachutists
+  std::array<Élément, 8> Shape1;          // the eight marks on the ground
+  std::array<Élément, 87> Image_problème; // the problem's glyphs and object pictures
+  std::array<Élément, 8> Image_ballon;    // aircraft or hot-air balloons
 
-  Minuterie Timer1{80}, Timer2{20}, Timer3{80};
+  Minuterie Timer1{80}; // aircraft arriving
+  Minuterie Timer2{20}; // parachutists or balloons coming down
+  Minuterie Timer3{80}; // an aircraft leaving
   // A one-shot step taken once the driver has returned: the lesson is passed over.
   Minuterie passage{1};
 
@@ -127,6 +129,34 @@ private:
   int ordredevant = 0;
   int ordrederrière = 0;
 };
+
+// The elements that keep one role by index; the others are taken in turn and counted by the
+// screen variables (`nbimages`, `nbaides`, `nbréponses`, `nboblique` ...).
+// Label3: the digits typed in small boxes take 0 to 4, those of a side computation 5 to 9.
+inline constexpr int premierchiffreaide = 5;   // the side computation's first typed digit
+inline constexpr int soustractionrésolue = 29; // a division's solved subtraction
+inline constexpr int questiondivision = 30;    // a division's "Combien y a-t-il ..."
+inline constexpr int vérifions = 31;           // "Vérifions." over a division's check
+inline constexpr int lignevérification = 32;   // a division's check line, "d x     ="
+inline constexpr int produitvérifié = 33;      // the product of that check
+// The repeated addition, the "+" before a carry, "RESTE", a division's yes/no question.
+inline constexpr int phrasebas = 34;
+// The sharing sentence, "fois", the carry hints, a side operation (opération1).
+inline constexpr int phrasehaut = 35;
+// Shape4.
+inline constexpr int barrerésultat = 0;            // under a written operation
+inline constexpr int barreaide = 1;                // under the side computation (`chiffresaide`)
+inline constexpr int barreadditionfinale = 2;      // under a multiplication's final addition
+inline constexpr int barrecadremultiplication = 3; // its top bounds a multiplication's column frame
+inline constexpr int barreverticale = 9;           // a division's bar left of the divisor
+inline constexpr int barrehorizontale = 10;        // a division's bar under the divisor
+// Image_réponse: the latest carry of a multiplication, alone above the multiplicand.
+inline constexpr int dernièreretenue = 35;
+// Line1: 0 to 5 the segments of the one arrow on show, 6 to 15 the crossing strokes
+// (`oblique`), taken in turn.
+inline constexpr int liencercles = 0;  // the line joining the two circles of cercle1
+inline constexpr int traitsflèche = 6; // lines 0 to 5, hidden together by effflèche
+inline constexpr int premiertraitoblique = 6;
 
 // The waits of the screen. The program lets events run; a test clock returns at once.
 class Horloge {
@@ -175,6 +205,39 @@ public:
 
 inline constexpr int maxdessins = 88; // positiondessin is numbered from 1
 
+// moc cannot read accented enumerators, and the exercise screen sees this header.
+#ifndef Q_MOC_RUN
+// Which help a wrong result of the mental types gets, by lesson type. A written operation's
+// walkthrough keeps its level of guidance here instead: the lesson type tells them apart.
+enum class Phase : int16 {
+  dénombrement = 1, // types 1 to 4: pictures to count
+  partage = 2,      // types 5 to 7: objects gathered in groups
+  retrait = 3,      // types 8 to 11: pictures taken away
+  troistermes = 4,  // types 12 and 13: a sum of three terms
+  faitmanquant = 5, // types 15 and 16: a table fact with a blank operand
+  produit = 7,      // types 14, 17 and 18: a product
+
+  // Levels of guidance of the written operations, the lesson type's rank in its group.
+  guidage0 = 0, // a side computation for every column, circles and arrows
+  guidage1 = 1, // the column or digit framed, its digits asked directly
+  guidage2 = 2, // the digits asked without frames
+};
+
+// Where `texte` puts the answer boxes and how a typed digit is shown (`modesaisie`). Small
+// boxes are 15 x 16 with digits in Label3, big ones 30 x 32 with digits as glyphs.
+enum class ModeSaisie : int16 {
+  question = 0,        // small boxes from the answer cell; a walkthrough's question
+  aide = 1,            // small boxes right of the side computation, at `yaide`
+  chiffres = 2,        // big boxes from the answer cell, a glyph per digit: results, digits
+  additionrépétée = 3, // small boxes from the answer cell, 2 pixels lower
+  pixels = 4,          // small boxes at (`colréponse`, `rangréponse`) taken as design pixels
+};
+
+constexpr int16 numéro(ModeSaisie m) {
+  return static_cast<int16>(m);
+}
+#endif
+
 // The screen's own variables. The generator's (operands, results, texts, the last problems)
 // live in Problème beside them.
 struct VariablesÉcran {
@@ -187,7 +250,7 @@ struct VariablesÉcran {
   std::string textefait;
   int16 valeur = 0;
   int16 erreurs = 0;
-  int16 phase = 0;
+  Phase phase = Phase::guidage0;
   Étape étape = Étape::résultat;
   int16 additionfinale = 0;
   int16 thème = 0;
@@ -226,7 +289,7 @@ struct VariablesÉcran {
 
   // Answer entry and walkthroughs.
   int16 nbcasessauvé = 0;
-  int16 modesaisie = 0;
+  ModeSaisie modesaisie = ModeSaisie::question;
   int16 décalagecases = 0;
   std::string saisie;
   std::string message;

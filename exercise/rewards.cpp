@@ -22,16 +22,12 @@ int16 entier(double valeur) { return static_cast<int16>(std::nearbyint(valeur));
 
 double volx(int i) { return 420 - 87 * (i % 4); }
 
-void envoyer(ÉcranExercice& é, int16 numéro) {
-  int16 événement = numéro;
-  exercice(é, événement);
-}
-
 // The group of four is full: each aircraft drops its load or comes down.
 void préparerdescente(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
-  for (int i = é.s.travail6 - 4; i < é.s.travail6; ++i) {
+  Vol vol(é.s);
+  for (int i = vol.avion - 4; i < vol.avion; ++i) {
     v.arrivéex[i] = static_cast<int16>(atterrissagex(é, i));
     v.ballonx[i] = static_cast<int16>(page.Image_ballon[i].x);
     v.ballony[i] = 0;
@@ -42,19 +38,19 @@ void préparerdescente(ÉcranExercice& é) {
       v.ballony[i] = 55;
       page.Image_parach[i].placer(v.ballonx[i], v.ballony[i]);
       v.étatparachute[i] = dansavion;
-      é.s.travail4 = 0;
+      vol.ouverts = 0;
     }
     v.pasx[i] = static_cast<float>(v.arrivéex[i] - v.ballonx[i]) / 20.0f;
     v.pasy[i] = static_cast<float>(v.arrivéey[i]) / 20.0f;
   }
-  é.s.travail1 = 0;
+  vol.posés = 0;
   page.Timer2.actif = true;
 }
 
 // One of the group, at random.
 int tirerélément(ÉcranExercice& é) {
   const int b = std::min(3, static_cast<int>(std::nearbyint(é.s.hasard.rnd() * 40)) / 10);
-  return b + (é.s.travail6 > 4 ? 4 : 0);
+  return b + (Vol(é.s).avion > 4 ? 4 : 0);
 }
 
 // Advances element b towards its landing place; true when it reaches it now.
@@ -76,7 +72,7 @@ void descenteballon(ÉcranExercice& é) {
   while (posé(é.v, b))
     b = tirerélément(é);
   if (avancer(é, b))
-    ++é.s.travail1;
+    ++Vol(é.s).posés;
   é.page.Image_ballon[b].placer(é.v.ballonx[b], é.v.ballony[b]);
 }
 
@@ -91,7 +87,7 @@ void saut(ÉcranExercice& é) {
     parachutiste.y = v.ballony[b];
     parachutiste.image = imageparachute;
     v.étatparachute[b] = souscorolle;
-    ++é.s.travail4;
+    ++Vol(é.s).ouverts;
   } else if (v.étatparachute[b] == dansavion) {
     parachutiste.y = v.ballony[b] - 40;
     parachutiste.visible = true;
@@ -102,7 +98,8 @@ void saut(ÉcranExercice& é) {
 // All canopies open: the aircraft fly on and the parachutists come down.
 void descenteparachutiste(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  const int premier = é.s.travail6 - 4;
+  Vol vol(é.s);
+  const int premier = vol.avion - 4;
   for (int i = premier; i < premier + 4; ++i)
     é.page.Image_ballon[i].x += 8;
   int b = tirerélément(é);
@@ -113,7 +110,7 @@ void descenteparachutiste(ÉcranExercice& é) {
     if (v.étatparachute[b] == ausol) {
       v.étatparachute[b] = dansavion;
       parachutiste.image = imageausol;
-      ++é.s.travail1;
+      ++vol.posés;
     } else if (v.étatparachute[b] == souscorolle) {
       // Touching the ground: taken once more before it counts as landed.
       v.étatparachute[b] = ausol;
@@ -140,7 +137,10 @@ void montreratterri(ÉcranExercice& é, int i) {
 double atterrissagex(const ÉcranExercice& é, int i) {
   const int n = i < 4 ? 2 * i : 2 * i - 7;
   const double x = 463 - 65 * n + (n < 4 ? 108 : 0);
-  return parachutistes(é) ? x - 16 : x;
+  if (!parachutistes(é))
+    return x;
+  // 16 further left, but the canopy on the ground stays inside the page.
+  return std::min(x - 16, é.page.largeur - é.page.Image_parach[i].largeur);
 }
 
 double atterrissagey(const ÉcranExercice& é) { return parachutistes(é) ? 335 : 373; }
@@ -173,53 +173,53 @@ void installerrécompenses(ÉcranExercice& é) {
 }
 
 void Timer1_Timer(ÉcranExercice& é) {
-  Session& s = é.s;
   Page& page = é.page;
-  if (s.travail6 < 0 || s.travail6 > 7) { // every aircraft is in already
+  Vol vol(é.s);
+  if (vol.avion < 0 || vol.avion > 7) { // every aircraft is in already
     page.Timer1.actif = false;
     return;
   }
-  page.Image_ballon[s.travail6].placer(s.travail1, s.travail2);
-  s.travail1 = static_cast<int16>(s.travail1 + 10);
-  s.travail2 = static_cast<int16>(s.travail2 + 10);
-  if (s.travail2 <= 0)
+  page.Image_ballon[vol.avion].placer(vol.x, vol.y);
+  vol.x = static_cast<int16>(vol.x + 10);
+  vol.y = static_cast<int16>(vol.y + 10);
+  if (vol.y <= 0)
     return;
-  ++s.travail6;
-  const bool groupeplein = s.travail6 % 4 == 0;
-  if (s.travail3 < 3 || groupeplein)
+  ++vol.avion;
+  const bool groupeplein = vol.avion % 4 == 0;
+  if (vol.série < 3 || groupeplein)
     page.Timer1.actif = false;
   if (groupeplein)
     préparerdescente(é);
-  else if (s.travail3 < 3)
-    envoyer(é, événementrécompense);
+  else if (vol.série < 3)
+    exercice(é, Événement::récompense);
   else { // a second aircraft follows
-    s.travail3 = 0;
-    s.travail1 = static_cast<int16>(370 - 87 * (s.travail6 % 4));
-    s.travail2 = -50;
+    vol.série = 0;
+    vol.x = static_cast<int16>(370 - 87 * (vol.avion % 4));
+    vol.y = -50;
   }
 }
 
 void Timer2_Timer(ÉcranExercice& é) {
   if (!parachutistes(é))
     descenteballon(é);
-  else if (é.s.travail4 <= 3)
+  else if (Vol(é.s).ouverts <= 3)
     saut(é);
   else
     descenteparachutiste(é);
-  if (é.s.travail1 == 4) {
+  if (Vol(é.s).posés == 4) {
     é.page.Timer2.actif = false;
-    envoyer(é, événementrécompense);
+    exercice(é, Événement::récompense);
   }
 }
 
 void Timer3_Timer(ÉcranExercice& é) {
-  Session& s = é.s;
-  é.page.Image_ballon[s.avancement].placer(s.travail1, s.travail2);
-  s.travail2 = static_cast<int16>(s.travail2 - 5);
-  s.travail1 = static_cast<int16>(s.travail1 + 5);
-  if (s.travail2 < -70) {
+  Vol vol(é.s);
+  é.page.Image_ballon[é.s.avancement].placer(vol.x, vol.y);
+  vol.y = static_cast<int16>(vol.y - 5);
+  vol.x = static_cast<int16>(vol.x + 5);
+  if (vol.y < -70) {
     é.page.Timer3.actif = false;
-    envoyer(é, événementdépart);
+    exercice(é, Événement::départ);
   }
 }
 

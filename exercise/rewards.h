@@ -7,6 +7,22 @@
 
 namespace abaquix {
 
+// The hand-over between the driver and the rewards, kept in the session's shared work
+// variables so that a timer tick resumes it: the driver sets the flight going and turns a timer
+// on; the timers move the aircraft and send the driver its event when they are done.
+struct Vol {
+  explicit Vol(Session& s)
+      : x(s.travail1), y(s.travail2), série(s.travail3), ouverts(s.travail4), posés(s.travail1),
+        avion(s.travail6) {}
+
+  int16& x;       // the moving aircraft's place, design pixels
+  int16& y;       //   (Timer1: arriving, Timer3: the one at `avancement` leaving)
+  int16& série;   // the run of successes as the aircraft set off: from 3 a second one follows
+  int16& ouverts; // the parachutists of the group under an open canopy
+  int16& posés;   // during a descent, those of the group on the ground (4: the group is down)
+  int16& avion;   // the aircraft arriving now, 0 to 7; the lesson ends when it reaches 8
+};
+
 // Lesson decors that hold parachutists; the others hold balloons.
 inline constexpr int16 décorparachutistes = 1;
 

@@ -1,8 +1,8 @@
 #pragma once
-// The passwords file `motpasse` and the access rule of the management menus. Line 1 holds the
-// 15 access digits, lines 2 and 3 the teacher's and the manager's passwords as salted slow
-// hashes (Argon2id), so that nothing in the file or in memory gives a password back. An empty
-// line still means "no password".
+// The passwords file `motpasse`. Line 1 holds the 15 access digits (the level each management
+// function requires, read by session/management.h), lines 2 and 3 the teacher's and the manager's
+// passwords as salted slow hashes (Argon2id), so that nothing in the file or in memory gives a
+// password back. An empty line still means "no password".
 
 #include <optional>
 #include <string>
@@ -13,7 +13,6 @@ namespace abaquix {
 
 inline constexpr int longueuraccès = 15;
 inline constexpr int longueurmotdepasse = 12;
-inline constexpr int16 codeguide = 99;
 
 // Reads fichiermotpasse into accès, motdepasse1 and motdepasse2. travail1 = 0 when the three
 // lines were read, 1 otherwise (no file on the first run, a short file); what was read so far
@@ -36,27 +35,5 @@ int16 écriremotsdepasse(Session& s, const std::string& accès, const std::strin
 // Key filter of the password boxes: backspace passes, any other character is upper-cased and
 // kept only when it may be part of a password (digits, "A" to "Z", ":" and "\").
 std::optional<char> filtremotdepasse(char touche);
-
-// Level a "Gestionnaire" item (0 to 8) requires: a digit of accès, or for item 8 the level of
-// the highest password defined.
-int16 niveauexigé(const Session& s, int16 article);
-// Level the guide and the passwords item require: 2 with a manager's password, 1 with only the
-// teacher's, 0 without any.
-int16 niveaumotsdepasse(const Session& s);
-
-// "Gestionnaire" item k: the pending student file written, the session reset, then the password
-// prompt opened or the management screen. The separator (item 4) stops after the reset.
-void menugestionnaire(Session& s, int16 article);
-// "Informations", item "Guide et annexes": the same road to the guide.
-void menuguide(Session& s);
-
-// The prompt's buttons: the level unlocked by `texte` ("OK") or none ("Annuler"), the prompt
-// closed, then ouvrirgestion of fonctiongestion.
-void réponsemotdepasse(Session& s, bool ok, const std::string& texte);
-
-// Opens management function `code` (a "Gestionnaire" item, or 99 for the guide) when the level
-// in travail1 is granted, or says "Mot de passe inexact". `aprèsinvite` tells that the password
-// prompt led here.
-void ouvrirgestion(Session& s, int16 code, bool aprèsinvite = false);
 
 } // namespace abaquix

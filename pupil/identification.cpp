@@ -181,8 +181,8 @@ void Identification::valider(const std::string& groupe, const std::string& prén
       return;
     }
 
-  s.réinitialiser();
-  s.initialiser();
+  réinitialiser(s);
+  initialiser(s);
   s.écrans->activermenubilan(false);
   s.prénom = rogner(prénom);
   s.nom = rogner(nom);
@@ -344,7 +344,7 @@ void Identification::séquencezéro() {
 
 void Identification::choisiractivité(int activité) {
   v.activités = false;
-  s.réinitialiser();
+  réinitialiser(s);
   s.activité = static_cast<int16>(activité);
   s.écrans->activermenu(Menu::leçons, s.menuleçons != 0 || s.séquence == 0);
   s.écrans->activermenu(Menu::gestionnaire, false);

@@ -146,6 +146,8 @@ void Feuille1::créerfiche() {
     champ->setValidator(new FiltreTouches(
         [quel](char c) { return filtrechamp(quel, false, c); }, champ));
     champ->installEventFilter(this);
+    if (quel == Champ::groupe)
+      chiffresparlatouche(champ);
     élève[i] = champ;
   }
 
@@ -216,6 +218,7 @@ void Feuille1::créercadres() {
   colorer(Texte1, QPalette::Base, gris);
   Texte1->setValidator(new FiltreTouches([](char c) { return filtrechiffres(false, c); }, Texte1));
   Texte1->installEventFilter(this);
+  chiffresparlatouche(Texte1);
   Commande4 = {bouton(Cadre1, "&OK", 480, 975), bouton(Cadre1, "&Annuler", 2070, 975)};
   Commande4[0]->setObjectName(QStringLiteral("Commande4(0)"));
   Commande4[1]->setObjectName(QStringLiteral("Commande4(1)"));

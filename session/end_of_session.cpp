@@ -4,6 +4,7 @@
 
 #include "files/student.h"
 #include "session/display.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -68,8 +69,8 @@ void redémarrer(Session& s) {
   enregistrerendépart(s);
   bilansession(s);
   s.niveauaccès = 0;
-  s.réinitialiser();
-  s.initialiser();
+  réinitialiser(s);
+  initialiser(s);
 }
 
 void fermeturefenêtre(Session& s, bool parlutilisateur) {

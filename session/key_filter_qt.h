@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
+class QWidget;
+
 namespace abaquix {
 
 // The filter gets each character as a cp1252 byte and returns what it becomes, or nothing when
@@ -19,5 +22,13 @@ public:
 private:
   Filtre filtre;
 };
+
+// The digit a key stands for in a box that takes only digits, whatever the layout and the Shift
+// or Num Lock state: a digit typed, a key of the top row taken by its place (the AZERTY row gives
+// « & é " ' ( » ... without Shift), a key of the keypad (arrows with Num Lock off).
+std::optional<char> chiffredelatouche(const QKeyEvent& touche);
+
+// A box that takes only digits gets the digit of such keys in place of their character.
+void chiffresparlatouche(QWidget* boîte);
 
 } // namespace abaquix

@@ -59,9 +59,7 @@ std::vector<Élément> élémentsretenus(std::string_view texte) {
 void chargerséquence(Session& s) {
   s.rangliste = 0;
   s.activité = 0;
-  s.pointsobtenus = 0;
-  s.pointspossibles = 0;
-  s.série = 0;
+  s.remettrecompteurs();
   if (s.séquence == 0)
     return;
   s.listeleçons.clear();

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,15 +15,40 @@
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
-#include "files/passwords.h"
 #include "pupil/identification_screen.h"
 #include "session/end_of_session.h"
+#include "session/management.h"
 #include "session/menus.h"
 #include "session/password_dialog.h"
 #include "session/scale.h"
 #include "session/scaling_qt.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
+
+namespace {
+
+// On the pupil's screens a lone Alt leaves the keyboard to the answer, where it would otherwise
+// give it to the menu bar and swallow the next digits; Alt+letter still opens a menu.
+class StyleBarreMenus final : public QProxyStyle {
+public:
+  StyleBarreMenus(const Session& s, QObject* parent) : s(s) { setParent(parent); }
+
+  int styleHint(StyleHint indice, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* retour) const override {
+    // Identification, lesson choice, exercise, tables game.
+    const bool élève =
+        s.écranactif == 1 || s.écranactif == 3 || s.écranactif == 4 || s.écranactif == 7;
+    if (indice == SH_MenuBar_AltKeyNavigation && élève)
+      return 0;
+    return QProxyStyle::styleHint(indice, option, widget, retour);
+  }
+
+private:
+  const Session& s;
+};
+
+} // namespace
 
 MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
   setWindowTitle(QStringLiteral("Abaquix"));
@@ -31,6 +57,7 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   zone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   zone->viewport()->installEventFilter(this);
   setCentralWidget(zone);
+  menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
   créermenus();
 }
 
@@ -97,7 +124,7 @@ void MDI1::créermenus() {
 }
 
 void MDI1::ouvrirfenêtre() {
-  s.initialiser();
+  initialiser(s);
   calculeréchelle(s, affichageactuel());
   s.écranactif = 0;
   showMaximized();

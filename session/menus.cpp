@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "session/sequencer.h"
+
 namespace abaquix {
 
 namespace {
@@ -50,7 +52,7 @@ std::string aidetables(const std::string& saut) {
 } // namespace
 
 void menuleçons(Session& s, int16 article) {
-  s.réinitialiser();
+  réinitialiser(s);
   s.activité = article;
   for (const Menu menu : {Menu::leçons, Menu::gestionnaire, Menu::guide})
     s.écrans->activermenu(menu, false);

@@ -10,6 +10,17 @@
 
 namespace abaquix {
 
+void initialiser(Session& s) {
+  s.initialiservaleurs();
+  affichertotal(s);
+}
+
+void réinitialiser(Session& s) {
+  s.oublierleçon();
+  fermerexercices(s);
+  s.oublierélève();
+}
+
 void fermerexercices(Session& s) {
   for (const Écran écran : {Écran::bilan, Écran::choixleçons, Écran::exercice, Écran::tables})
     s.écrans->fermer(écran);
@@ -235,7 +246,8 @@ void leçonsuivante(Session& s) {
     case Issue::donnée:
       ouvrirleçon(s);
       return;
-    case Issue::écartée:
+    case Issue::écartée: // its counters, if any, were the dropped lesson's
+      s.remettrecompteurs();
       ++s.rangliste;
       break;
     case Issue::passée:

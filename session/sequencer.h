@@ -7,6 +7,13 @@
 
 namespace abaquix {
 
+// The session's start: its values (Session::initialiservaleurs), and the menu bar's lesson total
+// hidden with the progress it counted.
+void initialiser(Session& s);
+// Before a new pupil, a new activity or a management function: the lesson forgotten, the lesson
+// screens closed, then the pupil forgotten unless he chooses his own lessons.
+void réinitialiser(Session& s);
+
 void leçonsuivante(Session& s);
 void fermerexercices(Session& s);
 // The learning report closed, when it is open.

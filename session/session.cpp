@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "session/display.h"
-#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -15,7 +14,7 @@ SansChangementDeMode sanschangement;
 
 Session::Session() : modes(&sanschangement) {}
 
-void Session::initialiser() {
+void Session::initialiservaleurs() {
   dossierprogramme = répertoirecourant() + séparateur;
   fichiermotpasse = dossierprogramme + "motpasse";
 
@@ -50,11 +49,9 @@ void Session::initialiser() {
   rangreprises = 0;
   repriseencours = faux;
   finenregistrement = faux;
-
-  affichertotal(*this);
 }
 
-void Session::réinitialiser() {
+void Session::oublierleçon() {
   reprisepermise = reprise;
   rangliste = 0;
   avancement = 0;
@@ -71,9 +68,9 @@ void Session::réinitialiser() {
   listereprises.clear();
   rangreprises = 0;
   repriseencours = faux;
+}
 
-  fermerexercices(*this);
-
+void Session::oublierélève() {
   // A pupil who chooses his own lessons keeps his names.
   if (séquence != 0) {
     sauvegarde = faux;

@@ -132,8 +132,14 @@ struct Session {
 
   Session();
 
-  void initialiser();
-  void réinitialiser();
+  // The values of `initialiser` (session/sequencer.h): the pupil, his records and the day's
+  // counters cleared; the settings, the access, the display and `leçon` left alone.
+  void initialiservaleurs();
+  // The two halves of `réinitialiser` (session/sequencer.h), either side of the lesson screens'
+  // closing: the lesson in progress forgotten, then the pupil unless he chooses his own lessons
+  // (`séquence` 0), and the work variables.
+  void oublierleçon();
+  void oublierélève();
 
   // Copies the fields of entry `partie` into the current-record variables.
   void copierpartie();

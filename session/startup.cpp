@@ -7,6 +7,7 @@
 #include "files/sequences.h"
 #include "files/settings.h"
 #include "session/display.h"
+#include "session/sequencer.h"
 
 namespace abaquix {
 
@@ -46,7 +47,7 @@ bool finitparséparateur(const std::string& dossier) {
 } // namespace
 
 bool ouvrirdépart(Session& s, const Affichage& affichage) {
-  s.initialiser();
+  initialiser(s);
   calculeréchelle(s, affichage);
   s.largeurinitiale = static_cast<int16>(affichage.largeur);
   s.hauteurinitiale = static_cast<int16>(affichage.hauteur);

@@ -58,7 +58,7 @@ std::string enregistrement(const Ligneleçon& l) {
 
 Session sessioncatalogue() {
   Session s;
-  s.initialiser();
+  s.initialiservaleurs();
   remplircatalogues(s);
   return s;
 }

@@ -35,6 +35,15 @@ int16 court(long valeur) {
   return static_cast<int16>(valeur);
 }
 
+// The work variables the division's steps hand on: the digit proposed in the check line, and
+// the product's character being written.
+int16& chiffreproposé(Session& s) {
+  return s.travail2;
+}
+int16& caractèreproduit(Session& s) {
+  return s.travail1;
+}
+
 // ---- The two layouts. The steps are the same; only these places differ.
 
 struct Rectangle {
@@ -171,7 +180,7 @@ bool premierchiffre(const ÉcranExercice& é) {
 }
 
 void niveaudelaleçon(ÉcranExercice& é) {
-  é.v.phase = court(é.s.typeleçon - 28);
+  é.v.phase = static_cast<Phase>(é.s.typeleçon - 28);
 }
 
 // Grid column of the dividend's digit at `position` (from 1).
@@ -195,7 +204,7 @@ bool flasher(ÉcranExercice& é) {
   return !é.horloge.interrompue();
 }
 
-void boîtes(ÉcranExercice& é, Étape étape, int16 mode) {
+void boîtes(ÉcranExercice& é, Étape étape, ModeSaisie mode) {
   é.v.étape = étape;
   é.p.nbcases = 1;
   texte(é, mode);
@@ -237,7 +246,7 @@ void zéro2(ÉcranExercice& é, int début, int longueur) {
   for (const char c : p.texte1)
     p.nombre1 = p.nombre1 * 10 + chiffre(c);
   v.attendu = v.sommesauvée > 0 ? p.nombre1 / v.sommesauvée : 0;
-  nvproblème(é.s, p, 4);
+  nvproblème(é.s, p, Conversion::longueurs);
 }
 
 // ---- The pupil's path. Each function asks one question or answers one.
@@ -259,8 +268,7 @@ void demandercopie(ÉcranExercice& é);
 
 void finir(ÉcranExercice& é) {
   é.v.étape = Étape::exercicefini;
-  int16 événement = événementréponse;
-  exercice(é, événement);
+  exercice(é, Événement::réponse);
 }
 
 // A new exercise: the division is written, the first partial dividend is the shortest leading
@@ -276,10 +284,10 @@ void poser(ÉcranExercice& é) {
   v.ligne = p.texte1;
   v.sanségal = vrai;
   v.pas = colonneschiffre;
-  écrirenombre(é, 5);
+  écrirenombre(é, Écriture::pagevide);
   v.ligne = p.texte2;
   v.colonne = d.coldiviseur(p.long2);
-  écrirenombre(é, 6);
+  écrirenombre(é, Écriture::telle);
   v.sanségal = faux;
   v.rangproduit = court(v.rangée + 3);
   v.chiffrecourant = 1;
@@ -318,7 +326,7 @@ void nouveauchiffre(ÉcranExercice& é, int chiffres) {
 // next one is brought down.
 void encadrerpartiel(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  if (v.phase == 0 || (v.phase == 1 && premierchiffre(é)))
+  if (v.phase == Phase::guidage0 || (v.phase == Phase::guidage1 && premierchiffre(é)))
     encadré2(é, 0);
   if (premierchiffre(é))
     demanderchiffre(é);
@@ -333,14 +341,14 @@ void demanderabaissé(ÉcranExercice& é) {
   v.colréponse = colonnechiffre(é, v.chiffrecourant - 1);
   v.rangréponse = court(v.rangproduit - 3);
   v.attendu = chiffre(p.texte1.back());
-  if (v.phase <= 1) { // a down arrow from the framed digit to its box
+  if (v.phase != Phase::guidage2) { // a down arrow from the framed digit to its box
     effflèche(é);
     const double x = v.xcadre + 17, haut = v.ycadre + 40, bout = v.rangréponse * hauteurcase - 4;
     trait(é, 0, x, haut, x, bout);
     trait(é, 1, x, bout - 2, x - 5, bout - 12);
     trait(é, 2, x, bout - 2, x + 5, bout - 12);
   }
-  boîtes(é, Étape::chiffreabaissé, 2);
+  boîtes(é, Étape::chiffreabaissé, ModeSaisie::chiffres);
 }
 
 // Divisor on the left: a digit brought down onto the scrolling row moves the working up.
@@ -371,19 +379,19 @@ void abaissé(ÉcranExercice& é, int16 réponse) {
   é.page.Label5.texte.clear();
   v.étape = Étape::résultat;
   if (réponse != v.attendu) {
-    if (v.phase == 0) {
+    if (v.phase == Phase::guidage0) {
       if (flasher(é))
-        boîtes(é, Étape::chiffreabaissé, 2);
+        boîtes(é, Étape::chiffreabaissé, ModeSaisie::chiffres);
       return;
     }
-    v.phase = 0;
-    afferreur(é, -1);
+    v.phase = Phase::guidage0;
+    afferreur(é, Erreur::comptée);
     encadrerpartiel(é);
     return;
   }
   effflèche(é);
   écrireréponse(é);
-  if (v.phase == 0)
+  if (v.phase == Phase::guidage0)
     encadré2(é, 0);
   v.px = court(v.xcadre + 5);
   v.py = court(v.ycadre + 7);
@@ -396,7 +404,7 @@ void abaissé(ÉcranExercice& é, int16 réponse) {
     défilerlabaisse(é);
   niveaudelaleçon(é);
   é.page.Shape3[0].visible = false;
-  if (v.phase <= 1)
+  if (v.phase != Phase::guidage2)
     encadré2(é, 0);
   v.attendu = é.p.résultat;
   demanderchiffre(é);
@@ -406,11 +414,11 @@ void abaissé(ÉcranExercice& é, int16 réponse) {
 void demanderchiffre(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   v.erreurquotient = 0;
-  if (v.phase >= 1) {
+  if (v.phase != Phase::guidage0) {
     é.page.Label5.texte = "Tu peux faire 2 essais sans erreur.";
     é.page.Label5.visible = true;
     v.essais = 0;
-    if (v.phase == 2) {
+    if (v.phase == Phase::guidage2) {
       demandervérification(é);
       return;
     }
@@ -432,7 +440,7 @@ void poserquestion(ÉcranExercice& é) {
 // G: at level 0 the estimate is typed first in a side division.
 void demanderestimation(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  if (v.phase >= 1) {
+  if (v.phase != Phase::guidage0) {
     demandervérification(é);
     return;
   }
@@ -440,7 +448,7 @@ void demanderestimation(ÉcranExercice& é) {
   v.yaide = 130;
   opération1(é, court(é.p.énoncé.size()));
   v.rangréponse = 10;
-  boîtes(é, Étape::estimation, 1);
+  boîtes(é, Étape::estimation, ModeSaisie::aide);
 }
 
 // Step 3: the estimate is not checked; the check line checks it.
@@ -461,7 +469,7 @@ void demandervérification(ÉcranExercice& é) {
   ligne.placer(droite - ligne.largeur, 186);
   v.rangréponse = 188;
   v.colréponse = court(ligne.droite() - 40);
-  if (v.phase == 0) {
+  if (v.phase == Phase::guidage0) {
     effflèche(é);
     const Élément& côté = page.Label3[divisionàcôté];
     const double a = côté.droite() + 30, b = côté.y + 14, c = a + 60, d = b + 90,
@@ -474,7 +482,7 @@ void demandervérification(ÉcranExercice& é) {
     trait(é, 5, e, d - 18, e + 5, d - 8);
   }
   v.xflèche = court(v.colréponse + 6);
-  boîtes(é, Étape::chiffrevérification, 4);
+  boîtes(é, Étape::chiffrevérification, ModeSaisie::pixels);
 }
 
 // Step 4: the product of the digit proposed is shown, and the pupil is asked whether it fits.
@@ -483,15 +491,15 @@ void vérifié(ÉcranExercice& é, int16 réponse) {
   Problème& p = é.p;
   Page& page = é.page;
   if (réponse < 0) { // nothing typed: the check line waits for its digit
-    boîtes(é, Étape::chiffrevérification, 4);
+    boîtes(é, Étape::chiffrevérification, ModeSaisie::pixels);
     return;
   }
   v.étape = Étape::résultat;
   p.nombre2 = v.sommesauvée * réponse;
-  é.s.travail2 = réponse;
+  chiffreproposé(é.s) = réponse;
   Élément& produit = étiquette(é, produitvérification, std::to_string(p.nombre2), 18);
   produit.placer(v.colréponse + 55, v.rangréponse - 2);
-  if (v.phase == 0)
+  if (v.phase == Phase::guidage0)
     effflèche(é);
   Élément& choix =
       étiquette(é, bonchoix, std::to_string(réponse) + " est-il le bon choix\xA0?", 18);
@@ -509,8 +517,8 @@ void répondu(ÉcranExercice& é, int16) {
   Page& page = é.page;
   for (Élément& bouton : page.Command2)
     bouton.visible = false;
-  const bool oui = é.s.travail1 == 0;
-  const int16 g = é.s.travail2;
+  const bool oui = réponseboutons(é.s) == boutonoui;
+  const int16 g = chiffreproposé(é.s);
   if (oui && g == v.attendu) {
     page.Label3[bonchoix].visible = false;
     v.xcadre = court(v.colréponse + 8);
@@ -527,15 +535,15 @@ void répondu(ÉcranExercice& é, int16) {
                   18);
     explication.placer(416, 255);
     if (v.erreurquotient == 0) {
-      afferreur(é, -1);
+      afferreur(é, Erreur::comptée);
       v.erreurquotient = 1;
     }
   }
   ++v.essais;
   cacherétiquettes(é, produitvérification, question);
-  if (v.essais == 2 && v.phase != 0) {
-    v.phase = 0;
-    afferreur(é, -1);
+  if (v.essais == 2 && v.phase != Phase::guidage0) {
+    v.phase = Phase::guidage0;
+    afferreur(é, Erreur::comptée);
     poserquestion(é);
     return;
   }
@@ -549,13 +557,13 @@ void demanderquotient(ÉcranExercice& é) {
   é.page.Label5.texte.clear();
   v.pas = 2;
   v.décalagecases = court(7 * (v.colplus - d.colquotient));
-  if (v.phase == 0)
+  if (v.phase == Phase::guidage0)
     d.flèchequotient(é);
   v.xflèche = v.xcadre;
   v.rangréponse = d.rangquotient;
   v.colréponse = v.colplus;
   v.attendu = é.p.résultat;
-  boîtes(é, Étape::chiffrequotient, 2);
+  boîtes(é, Étape::chiffrequotient, ModeSaisie::chiffres);
 }
 
 // Step 6: the quotient digit.
@@ -564,43 +572,43 @@ void quotientécrit(ÉcranExercice& é, int16 réponse) {
   Problème& p = é.p;
   é.page.Label5.texte.clear();
   if (réponse != v.attendu) {
-    if (v.phase == 0) {
+    if (v.phase == Phase::guidage0) {
       if (flasher(é))
-        boîtes(é, Étape::chiffrequotient, 2);
+        boîtes(é, Étape::chiffrequotient, ModeSaisie::chiffres);
       return;
     }
-    v.phase = 0;
+    v.phase = Phase::guidage0;
     demanderquotient(é);
     return;
   }
   écrireréponse(é);
-  if (v.phase == 0)
+  if (v.phase == Phase::guidage0)
     effflèche(é);
   niveaudelaleçon(é);
   v.décalagecases = 0; // the working below keeps to the dividend's columns
-  nvproblème(é.s, p, 3);
+  nvproblème(é.s, p, Conversion::termes);
   if (p.texte2.size() < static_cast<std::size_t>(p.long1))
     p.texte2.insert(0, static_cast<std::size_t>(p.long1) - p.texte2.size(), ' ');
   v.colréponse = colonnepartiel(é);
   v.xflèche = court(v.xflèche + 54); // under the product of the check line
-  é.s.travail1 = 1;
+  caractèreproduit(é.s) = 1;
   demanderproduit(é);
 }
 
 // I: one character of the product, written under the partial dividend.
 void demanderproduit(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  const char c = é.p.texte2[static_cast<std::size_t>(é.s.travail1 - 1)];
+  const char c = é.p.texte2[static_cast<std::size_t>(caractèreproduit(é.s) - 1)];
   if (c == ' ') {
     chiffresuivantduproduit(é);
     return;
   }
   v.attendu = chiffre(c);
-  if (v.phase == 0)
+  if (v.phase == Phase::guidage0)
     flèche1(é, v.xflèche, 212, v.colréponse * v.largeurcase + 15, 327,
             v.rangproduit * hauteurcase + 34);
   v.rangréponse = v.rangproduit;
-  boîtes(é, Étape::chiffreproduit, 2);
+  boîtes(é, Étape::chiffreproduit, ModeSaisie::chiffres);
 }
 
 // Step 7: a product digit.
@@ -614,12 +622,12 @@ void produitécrit(ÉcranExercice& é, int16 réponse) {
     chiffresuivantduproduit(é);
     return;
   }
-  if (v.phase == 0) {
+  if (v.phase == Phase::guidage0) {
     if (flasher(é))
-      boîtes(é, Étape::chiffreproduit, 2);
+      boîtes(é, Étape::chiffreproduit, ModeSaisie::chiffres);
     return;
   }
-  v.phase = 0;
+  v.phase = Phase::guidage0;
   demanderproduit(é);
 }
 
@@ -663,7 +671,7 @@ void produitfini(ÉcranExercice& é) {
   // Beside a dividend of five digits the sign would start left of the page.
   v.colonne = court(std::max(1, première + disposition(é).décalagemoins));
   v.symbole = glyphemoins;
-  é.s.travail1 = -28;
+  demandeglyphe(é.s) = signedécalé;
   écrirechiffre(é);
   v.xcadre = court(v.px - 2);
   const double a = première * v.largeurcase;
@@ -676,7 +684,7 @@ void produitfini(ÉcranExercice& é) {
   }
   if (!disposition(é).défilementàlabaisse && v.rangréponse == rangdéfilement)
     défilerproduits(é);
-  if (v.phase <= 1) {
+  if (v.phase != Phase::guidage2) {
     v.largeurcadre = court(a + colonneschiffre * long1 * v.largeurcase - v.xcadre - 7);
     v.hauteurcadre = 75;
     encadré2(é, 0);
@@ -690,8 +698,8 @@ void chiffresuivantduproduit(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   niveaudelaleçon(é);
   v.colréponse = court(v.colréponse + colonneschiffre);
-  if (é.s.travail1 < é.p.long1) {
-    ++é.s.travail1;
+  if (caractèreproduit(é.s) < é.p.long1) {
+    ++caractèreproduit(é.s);
     demanderproduit(é);
     return;
   }
@@ -703,17 +711,17 @@ void demanderdifférence(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   p.résultat = p.nombre1 - p.nombre2;
-  nvproblème(é.s, p, 2);
+  nvproblème(é.s, p, Conversion::résultat);
   v.textereste = p.texterésultat;
   v.longreste = p.nbcases;
-  if (v.phase <= 1) {
+  if (v.phase != Phase::guidage2) {
     Élément& résolue =
         étiquette(é, soustractionrésolue,
                   " " + p.texte1 + " - " + p.texte2 + " = " + p.texterésultat + " ", 24);
     résolue.placer(620 - résolue.largeur, 250);
     résolue.fond = rouge;
     résolue.couleurtexte = rgb(255, 255, 255);
-    v.phase = 0;
+    v.phase = Phase::guidage0;
   }
   é.page.Label5.texte.clear();
   v.rangréponse = v.rangreste;
@@ -726,7 +734,7 @@ void demanderdifférence(ÉcranExercice& é) {
 // L
 void demanderchiffredifférence(ÉcranExercice& é) {
   é.v.attendu = chiffre(é.v.textereste[static_cast<std::size_t>(é.p.colaux - 1)]);
-  boîtes(é, Étape::chiffrereste, 2);
+  boîtes(é, Étape::chiffrereste, ModeSaisie::chiffres);
 }
 
 // The remainder is written: the next partial dividend, "RESTE", or the end.
@@ -769,16 +777,16 @@ void différenceécrite(ÉcranExercice& é, int16 réponse) {
   VariablesÉcran& v = é.v;
   écrireréponse(é);
   const bool juste = réponse == v.attendu;
-  if (!juste && v.phase == 0) {
+  if (!juste && v.phase == Phase::guidage0) {
     if (flasher(é))
-      boîtes(é, Étape::chiffrereste, 2);
+      boîtes(é, Étape::chiffrereste, ModeSaisie::chiffres);
     return;
   }
   effflèche(é);
   é.page.Label5.texte.clear();
   if (!juste) {
-    afferreur(é, -1);
-    v.phase = 0;
+    afferreur(é, Erreur::comptée);
+    v.phase = Phase::guidage0;
     demanderdifférence(é);
     return;
   }
@@ -802,10 +810,10 @@ void demanderreste(ÉcranExercice& é) {
 // O
 void demandercopie(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  if (v.phase == 0)
+  if (v.phase == Phase::guidage0)
     flèche1(é, v.auxiliaire, v.yflèche, v.colréponse + 8, std::max(v.yflèche + 30, 240),
             v.rangréponse + 27);
-  boîtes(é, Étape::restecopié, 4);
+  boîtes(é, Étape::restecopié, ModeSaisie::pixels);
 }
 
 // Step 9: the copied digit stays where it was typed.
@@ -830,7 +838,7 @@ void restecopié(ÉcranExercice& é, int16 réponse) {
     demanderreste(é);
     return;
   }
-  v.phase = 0;
+  v.phase = Phase::guidage0;
   if (flasher(é))
     demandercopie(é);
 }

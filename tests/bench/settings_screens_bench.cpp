@@ -16,6 +16,7 @@
 #include "files/cp1252_qt.h"
 #include "pupil/identification_screen.h"
 #include "session/scaling_qt.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -106,7 +107,7 @@ int mesurer(Session& s, Hôte& hôte) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   Session s;
-  s.initialiser();
+  initialiser(s);
   Hôte hôte(s);
   s.écrans = &hôte;
   if (argc < 3)

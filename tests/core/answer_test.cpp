@@ -40,22 +40,24 @@ protected:
 
 TEST_F(AnswerTest, BoxesArePlacedByMode) {
   struct Cas {
-    int16 mode;
+    ModeSaisie mode;
     double x, y, largeur, police;
   };
+  using enum ModeSaisie;
   é.v.largeurcase = 16;
   é.v.colréponse = 10;
   é.v.rangréponse = 12;
   é.v.yaide = 100;
   é.v.décalagecases = 5;
   é.p.nbcases = 3;
-  for (const Cas cas : {Cas{0, 160 + 16 + 1, 156, 15, 10}, Cas{1, 542 + 16, 102, 15, 10},
-                        Cas{2, 160 + 32 + 5, 156, 30, 14}, Cas{3, 160 + 16 + 1, 158, 15, 10},
-                        Cas{4, 10 + 16, 12, 15, 10}}) {
+  for (const Cas cas :
+       {Cas{question, 160 + 16 + 1, 156, 15, 10}, Cas{aide, 542 + 16, 102, 15, 10},
+        Cas{chiffres, 160 + 32 + 5, 156, 30, 14}, Cas{additionrépétée, 160 + 16 + 1, 158, 15, 10},
+        Cas{pixels, 10 + 16, 12, 15, 10}}) {
     texte(é, cas.mode);
     const Élément& boîte = é.page.Text1[1];
-    EXPECT_DOUBLE_EQ(boîte.x, cas.x) << "mode " << cas.mode;
-    EXPECT_DOUBLE_EQ(boîte.y, cas.y) << "mode " << cas.mode;
+    EXPECT_DOUBLE_EQ(boîte.x, cas.x) << "mode " << numéro(cas.mode);
+    EXPECT_DOUBLE_EQ(boîte.y, cas.y) << "mode " << numéro(cas.mode);
     EXPECT_DOUBLE_EQ(boîte.largeur, cas.largeur);
     EXPECT_DOUBLE_EQ(boîte.hauteur, cas.largeur == 30 ? 32 : 16);
     EXPECT_DOUBLE_EQ(boîte.police, cas.police);
@@ -188,9 +190,11 @@ protected:
     s.typeleçon = 22;
     é.p.opération = 2;
     é.p.nbcases = 1;
-    é.v.étape = Étape::lettre;
+    // What is submitted goes to the exercise's result, 0, which an empty answer gives: the
+    // exercise ends and the page is cleared. The walkthrough's own reply is not tested here.
+    é.p.résultat = 0;
     é.v.positiondépart = 2;
-    texte(é, 2);
+    texte(é, ModeSaisie::chiffres);
   }
 };
 
@@ -205,7 +209,7 @@ TEST_F(LetterTest, TheTechniqueLetterIsAcceptedInEitherCase) {
     s.techniquesoustraction = cas.retenues;
     é.v.attentelettre = 2;
     é.v.saisie = "x";
-    texte(é, 2);
+    texte(é, ModeSaisie::chiffres);
     Text1_KeyPress(é, 0, cas.touche);
     EXPECT_EQ(é.v.attentelettre == 0, cas.acceptée) << cas.touche;
     EXPECT_EQ(é.v.saisie == "", cas.acceptée) << "submitted as an empty answer";
@@ -214,10 +218,10 @@ TEST_F(LetterTest, TheTechniqueLetterIsAcceptedInEitherCase) {
 }
 
 TEST_F(LetterTest, TheLetterCountsOnlyInAColumnSubtraction) {
-  for (const auto réglage : {+[](ÉcranExercice& e) { e.s.typeleçon = 21; },
-                             +[](ÉcranExercice& e) { e.p.opération = 1; },
-                             +[](ÉcranExercice& e) { e.v.positiondépart = -1; },
-                             +[](ÉcranExercice& e) { texte(e, 0); }}) {
+  for (const auto réglage :
+       {+[](ÉcranExercice& e) { e.s.typeleçon = 21; }, +[](ÉcranExercice& e) { e.p.opération = 1; },
+        +[](ÉcranExercice& e) { e.v.positiondépart = -1; },
+        +[](ÉcranExercice& e) { texte(e, ModeSaisie::question); }}) {
     SetUp();
     réglage(é);
     é.v.attentelettre = 1;
@@ -238,11 +242,11 @@ TEST_F(LetterTest, ADigitWhereTheLetterWasAwaitedIsSubmittedAtOnce) {
 
 TEST_F(LetterTest, TheFocusShowsTheLetterHint) {
   é.v.messagetouche = "E = EMPRUNTER";
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
   EXPECT_EQ(é.page.Label5.texte, "E = EMPRUNTER");
   EXPECT_TRUE(é.page.Label5.visible);
   é.page.Label5.texte = "Tu dois emprunter.";
-  texte(é, 2);
+  texte(é, ModeSaisie::chiffres);
   EXPECT_EQ(é.page.Label5.texte, "Tu dois emprunter.") << "a message on show stays";
 }
 
@@ -251,7 +255,7 @@ TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
     char touche;
     int16 réponse;
   };
-  é.v.étape = Étape::estimation; // a question of a division walkthrough
+  // Shown by the division's check; the division takes the answer from travail1 and leaves it.
   const auto montrerboutons = [this](bool visibles) {
     for (Élément& bouton : é.page.Command2)
       bouton.visible = visibles;
@@ -277,19 +281,19 @@ TEST_F(AnswerTest, TheCloudLosesAPointPerErrorThenFliesAway) {
   é.v.valeur = 3;
   é.page.Image_nuage.placer(0, -8);
   é.page.Image_nuage.visible = true;
-  afferreur(é, 0);
+  afferreur(é, Erreur::aucune);
   EXPECT_EQ(é.page.Label1.texte, "Points\r\n3 sur 3");
   for (const char* points : {"2", "1", "0"}) {
-    afferreur(é, -1);
+    afferreur(é, Erreur::comptée);
     EXPECT_EQ(é.page.Label1.texte, std::string("Points\r\n") + points + " sur 3");
     EXPECT_TRUE(é.page.Label1.visible);
   }
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   EXPECT_FALSE(é.page.Label1.visible);
   EXPECT_DOUBLE_EQ(é.page.Image_nuage.x, 72);
   EXPECT_DOUBLE_EQ(é.page.Image_nuage.y, -80);
   EXPECT_NEAR(horloge.écoulé, 0.9, 1e-9);
-  afferreur(é, -1);
+  afferreur(é, Erreur::comptée);
   EXPECT_DOUBLE_EQ(é.page.Image_nuage.x, 72) << "a fifth error changes nothing on screen";
   EXPECT_FALSE(é.page.Label1.visible);
   EXPECT_EQ(é.v.erreurs, 5);

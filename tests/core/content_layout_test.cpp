@@ -70,7 +70,7 @@ TEST_F(ShippedLayoutTest, PicturesAndHelpStayOnThePage) {
       ASSERT_GE(écran.page.focus, 0) << "nothing to answer";
       const bool résultat = écran.v.étape == Étape::résultat;
       const bool juste = !résultat || exercice % 4 != 0 || erreurs == mauvaisesréponses;
-      robot.répondre(juste);
+      ASSERT_EQ(robot.répondre(juste), "") << "step " << pas;
       if (résultat && juste) {
         ++exercice;
         erreurs = 0;

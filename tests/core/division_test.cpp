@@ -418,7 +418,7 @@ TEST_F(DivisionTest, QuotientsOfZeroOrOfMoreThanSevenDigitsAreRefused) {
     p.résultat = cas.quotient;
     p.nombre1 = cas.quotient;
     p.nombre2 = 1;
-    nvproblème(s, p, 2);
+    nvproblème(s, p, Conversion::résultat);
     s.champC =
         static_cast<int16>(std::count(p.texterésultat.begin(), p.texterésultat.end(), '0') + 1);
     EXPECT_EQ(accepteproblème(s, p), cas.accepté);

@@ -26,7 +26,7 @@ protected:
     é.p.résultat = résultat;
     é.p.opération = signe;
     é.v.codeopération = static_cast<int16>(signe + 9);
-    nvproblème(s, é.p, 2);
+    nvproblème(s, é.p, Conversion::résultat);
   }
 
   // Visible problem glyphs as (picture, x, y).
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(DrawingTest, ALineIsCentredWithItsAnswerAfterTheEqualsSign) {
   opération(3, 4, 7, 1);
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   EXPECT_EQ(é.v.ligneécrite, "3 + 4");
   EXPECT_EQ(glyphes(), (std::vector<Glyphe>{
                            {110, 240, 156}, {117, 304, 156}, {111, 368, 156}, {121, 416, 156}}));
@@ -64,7 +64,7 @@ TEST_F(DrawingTest, AThreeTermLineRecordsPlainSigns) {
   é.p.texte3 = {' ', signemoins, ' ', '3'};
   é.v.colonne = 9;
   é.v.rangée = 13;
-  écrirenombre(é, 4);
+  écrirenombre(é, Écriture::termes);
   EXPECT_EQ(é.v.ligneécrite, "12 + 5 - 3");
   const auto g = glyphes();
   ASSERT_EQ(g.size(), 7u) << "six glyphs and =";
@@ -78,7 +78,7 @@ TEST_F(DrawingTest, AColumnOperationRightAlignsItsShorterTermAboveTheBar) {
   é.v.largeurcase = 13;
   é.v.pas = 3;
   opération(457, 38, 495, 1);
-  écrirenombre(é, 1);
+  écrirenombre(é, Écriture::rangée12);
   EXPECT_EQ(é.p.texte2, " 38");
   EXPECT_EQ(glyphes(), (std::vector<Glyphe>{{111, 221, 156},
                                             {112, 260, 156},
@@ -144,8 +144,8 @@ TEST_F(DrawingTest, ObjectsWrapIntoRowsOfTheGivenWidth) {
 
 TEST_F(DrawingTest, BothSetsStandUnderTheirTerms) {
   opération(3, 2, 5, 1);
-  écrirenombre(é, 1);
-  affdessin2(é, 1);
+  écrirenombre(é, Écriture::rangée12);
+  affdessin2(é, Ensembles::premier);
   EXPECT_EQ(é.v.nbdessins, 5);
   const double attendus[] = {11, 13, 15, 23, 25};
   for (int k = 1; k <= 5; ++k) {
@@ -156,7 +156,7 @@ TEST_F(DrawingTest, BothSetsStandUnderTheirTerms) {
 
   é.p.opération = 2; // a difference draws the first set only
   é.v.nbimages = 0;
-  affdessin2(é, 1);
+  affdessin2(é, Ensembles::premier);
   EXPECT_EQ(é.v.nbdessins, 3);
 }
 
@@ -223,7 +223,7 @@ TEST_F(DrawingTest, FramesSitBehindTheGlyphs) {
   é.v.coldépart = 17;
   é.v.position = 3;
   é.v.ycadre = 150;
-  encadré5(é, 1, 0);
+  encadré5(é, HauteurCadre::jusquàlabarre, 0);
   const Élément& cadre = é.page.Shape3[0];
   EXPECT_TRUE(cadre.visible);
   EXPECT_DOUBLE_EQ(cadre.x, 294);
@@ -237,7 +237,7 @@ TEST_F(DrawingTest, FramesSitBehindTheGlyphs) {
 
   s.typeleçon = 23;
   é.v.hauteurcadre = 60;
-  encadré5(é, 2, 1);
+  encadré5(é, HauteurCadre::gardée, 1);
   EXPECT_DOUBLE_EQ(é.page.Shape3[1].hauteur, 60) << "mode 2 keeps the caller's height";
   EXPECT_DOUBLE_EQ(é.page.Shape3[1].largeur, 44);
   EXPECT_DOUBLE_EQ(é.page.Shape3[1].x, 288);
@@ -281,7 +281,7 @@ TEST_F(DrawingTest, CirclesAndArrowsJoinTheirCells) {
   é.v.colréponse = 20;
   é.v.rangréponse = 21;
   é.page.Text1[0].placer(560, 150);
-  cercle1(é, 1);
+  cercle1(é, Cercles::réponse);
   EXPECT_DOUBLE_EQ(é.page.Shape5[0].x, 20 * 16 - 9);
   EXPECT_DOUBLE_EQ(é.page.Shape5[0].y, 21 * 13 - 8);
   EXPECT_DOUBLE_EQ(é.page.Shape5[1].x, 551);
@@ -291,10 +291,10 @@ TEST_F(DrawingTest, CirclesAndArrowsJoinTheirCells) {
   effacecercle(é);
   EXPECT_FALSE(é.page.Shape5[0].visible || é.page.Line1[0].visible);
 
-  é.v.phase = 1;
+  é.v.phase = Phase::guidage1;
   flèchebas(é);
   EXPECT_FALSE(é.page.Line1[0].visible) << "the arrow is drawn at the most guided level only";
-  é.v.phase = 0;
+  é.v.phase = Phase::guidage0;
   é.v.auxiliaire = 550;
   é.v.yflèche = 166;
   é.v.longflèche = 100;
@@ -310,7 +310,7 @@ TEST_F(DrawingTest, TheFactBoxBlinksThenShowsTheFactCentred) {
   std::vector<bool> états;
   horloge.pendant = [&] { états.push_back(é.page.Label4.visible); };
   é.v.textefait = "56/7=8";
-  afftable(é, 2);
+  afftable(é, Fait::énoncé);
   const Élément& boîte = é.page.Label4;
   EXPECT_EQ(boîte.texte, " 56 \xF7 7 = 8 ");
   const double largeur = mesure.largeur(boîte.texte, 24);
@@ -327,7 +327,7 @@ TEST_F(DrawingTest, TheFactBoxCountsAnErrorForTheSumOfTwoTerms) {
   é.p.nombre2 = 5;
   é.v.codeopération = glypheplus;
   é.v.ligneécrite = "12 + 5 - 3";
-  afftable(é, 1);
+  afftable(é, Fait::erreur);
   EXPECT_EQ(é.v.erreurs, 1);
   EXPECT_EQ(é.page.Label4.texte, " 12 + 5 = 17 ");
   EXPECT_EQ(é.p.nbcases, 2) << "the boxes of the sum";
@@ -336,7 +336,7 @@ TEST_F(DrawingTest, TheFactBoxCountsAnErrorForTheSumOfTwoTerms) {
   é.v.codeopération = glyphemoins;
   é.p.nombre1 = 17;
   é.p.nombre2 = 3;
-  afftable(é, 1);
+  afftable(é, Fait::erreur);
   EXPECT_EQ(é.page.Label4.texte, " 17 - 3 = 14 ");
 }
 

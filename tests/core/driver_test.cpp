@@ -6,6 +6,7 @@
 #include "exercise/driver.h"
 #include "exercise_fixture.h"
 #include "robot_pupil.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 using abaquix::test::Champs;
@@ -55,7 +56,7 @@ TEST_F(DriverTest, AScreenClosedDuringAWaitLeavesTheSessionAlone) {
     int16 avancement;
     void (*fermeture)(Session&);
   };
-  for (const Cas& cas : {Cas{"restart", 2, [](Session& s) { s.réinitialiser(); }},
+  for (const Cas& cas : {Cas{"restart", 2, [](Session& s) { réinitialiser(s); }},
                          Cas{"another lesson", 7, [](Session& s) { s.leçon = 9; }}}) {
     SCOPED_TRACE(cas.nom);
     leçon(test::champsdutype(4));
@@ -83,4 +84,29 @@ TEST_F(DriverTest, AScreenClosedDuringAWaitLeavesTheSessionAlone) {
     EXPECT_TRUE(compteurs() == àlafermeture);
     EXPECT_FALSE(écran.page.Timer1.actif);
   }
+}
+
+// An answer comes for a question no step of the driver owns: a programming error, caught in a
+// debug build; a release build asks the exercise's result again, so the pupil keeps a box with
+// the focus and the exercise can still be finished.
+TEST_F(DriverTest, AnAnswerToAnUnownedStepAsksTheResultAgain) {
+  leçon(test::champsdutype(4));
+  ÉlèveRobot robot(é);
+  Form_Load(é);
+  const auto sansmaître = static_cast<Étape>(99);
+  EXPECT_DEBUG_DEATH(
+      {
+        é.v.étape = sansmaître;
+        robot.répondre(true);
+      },
+      "no question owns");
+#ifdef NDEBUG
+  EXPECT_EQ(é.v.étape, Étape::résultat);
+  EXPECT_EQ(é.page.focus, 0);
+  EXPECT_TRUE(é.page.Text1[0].visible && é.page.Text1[0].actif);
+  EXPECT_TRUE(é.page.Text1[0].texte.empty());
+  EXPECT_EQ(é.v.erreurs, 0) << "no error is counted for a question nobody asked";
+  robot.répondre(true);
+  EXPECT_EQ(é.s.pointspossibles, é.v.valeur) << "the exercise ends on its result";
+#endif
 }

@@ -430,7 +430,7 @@ TEST(GeneratorTest, WithoutChampCTheProblemInPlaceIsKeptAndTested) {
   p.nombre1 = 305;
   p.nombre2 = 17;
   p.résultat = 288;
-  nvproblème(s, p, 2);
+  nvproblème(s, p, Conversion::résultat);
   EXPECT_EQ(nouveauproblème(s, p), Issue::accepté);
   EXPECT_EQ(p.nombre1, 305);
   EXPECT_EQ(p.retenues, "001") << "the walkthrough's marks are ready";
@@ -446,7 +446,7 @@ TEST(GeneratorTest, ConversionModes) {
   p.nombre1 = 4506;
   p.nombre2 = 78;
   p.résultat = 4584;
-  nvproblème(s, p, 2);
+  nvproblème(s, p, Conversion::résultat);
   EXPECT_EQ(p.texterésultat, "4584");
   EXPECT_EQ(p.nbcases, 4);
   EXPECT_EQ(p.texte1, "4506");
@@ -455,12 +455,12 @@ TEST(GeneratorTest, ConversionModes) {
   EXPECT_EQ(p.long2, 2);
   p.résultat = 7;
   p.nombre1 = 3;
-  nvproblème(s, p, 3);
+  nvproblème(s, p, Conversion::termes);
   EXPECT_EQ(p.texte1, "3");
   EXPECT_EQ(p.texterésultat, "4584") << "mode 3 leaves the result";
   p.texte1 = "  12";
   p.texte2 = "";
-  nvproblème(s, p, 4);
+  nvproblème(s, p, Conversion::longueurs);
   EXPECT_EQ(p.long1, 4);
   EXPECT_EQ(p.long2, 0);
 }

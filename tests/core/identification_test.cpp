@@ -8,6 +8,7 @@
 #include "lessons_fixture.h"
 #include "new_student_file.h"
 #include "pupil/identification.h"
+#include "session/sequencer.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -118,7 +119,7 @@ protected:
     séquences.replace(375 * 32 + 625, 4, " 12,");
     dossier.écrire("SEQUENCE.ABQ", séquences);
     fs::create_directory(dossier.chemin("eleves"));
-    s.initialiser();
+    initialiser(s);
     s.dossierélèves = dossier.texte() + "eleves/";
     carte.ouvrir();
   }

@@ -51,6 +51,7 @@ protected:
     s.pointsobtenus = 5;
     s.pointspossibles = 9;
     s.série = 3;
+    s.avancement = 30; // a tables game's bricks
     chargerséquence(s);
   }
   void compteursàzéro() const {
@@ -59,6 +60,7 @@ protected:
     EXPECT_EQ(s.pointsobtenus, 0);
     EXPECT_EQ(s.pointspossibles, 0);
     EXPECT_EQ(s.série, 0);
+    EXPECT_EQ(s.avancement, 0);
   }
 };
 

@@ -11,8 +11,10 @@
 #include "exercise/rewards.h"
 #include "exercise_fixture.h"
 #include "files/lessons.h"
+#include "files/student.h"
 #include "lesson_fields.h"
 #include "lessons_fixture.h"
+#include "new_student_file.h"
 #include "robot_pupil.h"
 #include "session/sequencer.h"
 #include "temp_folder.h"
@@ -236,6 +238,81 @@ TEST_F(LessonRobotTest, ParachutistsAndBalloonsLandAtTheirPlaces) {
   }
 }
 
+// The paths and the landing places in figures: aircraft k of a group comes down diagonally from
+// (370 - 87k, -50) to (420 - 87k, 0) in six ticks; a leaving one climbs from 5 right of its place
+// and y = -5 in fourteen ticks; balloons land at x = 571, 441, 203, 73 and 506, 376, 138, 8 at
+// y = 373; parachutists 16 further left at y = 335, the first kept inside the 638-pixel page.
+TEST_F(LessonRobotTest, AircraftFlyTheirPathsAndLandAtTheMarks) {
+  using Positions = std::vector<std::pair<double, double>>;
+  const auto suivre = [](ÉcranExercice& écran, Minuterie& minuterie, void (*tic)(ÉcranExercice&),
+                         int avion) {
+    Positions vues;
+    while (minuterie.actif) {
+      tic(écran);
+      vues.emplace_back(écran.page.Image_ballon[avion].x, écran.page.Image_ballon[avion].y);
+    }
+    return vues;
+  };
+  const auto droite = [](double x, double y, double dx, double dy, int tics) {
+    Positions points;
+    for (int t = 0; t < tics; ++t)
+      points.emplace_back(x + dx * t, y + dy * t);
+    return points;
+  };
+  {
+    Champs c = champsdutype(4);
+    c.valeur = 6;
+    leçon(c, 1);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    for (int avion = 0; avion < 2; ++avion) {
+      ASSERT_EQ(robot.répondre(true), "");
+      EXPECT_EQ(suivre(écran, écran.page.Timer1, Timer1_Timer, avion),
+                droite(370 - 87 * avion, -50, 10, 10, 6))
+          << "aircraft " << avion;
+    }
+  }
+  {
+    Champs c = champsdutype(4);
+    c.valeur = 1;
+    leçon(c);
+    s.avancement = 3; // a resumed lesson: three aircraft in flight
+    s.pointsobtenus = s.pointspossibles = 3;
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    EXPECT_DOUBLE_EQ(écran.page.Image_ballon[2].x, 420 - 87 * 2);
+    ASSERT_EQ(robot.répondre(false), "");
+    ASSERT_EQ(robot.répondre(false), "");
+    ASSERT_EQ(robot.répondre(true), "");
+    EXPECT_EQ(suivre(écran, écran.page.Timer3, Timer3_Timer, 2),
+              droite(420 - 87 * 2 + 5, -5, 5, -5, 14));
+  }
+  struct Cas {
+    int16 décor;
+    std::array<double, 8> x;
+    double y;
+  };
+  for (const Cas& cas : {Cas{2, {571, 441, 203, 73, 506, 376, 138, 8}, 373},
+                         Cas{1, {549, 425, 187, 57, 490, 360, 122, -8}, 335}}) {
+    Champs c = champsdutype(4);
+    c.valeur = 6;
+    leçon(c, cas.décor);
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
+    for (int i = 0; i < 8; ++i) {
+      const Élément& posé =
+          cas.décor == 1 ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
+      EXPECT_EQ(std::make_pair(posé.x, posé.y), std::make_pair(cas.x[i], cas.y))
+          << "decor " << cas.décor << ", aircraft " << i;
+      EXPECT_LE(posé.droite(), écran.page.largeur) << "inside the page";
+    }
+  }
+}
+
 TEST_F(LessonRobotTest, TheFourthAircraftDropsItsGroupOnceEveryCanopyIsOpen) {
   Champs c = champsdutype(4);
   c.valeur = 5;
@@ -362,14 +439,16 @@ class SequencedLessonsTest : public LessonRobotTest {
 protected:
   test::DossierTemporaire dossier;
 
-  void écrirefichier(const std::map<int, Champs>& leçons) {
+  // Every lesson in scenery 1 unless `décors` says otherwise.
+  void écrirefichier(const std::map<int, Champs>& leçons, const std::map<int, long>& décors = {}) {
     std::string contenu = faitsdestables();
     for (int n = 1; n <= 400; ++n) {
       test::Enregistrement e;
       const auto trouvée = leçons.find(n);
       if (trouvée != leçons.end()) {
         const Champs& c = trouvée->second;
-        e = {1,          c.champA,    c.champB,    c.champC,   c.maximum1, c.minimum1,
+        const long décor = décors.count(n) != 0 ? décors.at(n) : 1;
+        e = {décor,      c.champA,   c.champB,    c.champC,    c.maximum1, c.minimum1,
              c.maximum2, c.minimum2, c.typeleçon, c.opération, c.valeur};
       }
       contenu += test::enregistrement(e);
@@ -431,13 +510,70 @@ TEST_F(SequencedLessonsTest, LessonsWithoutProblemsGiveWayToTheNextOneByOne) {
   EXPECT_EQ(s.progrès.substr(0, 4), std::string("###") + static_cast<char>(148));
 }
 
+// Counters no lesson of the exercise screen holds, read from a student file or left by a tables
+// game the sequencer passed over, end in a normal lesson with a mark of 0 to 100 and a student
+// file that reads back.
+TEST_F(SequencedLessonsTest, CountersOutOfRangeEndInANormalLesson) {
+  struct Cas {
+    const char* nom;
+    int16 obtenus, possibles, avancement;
+    bool tablesécartées; // the list starts with a tables game the share drops
+    int exercices, note;
+  };
+  // Worth 3: a fresh lesson takes 7 exercises without error (aircraft 1, 2, 3, 4, 5, 7, 9).
+  for (const Cas& cas : {Cas{"every aircraft landed", 12, 14, 8, false, 1, 88},
+                         Cas{"a tables game's 30 bricks", 12, 14, 30, false, 7, 100},
+                         Cas{"bricks left by a dropped tables game", 40, 50, 30, true, 7, 100},
+                         Cas{"a negative count", 12, 14, -1, false, 7, 100},
+                         Cas{"points above the possible ones", 221, 100, 2, false, 7, 100},
+                         Cas{"negative points", -5, 3, 2, false, 7, 100}}) {
+    SCOPED_TRACE(cas.nom);
+    Champs c = champsdutype(4);
+    c.valeur = 3;
+    écrirefichier({{1, c}, {24, champsdutype(4)}}, {{24, 3}});
+    std::vector<std::string> lignes;
+    std::string fichier =
+        test::fichiernouveau("Elisa", "Dupont", 0, cas.tablesécartées ? "024001" : "001");
+    for (std::size_t début = 0, fin; (fin = fichier.find("\r\n", début)) != std::string::npos;
+         début = fin + 2)
+      lignes.push_back(fichier.substr(début, fin - début));
+    lignes[7] = std::to_string(cas.obtenus);
+    lignes[8] = std::to_string(cas.possibles);
+    lignes[11] = std::to_string(cas.avancement);
+    fichier.clear();
+    for (const std::string& ligne : lignes)
+      fichier += ligne + "\r\n";
+    dossier.écrire("ELISADUP.EGL", fichier);
+    s.conserverchoix = vrai;
+    ASSERT_EQ(lireélève(s, dossier.chemin("ELISADUP.EGL"), faux), 0);
+    s.fichierélève = dossier.chemin("ELISADUP.EGL");
+    s.sauvegarde = vrai;
+    s.partdestables = cas.tablesécartées ? 2 : 0;
+    leçonsuivante(s);
+    ASSERT_EQ(s.leçon, 1);
+
+    ÉcranExercice écran(s, horloge, mesure);
+    ÉlèveRobot robot(écran);
+    Form_Load(écran);
+    ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
+    EXPECT_EQ(static_cast<int>(robot.exercices.size()), cas.exercices);
+    EXPECT_EQ(écran.page.Label2.texte,
+              "Fin de la le\xE7on 1\r\n\r\nTu as obtenu " + std::to_string(cas.note) + " sur 100.");
+    EXPECT_EQ(marque(), cas.note);
+    Command1_Click(écran);
+    ASSERT_EQ(lireélève(s, s.fichierélève, faux), 0) << "the student file reads back";
+    EXPECT_EQ(marque(), cas.note);
+  }
+}
+
 // Every lesson of the shipped lessons file that the exercise screen gives, types 1 to 18 and
 // the composite lessons made of them: played without error, then with two wrong answers.
 TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
   s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
   int16 index = 0;
-  if (lireleçon(s, 1, enregistrementleçon, index) != 0)
-    GTEST_SKIP() << "no shipped lessons file in " << s.dossierprogramme;
+  // The build puts the lessons file there before the tests run: without it nothing was checked.
+  ASSERT_EQ(lireleçon(s, 1, enregistrementleçon, index), 0)
+      << "no shipped lessons file in " << s.dossierprogramme;
   const ÉlèveRobot::Plan deuxfautes = [](int exercice, int essai) {
     return exercice != 2 || essai >= 2;
   };

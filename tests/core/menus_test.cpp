@@ -2,6 +2,7 @@
 
 #include "fake_screens.h"
 #include "session/menus.h"
+#include "session/sequencer.h"
 
 using namespace abaquix;
 
@@ -11,7 +12,7 @@ protected:
   Session s;
   void SetUp() override {
     s.écrans = &écrans;
-    s.initialiser();
+    initialiser(s);
   }
 };
 

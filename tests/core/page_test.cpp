@@ -88,11 +88,13 @@ TEST_F(PageTest, AResumedLessonShowsTheAircraftAlreadyEarned) {
     ÉcranExercice écran(s, horloge, mesure);
     charger(écran);
     const double solx[] = {571, 441, 203, 73};
+    // Parachutists 16 further left, the first kept inside the 638-pixel page (89 wide).
+    const double parachx[] = {549, 425, 187, 57};
     for (int i = 0; i < 4; ++i) {
       const Élément& posé = cas.décor == 1 ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
       if (i < cas.posés) {
         EXPECT_TRUE(posé.visible);
-        EXPECT_DOUBLE_EQ(posé.x, cas.décor == 1 ? solx[i] - 16 : solx[i]);
+        EXPECT_DOUBLE_EQ(posé.x, cas.décor == 1 ? parachx[i] : solx[i]);
         EXPECT_DOUBLE_EQ(posé.y, cas.décor == 1 ? 335 : 373);
         if (cas.décor == 1) {
           EXPECT_EQ(posé.image, 5);

@@ -2,6 +2,7 @@
 
 #include "fake_screens.h"
 #include "files/passwords.h"
+#include "session/management.h"
 #include "temp_folder.h"
 
 using namespace abaquix;

@@ -154,7 +154,12 @@ TEST_F(SequencerTest, HalfTablesShareKeepsEveryOtherTablesGame) {
   suivante("024027030033");
   EXPECT_EQ(s.leçon, 27);
   EXPECT_EQ(s.rangliste, 1);
-  EXPECT_EQ(s.pointsobtenus, 9) << "a lesson dropped by the share leaves the counters alone";
+  // The counters were those of the dropped lesson, where the list stood: the next one starts
+  // afresh.
+  EXPECT_EQ(s.pointsobtenus, 0);
+  EXPECT_EQ(s.pointspossibles, 0);
+  EXPECT_EQ(s.série, 0);
+  EXPECT_EQ(s.avancement, 0);
 
   suivante("024027030033", 2); // the lesson ended and the list moved on
   EXPECT_EQ(s.leçon, 33);

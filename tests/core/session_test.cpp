@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_screens.h"
+#include "session/sequencer.h"
 #include "session/session.h"
 
 using namespace abaquix;
@@ -17,7 +18,7 @@ TEST_F(SessionTest, InitialiserClearsThePupilAndHidesTheTotal) {
   s.nom = "Durand";
   s.leçon = 23;
   s.critère = 3;
-  s.initialiser();
+  initialiser(s);
   EXPECT_EQ(s.progrès, std::string(405, '#'));
   EXPECT_EQ(s.maîtrisetables, std::string(254, '0'));
   EXPECT_FALSE(écrans.totalvisible);
@@ -39,7 +40,7 @@ TEST_F(SessionTest, ReinitialiserKeepsNamesOfPupilChoosingHisLessons) {
     s.prénom = "Marie";
     s.nom = "Durand";
     s.sauvegarde = vrai;
-    s.réinitialiser();
+    réinitialiser(s);
     EXPECT_EQ(s.nom, cas.garde ? "Durand" : "") << cas.séquence;
     EXPECT_EQ(s.séquence, cas.garde ? 0 : -1) << cas.séquence;
     EXPECT_EQ(s.sauvegarde, cas.garde ? vrai : faux) << cas.séquence;
@@ -47,7 +48,7 @@ TEST_F(SessionTest, ReinitialiserKeepsNamesOfPupilChoosingHisLessons) {
 }
 
 TEST_F(SessionTest, ReinitialiserClosesLessonScreensInOrder) {
-  s.réinitialiser();
+  réinitialiser(s);
   const std::vector<std::string> attendus{"fermer bilan", "fermer choixleçons", "fermer exercice",
                                           "fermer tables"};
   EXPECT_EQ(écrans.appels, attendus);

@@ -9,6 +9,7 @@
 #include "exercise/exercise_screen.h"
 #include "exercise/page.h"
 #include "pictures/picture_store_qt.h"
+#include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/lesson_fields.h"
 #include "tests/core/robot_pupil.h"
@@ -196,7 +197,7 @@ private slots:
     QTest::keyClick(feuille->boîtes()[0], juste[0]);
     // The right answer is followed by a wait of 0.6 s; the program restarts during it.
     QTimer::singleShot(200, &zone, [&] {
-      s->réinitialiser();
+      réinitialiser(*s);
       fenêtre->close();
     });
     QTest::keyClick(feuille->boîtes()[1], juste[1]);

@@ -13,6 +13,7 @@
 #include "files/student.h"
 #include "pupil/identification_screen.h"
 #include "session/frame_widget.h"
+#include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/lessons_fixture.h"
 #include "tests/core/new_student_file.h"
@@ -81,7 +82,7 @@ private slots:
     écrans = {};
     s = std::make_unique<Session>();
     s->écrans = &écrans;
-    s->initialiser();
+    initialiser(*s);
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {

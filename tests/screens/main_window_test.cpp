@@ -121,7 +121,7 @@ private slots:
     QVERIFY(total->isVisible());
     QCOMPARE(qobject_cast<QLabel*>(total)->text(), QStringLiteral("Total : 1 leçon"));
     QVERIFY(total->geometry().right() > fenêtre->menuBar()->width() * 3 / 4);
-    s->initialiser();
+    initialiser(*s);
     QVERIFY(!total->isVisible());
   }
 

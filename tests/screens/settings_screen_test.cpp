@@ -15,6 +15,7 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "pupil/identification_screen.h"
+#include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 
 using namespace abaquix;
@@ -103,7 +104,7 @@ private slots:
     s = std::make_unique<Session>();
     s->écrans = &hôte;
     hôte.s = s.get();
-    s->initialiser();
+    initialiser(*s);
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {

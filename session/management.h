@@ -1,0 +1,36 @@
+#pragma once
+// The road to the management screens: the "Gestionnaire" items and the guide ask for the level
+// the passwords file gives them, through the password prompt when the level is not yet
+// unlocked, then open their screen with the pupil's menus disabled.
+
+#include <string>
+
+#include "session/session.h"
+
+namespace abaquix {
+
+inline constexpr int16 codeguide = 99; // the guide, as a management function
+
+// Level a "Gestionnaire" item (0 to 8) requires: a digit of accès, or for item 8 the level of
+// the highest password defined.
+int16 niveauexigé(const Session& s, int16 article);
+// Level the guide and the passwords item require: 2 with a manager's password, 1 with only the
+// teacher's, 0 without any.
+int16 niveaumotsdepasse(const Session& s);
+
+// "Gestionnaire" item k: the pending student file written, the session reset, then the password
+// prompt opened or the management screen. The separator (item 4) stops after the reset.
+void menugestionnaire(Session& s, int16 article);
+// "Informations", item "Guide et annexes": the same road to the guide.
+void menuguide(Session& s);
+
+// The prompt's buttons: the level unlocked by `texte` ("OK") or none ("Annuler"), the prompt
+// closed, then ouvrirgestion of fonctiongestion.
+void réponsemotdepasse(Session& s, bool ok, const std::string& texte);
+
+// Opens management function `code` (a "Gestionnaire" item, or 99 for the guide) when the level
+// in travail1 is granted, or says "Mot de passe inexact". `aprèsinvite` tells that the password
+// prompt led here.
+void ouvrirgestion(Session& s, int16 code, bool aprèsinvite = false);
+
+} // namespace abaquix
