@@ -156,20 +156,14 @@ void mesurerrobot() {
       if (s.tabtypeleçon[0] < 28 || s.tabtypeleçon[0] > 30)
         continue;
       ÉcranExercice é(s, horloge, mesure);
-      RobotDivision robot(é);
       test::ÉlèveRobot élève(é);
       Form_Load(é);
-      for (int pas = 0; pas < 20000 && !é.page.Command1.visible; ++pas) {
-        if (élève.animer())
-          continue;
-        if (!robot.répondre(RobotDivision::toujoursjuste))
-          break;
-        ++réponses;
-      }
-      if (!robot.faute.empty() || !é.page.Command1.visible)
-        std::printf("  lesson %d: %s\n", n, robot.faute.empty() ? "no end" : robot.faute.c_str());
+      const std::string problème = élève.finir(test::ÉlèveRobot::toujoursjuste, 20000);
+      if (!problème.empty())
+        std::printf("  %s\n", problème.c_str());
       ++leçons;
-      exercices += static_cast<int>(robot.exercices.size());
+      exercices += static_cast<int>(élève.exercices.size());
+      réponses += élève.réponses;
     }
   }
   std::printf("Robot sweep of the shipped divisions (types 28 to 30, both layouts): %d lessons, "

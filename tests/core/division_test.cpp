@@ -466,3 +466,18 @@ TEST_F(DivisionTest, AWrongOuiSaysWhetherTheDigitIsTooBigOrTooSmall) {
     }
   }
 }
+
+// The robot pupil of every lesson hands the divisions to the division's robot.
+TEST_F(DivisionTest, TheRobotPupilPlaysADivisionLessonToItsEnd) {
+  for (const bool gauche : {false, true}) {
+    SCOPED_TRACE(disposition(gauche));
+    ouvrir(29, 282, 3, 1, gauche);
+    ÉlèveRobot élève(*écran);
+    ASSERT_EQ(élève.finir(ÉlèveRobot::toujoursjuste), "");
+    EXPECT_EQ(static_cast<unsigned char>(s.progrès[249]) - 48, 100);
+    ASSERT_GE(élève.exercices.size(), 5u);
+    EXPECT_EQ(élève.exercices.size(), élève.division.exercices.size()) << "each counted once";
+    for (const auto& fait : élève.exercices)
+      EXPECT_EQ(fait.erreurs, 0);
+  }
+}
