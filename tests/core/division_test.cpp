@@ -481,3 +481,33 @@ TEST_F(DivisionTest, TheRobotPupilPlaysADivisionLessonToItsEnd) {
       EXPECT_EQ(fait.erreurs, 0);
   }
 }
+
+// A mistake at the least guided levels guides the rest of its step only: the quotient digit
+// asked again gets its arrow, the product that follows is back at the lesson's level.
+TEST_F(DivisionTest, AfterAMistakeOnlyTheStepIsGuided) {
+  for (int16 type = 29; type <= 30; ++type) {
+    SCOPED_TRACE(testing::Message() << "type " << type);
+    ouvrir(type, 282, 3, 1, false);
+    RobotDivision robot(*écran);
+    const auto flèche = [this] {
+      return std::any_of(écran->page.Line1.begin(), écran->page.Line1.begin() + 6,
+                         [](const Élément& trait) { return trait.visible; });
+    };
+    std::vector<std::string> vu;
+    ASSERT_EQ(
+        jouer(
+            *écran, robot,
+            [&](Q q, int k, int essai) { return q == Q::quotient && k == 1 && essai == 0 ? 1 : 0; },
+            [&](Q q) {
+              // The second quotient digit, then its product.
+              const int écrits = robot.chiffresduquotient(robot.lire());
+              const bool premierproduit =
+                  q == Q::produit && écrits == 2 && (vu.empty() || vu.back() != "product");
+              if (robot.exercices.empty() && ((q == Q::quotient && écrits == 1) || premierproduit))
+                vu.push_back(std::string(q == Q::quotient ? "quotient" : "product") +
+                             (flèche() ? " with arrow" : ""));
+            }),
+        "");
+    EXPECT_EQ(vu, (std::vector<std::string>{"quotient", "quotient with arrow", "product"}));
+  }
+}
