@@ -35,16 +35,6 @@ int16 nombrechiffres(int32 valeur) { return court(chiffres(valeur).size()); }
 // two aircraft at a time come later.
 void recommencersérie(ÉcranExercice& é) { é.s.série = court(std::min(0, é.v.valeur - 6)); }
 
-// The lesson leaves the list: the next entry of the retakes or of the pupil's own list, with the
-// counters of a lesson not started.
-void avancerliste(Session& s) {
-  if (s.repriseencours)
-    ++s.rangreprises;
-  else
-    ++s.rangliste;
-  s.remettrecompteurs();
-}
-
 // ---- Exercise set-up and presentation.
 
 void miseenplace(ÉcranExercice& é);

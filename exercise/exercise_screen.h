@@ -12,12 +12,11 @@
 // moc never reads this class, but keep the core headers out of its way all the same.
 #ifndef Q_MOC_RUN
 #include "exercise/page.h"
+#include "exercise/page_qt.h"
 #include "session/session.h"
 #endif
 
-class QEventLoop;
 class QKeyEvent;
-class QPainter;
 
 namespace abaquix {
 
@@ -55,26 +54,11 @@ protected:
   void showEvent(QShowEvent* événement) override;
 
 private:
-  class HorlogeQt final : public Horloge {
-  public:
-    explicit HorlogeQt(Feuille4& f) : feuille(f) {}
-    void attendre(double secondes) override;
-    void patienter(double secondes) override;
-    bool interrompue() const override;
-
-  private:
-    Feuille4& feuille;
-  };
-  class MesureQt final : public MesureTexte {
-  public:
-    double largeur(const std::string& ligne, double points) const override;
-    double hauteur(double points) const override;
-  };
-
   Session& s;
   Dessins& dessins;
-  HorlogeQt horloge{*this};
-  MesureQt mesure;
+  bool fermeturedemandée = false;
+  HorlogeQt horloge{*this, [this] { synchroniser(); }, fermeturedemandée};
+  MesureArial mesure;
   ÉcranExercice é;
 
   std::array<QLineEdit*, 6> Text1{};
@@ -82,10 +66,8 @@ private:
   std::array<QPushButton*, 2> Command2{};
   QTimer Timer1, Timer2, Timer3, passage;
 
-  QEventLoop* boucleattente = nullptr; // the wait in progress
   int profondeur = 0;
   bool démarré = false;
-  bool fermeturedemandée = false;
   bool sortieenfoncée = false;
   bool activationbranchée = false;
   int focusmontré = -1;
@@ -98,11 +80,7 @@ private:
   void synchroniserboutons();
   void synchroniserminuterie(QTimer& minuterie, const Minuterie& page);
 
-  QRectF versécran(const Élément& élément) const;
   QRectF rectsortie() const;
-  void peindre(QPainter& peintre, const Élément& élément);
-  void peindreimage(QPainter& peintre, const Élément& élément, const QRectF& cible);
-  void peindreétiquette(QPainter& peintre, const Élément& élément, const QRectF& cible);
 
   bool toucheboîte(int index, QKeyEvent* touche);
   void touchebouton(int index, QKeyEvent* touche);

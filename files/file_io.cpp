@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,17 +45,48 @@ bool écriretout(int descripteur, const std::string& contenu) {
   return true;
 }
 
+// A replaced file keeps its permissions; a new one gets those the user's umask gives, so that a
+// folder shared by a group of users stays writable by all of them.
+mode_t droitsdufichier(const std::string& chemin) {
+  struct stat état {};
+  if (::stat(chemin.c_str(), &état) == 0)
+    return état.st_mode & 07777;
+  const mode_t masque = ::umask(0);
+  ::umask(masque);
+  return 0666 & ~masque;
+}
+
+// ".NAME.XXXXXX" beside `chemin`.
+std::string modèletemporaire(const std::string& chemin) {
+  const fs::path p = chemin;
+  return (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+}
+
+// link() refuses an existing name where rename() would replace it. Folders without hard links
+// (a FAT stick, some network shares) get the best they allow: a look just before the rename.
+bool placer(const std::string& temporaire, const std::string& chemin, bool remplacer) {
+  if (!remplacer) {
+    if (::link(temporaire.c_str(), chemin.c_str()) == 0) {
+      std::remove(temporaire.c_str());
+      return true;
+    }
+    if (errno == EEXIST || fichierexiste(chemin))
+      return false;
+  }
+  return std::rename(temporaire.c_str(), chemin.c_str()) == 0;
+}
+
 } // namespace
 
-bool écrireatomique(const std::string& chemin, const std::string& contenu) {
-  std::string temporaire = chemin + ".XXXXXX";
+bool écrireatomique(const std::string& chemin, const std::string& contenu, bool remplacer) {
+  std::string temporaire = modèletemporaire(chemin);
   const int descripteur = ::mkstemp(temporaire.data());
   if (descripteur < 0)
     return false;
-  ::fchmod(descripteur, 0644);
+  ::fchmod(descripteur, droitsdufichier(chemin));
   const bool écrit = écriretout(descripteur, contenu) && ::fsync(descripteur) == 0;
   const bool fermé = ::close(descripteur) == 0;
-  if (!écrit || !fermé || std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+  if (!écrit || !fermé || !placer(temporaire, chemin, remplacer)) {
     std::remove(temporaire.c_str());
     return false;
   }
@@ -63,6 +96,60 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu) {
 bool fichierexiste(const std::string& chemin) {
   std::error_code erreur;
   return fs::is_regular_file(chemin, erreur);
+}
+
+bool esttemporaire(const std::string& nom) {
+  constexpr std::size_t suffixe = 7; // ".XXXXXX"
+  if (nom.size() < suffixe + 2 || nom.front() != '.' || nom[nom.size() - suffixe] != '.')
+    return false;
+  return std::all_of(nom.end() - suffixe + 1, nom.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+void nettoyertemporaires(const std::string& dossier, std::chrono::seconds âge) {
+  const auto avant = fs::file_time_type::clock::now() - âge;
+  std::error_code erreur;
+  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin;
+       it.increment(erreur)) {
+    std::error_code ignorée;
+    if (esttemporaire(it->path().filename().string()) && it->is_regular_file(ignorée) &&
+        it->last_write_time(ignorée) < avant)
+      fs::remove(it->path(), ignorée);
+  }
+}
+
+namespace {
+
+constexpr auto attentemaximale = std::chrono::seconds(5);
+
+std::string dossierverrou(const std::string& chemin) {
+  const fs::path p = chemin;
+  return (p.parent_path() / ("." + p.filename().string() + "-verrou")).string();
+}
+
+bool abandonné(const std::string& dossier) {
+  std::error_code erreur;
+  const auto date = fs::last_write_time(dossier, erreur);
+  return !erreur && date < fs::file_time_type::clock::now() - attentemaximale;
+}
+
+} // namespace
+
+Verrou::Verrou(const std::string& chemin) : dossier(dossierverrou(chemin)) {
+  const auto limite = std::chrono::steady_clock::now() + attentemaximale;
+  while (!(tenu = ::mkdir(dossier.c_str(), 0777) == 0)) {
+    if (errno != EEXIST || std::chrono::steady_clock::now() > limite)
+      return;
+    if (abandonné(dossier))
+      ::rmdir(dossier.c_str());
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+Verrou::~Verrou() {
+  if (tenu)
+    ::rmdir(dossier.c_str());
 }
 
 namespace {

@@ -67,14 +67,31 @@ std::string contrôle(const std::string& gardé) {
 
 } // namespace
 
+std::string caractèresgardés(const std::string& nom) {
+  return gardés(nom);
+}
+
+bool nomvalable(const std::string& nom) {
+  return gardés(nom).size() >= 2;
+}
+
+bool mêmesnoms(const std::string& prénom1, const std::string& nom1, const std::string& prénom2,
+               const std::string& nom2) {
+  return gardés(prénom1) == gardés(prénom2) && gardés(nom1) == gardés(nom2);
+}
+
+std::string nomdefichier(const std::string& prénom, const std::string& nom) {
+  const std::string p = gardés(prénom);
+  const std::string n = gardés(nom);
+  const char compte = static_cast<char>('A' + (p.size() + n.size()) % 26);
+  return p.substr(0, 3) + contrôle(p) + n.substr(0, 3) + "." + contrôle(n) + compte;
+}
+
 void nomfichier(Session& s) {
-  const std::string prénom = gardés(s.prénom);
   const std::string nom = gardés(s.nom);
   s.chaîne1 = nom.substr(0, 3);
   s.chaîne2 = contrôle(nom);
-  const char compte = static_cast<char>('A' + (prénom.size() + nom.size()) % 26);
-  s.fichierélève = s.dossiergroupe + prénom.substr(0, 3) + contrôle(prénom) + s.chaîne1 + "." +
-                   s.chaîne2 + compte;
+  s.fichierélève = s.dossiergroupe + nomdefichier(s.prénom, s.nom);
 }
 
 // ---- The 23 lines ----------------------------------------------------------------------------
@@ -163,6 +180,21 @@ bool lireligne(Session& s, const Ligne& ligne, std::string_view champ) {
 
 } // namespace
 
+namespace {
+
+bool lirecontenu(Session& s, const std::string& contenu, std::size_t àlire) {
+  LecteurChamps champs(contenu);
+  for (std::size_t i = 0; i < àlire; ++i) {
+    // A comma would end a field too: what follows it on the line is not read.
+    const auto ligne = champs.suivant();
+    if (!ligne || !lireligne(s, lignes[i], ligne->substr(0, ligne->find(','))))
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   s.travail1 = 1;
   const std::optional<std::string> contenu =
@@ -170,16 +202,80 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   if (!contenu)
     return s.travail1;
   s.travail1 = 2;
-  LecteurChamps champs(*contenu);
-  const std::size_t àlire = nomsseulement != 0 ? lignesdesnoms : lignes.size();
-  for (std::size_t i = 0; i < àlire; ++i) {
-    // A comma would end a field too: what follows it on the line is not read.
-    const auto ligne = champs.suivant();
-    if (!ligne || !lireligne(s, lignes[i], ligne->substr(0, ligne->find(','))))
-      return s.travail1;
-  }
+  if (!lirecontenu(s, *contenu, nomsseulement != 0 ? lignesdesnoms : lignes.size()))
+    return s.travail1;
+  if (nomsseulement == 0)
+    s.élèvelu = {chemin, *contenu};
   s.travail1 = 0;
   return s.travail1;
+}
+
+void viderélève(Session& s) {
+  static const Session vierge;
+  for (const Ligne& ligne : lignes)
+    std::visit(Visiteur{[&](std::string Session::*m) { s.*m = vierge.*m; },
+                        [&](int16 Session::*m) { s.*m = vierge.*m; },
+                        [&](int32 Session::*m) { s.*m = vierge.*m; }, [](ChaîneRéservée) {},
+                        [](NombreRéservé) {}},
+               ligne.champ);
+}
+
+// ---- Whose file ------------------------------------------------------------------------------
+
+namespace {
+
+// The sizes a student file can have: 23 lines, the two fixed strings, names of one character at
+// least, numbers of three (sign, digit, space); at most a lesson list far longer than any
+// sequence gives.
+constexpr std::uintmax_t tailleminimum =
+    2 * lignesélève + tailleprogrès + taillemaîtrise + 2 + 14 * 3;
+constexpr std::uintmax_t taillemaximum = 256 * 1024;
+
+bool tailleélève(const fs::path& chemin) {
+  std::error_code erreur;
+  const std::uintmax_t taille = fs::file_size(chemin, erreur);
+  return !erreur && taille >= tailleminimum && taille <= taillemaximum;
+}
+
+// The names on lines 1 and 2 of a file of a student file's size.
+std::optional<std::pair<std::string, std::string>> nomsdufichier(const std::string& chemin) {
+  if (!tailleélève(chemin))
+    return std::nullopt;
+  const std::optional<std::string> contenu = lirefichier(chemin);
+  if (!contenu)
+    return std::nullopt;
+  LecteurChamps champs(*contenu);
+  const auto prénom = champs.suivant();
+  const auto nom = champs.suivant();
+  if (!prénom || !nom)
+    return std::nullopt;
+  return std::pair{std::string(prénom->substr(0, prénom->find(','))),
+                   std::string(nom->substr(0, nom->find(',')))};
+}
+
+} // namespace
+
+OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
+                                  const std::string& nom) {
+  std::error_code erreur;
+  if (!fs::exists(fs::symlink_status(chemin, erreur)))
+    return {};
+  const auto noms = nomsdufichier(chemin);
+  if (!noms)
+    return {OccupantFichier::Qui::unautre, {}, {}};
+  const bool lemême = mêmesnoms(noms->first, noms->second, prénom, nom);
+  return {lemême ? OccupantFichier::Qui::lemême : OccupantFichier::Qui::unautre, noms->first,
+          noms->second};
+}
+
+bool estfichierélève(const std::string& chemin) {
+  std::error_code erreur;
+  if (!fs::is_regular_file(fs::symlink_status(chemin, erreur)))
+    return false;
+  const auto noms = nomsdufichier(chemin);
+  if (!noms || rogner(noms->first).empty() || rogner(noms->second).empty())
+    return false;
+  return nomdefichier(noms->first, noms->second) == fs::path(chemin).filename().string();
 }
 
 // ---- Writing ---------------------------------------------------------------------------------
@@ -197,6 +293,35 @@ bool créerdossierdisquette(const std::string& chemin) {
   return !erreur || fs::is_directory(dossier, erreur);
 }
 
+// Marks and mastery are kept per lesson and per fact: what this machine changed since it read
+// the file is its own, the rest comes from the file as the other machine left it.
+void réunir(std::string& ici, const std::string& lu, const std::string& ailleurs) {
+  if (lu.size() != ici.size() || ailleurs.size() != ici.size())
+    return;
+  for (std::size_t i = 0; i < ici.size(); ++i)
+    if (ici[i] == lu[i])
+      ici[i] = ailleurs[i];
+}
+
+// Another machine sharing the students' folder wrote this pupil's file since this one read it
+// (the same child identified on both): its marks and mastery join this machine's instead of
+// being overwritten. True when the file had changed.
+bool réunirtravailailleurs(Session& s, const std::string& chemin) {
+  if (s.élèvelu.chemin != chemin)
+    return false;
+  const std::optional<std::string> actuel = lirefichier(chemin);
+  if (!actuel || *actuel == s.élèvelu.contenu)
+    return false;
+  Session lu, ailleurs;
+  if (!lirecontenu(lu, s.élèvelu.contenu, lignes.size()) ||
+      !lirecontenu(ailleurs, *actuel, lignes.size()) || ailleurs.prénom != s.prénom ||
+      ailleurs.nom != s.nom)
+    return false;
+  réunir(s.progrès, lu.progrès, ailleurs.progrès);
+  réunir(s.maîtrisetables, lu.maîtrisetables, ailleurs.maîtrisetables);
+  return true;
+}
+
 std::string messageéchec(const std::string& chemin) {
   return surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
                               : "Impossible d'écrire sur le disque.";
@@ -204,7 +329,7 @@ std::string messageéchec(const std::string& chemin) {
 
 } // namespace
 
-bool écrireélève(Session& s, const std::string& chemin) {
+bool écrireélève(Session& s, const std::string& chemin, bool remplacer) {
   // An interrupted retake is never resumed.
   if (!s.listereprises.empty() && s.leçon > 0)
     s.remettrecompteurs();
@@ -220,10 +345,19 @@ bool écrireélève(Session& s, const std::string& chemin) {
   if (s.séquence == 0 && s.conserverchoix == faux)
     s.listeleçons.clear();
   s.travail1 = 0;
-  if (!écrireatomique(chemin, contenuélève(s))) {
+  const Verrou verrou(chemin);
+  const bool réuni = réunirtravailailleurs(s, chemin);
+  const std::string contenu = contenuélève(s);
+  if (!écrireatomique(chemin, contenu, remplacer)) {
     s.travail1 = 1;
     return false;
   }
+  s.élèvelu = {chemin, contenu};
+  if (réuni)
+    s.écrans->message("Ton fichier a été modifié sur un autre ordinateur depuis que tu t'es "
+                      "identifié. Ton travail d'ici et celui de l'autre ordinateur ont été "
+                      "réunis.",
+                      s.titre, Icône::information, Boutons::ok);
   return true;
 }
 

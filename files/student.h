@@ -13,6 +13,36 @@ inline constexpr int lignesélève = 23;
 // fichierélève = dossiergroupe & the 8.3 name made from prénom and nom (MARIE DUPONT gives
 // MARCYDUP.EGL); chaîne1 and chaîne2 = the three letters and the check of the last name.
 void nomfichier(Session& s);
+// The 8.3 name alone.
+std::string nomdefichier(const std::string& prénom, const std::string& nom);
+
+// The characters of a name its file name counts: upper-cased, accents off, digits and letters,
+// from its first 24 characters.
+std::string caractèresgardés(const std::string& nom);
+// A name a file name can be made from: two kept characters at least ("--" or "''" keep none).
+bool nomvalable(const std::string& nom);
+// Two pairs of names are one pupil when they differ only in what the file name drops (case,
+// accents, spaces, apostrophes, hyphens): JEAN-PAUL and JEANPAUL, not ELIAS and ELISA.
+bool mêmesnoms(const std::string& prénom1, const std::string& nom1, const std::string& prénom2,
+               const std::string& nom2);
+
+// Who holds the student file at `chemin`, against the names that made its name. The 8-character
+// name is lossy (ELIAS and ELISA DUPONT give one file): a file of other names is another pupil's,
+// never to be read or written as this one's.
+struct OccupantFichier {
+  enum class Qui { personne, lemême, unautre } qui = Qui::personne;
+  std::string prénom, nom; // the names the file holds; empty when they cannot be read
+};
+OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
+                                  const std::string& nom);
+
+// A real student file: a plain file (not a link), its size within a student file's, its name the
+// one its own names give. Temporary files and foreign files are not.
+bool estfichierélève(const std::string& chemin);
+
+// The pupil's record (the 15 fields of the file) back to a fresh session's values, so that
+// nothing of one pupil survives into the next read.
+void viderélève(Session& s);
 
 // Reads lines 1 and 2 only when `nomsseulement` is not 0, the whole file otherwise, straight into
 // the pupil's record. travail1 = 0 read, 1 no such file, 2 damaged (the fields read before the
@@ -23,8 +53,9 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement);
 // failed write leaves the previous file whole. Writes nothing, and reports no failure, for an
 // empty path or a pupil without both names; a self-chosen list is emptied first unless the
 // choice is kept, the counters of an interrupted retake are cleared. False, with travail1 = 1,
-// when the file could not be written; travail1 = 0 after a write.
-bool écrireélève(Session& s, const std::string& chemin);
+// when the file could not be written; travail1 = 0 after a write. With `remplacer` false an
+// existing file is never replaced: a new pupil's file, or a renamed one's.
+bool écrireélève(Session& s, const std::string& chemin, bool remplacer = true);
 
 // A pupil is identified and his file must be written when he leaves (fichierélève, sauvegarde).
 bool élèveàenregistrer(const Session& s);

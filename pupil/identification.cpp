@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/fields.h"
+#include "files/file_io.h"
 #include "files/student.h"
 #include "session/end_of_session.h"
 #include "session/lesson_list.h"
@@ -69,8 +70,11 @@ std::optional<char> filtrechamp(Champ champ, bool vide, char c) {
 }
 
 bool vérifierchamp(Champ champ, const std::string& texte) {
-  const std::size_t minimum = champ == Champ::groupe ? 0 : 1;
-  return rogner(texte).size() > minimum;
+  const std::string t = rogner(texte);
+  if (champ == Champ::groupe)
+    return !t.empty();
+  // "--" is two characters, but no file name can be made of it.
+  return t.size() > 1 && nomvalable(t);
 }
 
 std::string messagechamp(Champ champ) {
@@ -88,6 +92,7 @@ std::string dossierdugroupe(const Session& s, const std::string& groupe) {
 }
 
 int compterfichiers(const std::string& dossier) {
+  nettoyertemporaires(dossier);
   int n = 0;
   std::error_code erreur;
   for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin && n <= élèvesmaximum;
@@ -196,6 +201,13 @@ void Identification::valider(const std::string& groupe, const std::string& prén
 
   s.dossiergroupe = dossier + séparateur;
   nomfichier(s);
+  // The 8-character name is lossy: another pupil's file is never read as this one's.
+  // A file whose names cannot be read is the damaged-file case below.
+  if (const OccupantFichier occupant = occupantdufichier(s.fichierélève, s.prénom, s.nom);
+      occupant.qui == OccupantFichier::Qui::unautre && !occupant.nom.empty()) {
+    nomprochedunautre();
+    return;
+  }
   lireélève(s, s.fichierélève, faux);
   affichertitre();
   switch (s.travail1) {
@@ -235,6 +247,16 @@ void Identification::fichierabîmé() {
   s.écrans->message("Le fichier de cet utilisateur est abîmé.", s.titre, Icône::exclamation,
                     Boutons::ok);
   s.travail1 = 0;
+  focus = Contrôle::groupe;
+}
+
+void Identification::nomprochedunautre() {
+  v.corrigeractif = false;
+  s.écrans->message("Un autre élève de ce groupe a un nom qui donne le même fichier que le tien." +
+                        s.saut + s.saut + "Demande à ton enseignant d'ajouter un chiffre ou une" +
+                        s.saut + "initiale à ton prénom ou à ton nom.",
+                    s.titre, Icône::exclamation, Boutons::ok);
+  s.fichierélève.clear();
   focus = Contrôle::groupe;
 }
 

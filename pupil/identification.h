@@ -42,7 +42,8 @@ std::optional<char> filtrenom(bool vide, char c);
 std::optional<char> filtrechiffres(bool vide, char c);
 std::optional<char> filtrechamp(Champ champ, bool vide, char c);
 
-// The field is long enough: a group of one digit, names of two characters at least.
+// The field is long enough: a group of one digit, names of two characters at least, two of them
+// letters or digits the file name keeps.
 bool vérifierchamp(Champ champ, const std::string& texte);
 // "Écris " and the words of the field.
 std::string messagechamp(Champ champ);
@@ -123,6 +124,7 @@ private:
   bool créerdossiergroupe(const std::string& dossier);
   void fichierlu();
   void fichierabîmé();
+  void nomprochedunautre();
   void élèveinconnu();
   void commencerleçons();
 };

@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <functional>
 
 #include "files/cp1252_qt.h"
 #include "session/frame_widget.h"
 #include "session/key_filter_qt.h"
+#include "session/picture_button_widget.h"
 #include "session/scaling_qt.h"
 #include "session/shape_widget.h"
 
@@ -33,58 +32,6 @@ constexpr std::array<double, 5> gaucheactivités = {1560, 2880, 4200, 5520, 6840
 QString lignes(const std::string& texte) {
   return versQString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-// A picture that inverts itself while the mouse is down on it and acts on release.
-class ImageBouton final : public QWidget {
-public:
-  ImageBouton(const Session& s, Dessins& dessins, ImageÉcran image, QString numéro,
-              std::function<void()> action, QWidget* parent)
-      : QWidget(parent), s(s), dessins(dessins), image(image), numéro(std::move(numéro)),
-        action(std::move(action)) {}
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter peintre(this);
-    peintre.fillRect(rect(), fondécran);
-    peintre.drawPixmap(rect(), dessins.image(image, size(), devicePixelRatioF()));
-    if (!numéro.isEmpty()) {
-      peintre.setFont(font());
-      peintre.setPen(Qt::black);
-      écrire(peintre, 30, 57, numéro);
-      if (image == ImageÉcran::jeuxdetables)
-        écrire(peintre, 17, 44, QStringLiteral("Tables"));
-    }
-    if (inversé) {
-      peintre.setCompositionMode(QPainter::CompositionMode_Difference);
-      peintre.fillRect(rect(), Qt::white);
-    }
-  }
-  void mousePressEvent(QMouseEvent*) override { inverser(); }
-  void mouseDoubleClickEvent(QMouseEvent*) override { inverser(); }
-  void mouseReleaseEvent(QMouseEvent*) override {
-    inverser();
-    action();
-  }
-
-private:
-  const Session& s;
-  Dessins& dessins;
-  ImageÉcran image;
-  QString numéro;
-  std::function<void()> action;
-  bool inversé = false;
-
-  void inverser() {
-    inversé = !inversé;
-    update();
-  }
-  // A text whose top left corner is at design pixel (x, y).
-  void écrire(QPainter& peintre, double x, double y, const QString& texte) const {
-    peintre.drawText(QPointF(dessinverspixels(s, x),
-                             dessinverspixels(s, y) + QFontMetricsF(font()).ascent()),
-                     texte);
-  }
-};
 
 } // namespace
 
@@ -237,7 +184,7 @@ void Feuille1::créercadres() {
 void Feuille1::créerimages() {
   for (int i = 0; i < static_cast<int>(Image5.size()); ++i) {
     auto* image = new ImageBouton(
-        s, dessins, imageactivité(i), QStringLiteral(" %1").arg(i + 1),
+        s, dessins, imageactivité(i), fondécran,
         [this, i] {
           if (carte.quitté())
             return;
@@ -246,17 +193,20 @@ void Feuille1::créerimages() {
         },
         this);
     image->setObjectName(QStringLiteral("Image5(%1)").arg(i));
+    colorer(image, QPalette::WindowText, Qt::black);
+    // The number on the white plate, and "Tables" on the taller plate of the tables game.
+    image->légender(QStringLiteral(" %1").arg(i + 1), 30, 57);
+    if (imageactivité(i) == ImageÉcran::jeuxdetables)
+      image->légender(QStringLiteral("Tables"), 17, 44);
     placer(image, s, gaucheactivités[static_cast<std::size_t>(i)], 600, 1125, i == 1 ? 1215 : 1200);
-    image->setCursor(Qt::PointingHandCursor);
     Image5[static_cast<std::size_t>(i)] = image;
   }
-  Image5_12 = new ImageBouton(s, dessins, ImageÉcran::sortie, QString(),
-                              [this] { carte.sortir(); }, this);
+  Image5_12 = new ImageBouton(
+      s, dessins, ImageÉcran::sortie, fondécran, [this] { carte.sortir(); }, this);
   Image5_12->setObjectName(QStringLiteral("Image5(12)"));
   placer(Image5_12, s, 480, 3330, 900, 975);
   mettrepolice(Image5_12, s, arial, 8.25, true);
   colorer(Image5_12, QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
-  Image5_12->setCursor(Qt::PointingHandCursor);
 }
 
 void Feuille1::séquencezéro() { agir(&Identification::séquencezéro); }

@@ -1,14 +1,51 @@
 #include <QApplication>
+#include <QIcon>
+#include <cstdlib>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/cp1252_qt.h"
 #include "session/main_window.h"
+#include "session/program_folder.h"
+#include "session/scaling_qt.h"
 #include "session/startup_screen.h"
+
+namespace {
+
+// Installed, the program works in the machine's program folder, brought up to date with the
+// shipped files; from its build tree, in the folder it is started from.
+bool allerdansledossierprogramme() {
+  using namespace abaquix;
+  const auto dossiers = dossiersinstallés(QCoreApplication::applicationDirPath().toStdString(),
+                                          std::getenv("ABAQUIX_PROGRAM_DIR"), ABAQUIX_MACHINE_DIR);
+  if (!dossiers)
+    return true;
+  // The machine's folder is shared by the users of a group: what one writes, the others rewrite.
+  ::umask(0002);
+  ÉchecDossier échec = préparerdossierprogramme(*dossiers);
+  if (!échec && ::chdir(dossiers->programme.c_str()) != 0)
+    échec = {ÉchecDossier::Quoi::création, dossiers->programme};
+  if (!échec)
+    return true;
+  const std::string chemin = depuisQString(QString::fromStdString(échec.chemin));
+  afficherMessage(nullptr, messagedossierprogramme(échec.quoi, chemin), "Message",
+                  Icône::exclamation, Boutons::ok);
+  return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  if (!allerdansledossierprogramme())
+    return 1;
   // The program ends when its end is asked for, never because a window closed.
   QApplication::setQuitOnLastWindowClosed(false);
   abaquix::Session session;
   abaquix::MDI1 fenêtre(session);
+  // The program's own picture in the task bar and window lists.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/screens/icon.svg")));
   session.écrans = &fenêtre;
   QObject::connect(&fenêtre.signaux, &abaquix::SignauxMDI1::programEnded, &application,
                    [] { QCoreApplication::exit(0); });

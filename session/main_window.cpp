@@ -11,11 +11,17 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "admin/document_screen.h"
+#include "admin/passwords_screen.h"
+#include "admin/registration_screen.h"
+#include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification_screen.h"
+#include "pupil/lesson_choice_screen.h"
+#include "pupil/report_screen.h"
 #include "session/end_of_session.h"
 #include "session/management.h"
 #include "session/menus.h"
@@ -23,6 +29,7 @@
 #include "session/scale.h"
 #include "session/scaling_qt.h"
 #include "session/sequencer.h"
+#include "tables/tables_screen.h"
 
 namespace abaquix {
 
@@ -141,19 +148,19 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirmotpasrep();
     break;
   case Écran::choixleçons:
-    écranàvenir(QStringLiteral("Choix des leçons"));
+    afficher(Écran::choixleçons, new Feuille3(s));
     break;
   case Écran::exercice:
     ouvrirexercice();
     break;
   case Écran::tables:
-    écranàvenir(QStringLiteral("Jeux de tables"));
+    afficher(Écran::tables, new Feuille7(s, dessins));
     break;
   case Écran::bilan:
-    écranàvenir(QStringLiteral("Bilan des apprentissages"));
+    afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
     break;
   case Écran::inscription:
-    écranàvenir(QStringLiteral("Inscriptions"));
+    afficher(Écran::inscription, new inscription(s));
     break;
   case Écran::paramètres:
     ouvrirparamètres();
@@ -162,15 +169,19 @@ void MDI1::ouvrir(Écran écran) {
     ouvrirtechniques();
     break;
   case Écran::séquences:
-    écranàvenir(QStringLiteral("Séquences de leçons"));
+    afficher(Écran::séquences, new sequence(s));
     break;
   case Écran::motsdepasse:
-    écranàvenir(QStringLiteral("Mots de passe"));
+    afficher(Écran::motsdepasse, new motpasse(s));
     break;
   case Écran::guide:
-    écranàvenir(QStringLiteral("Guide et annexes"));
+    afficher(Écran::guide, new document(s));
     break;
   }
+}
+
+void MDI1::ouvrirbilangestion(ChoixBilan choix) {
+  afficher(Écran::bilan, new resultat(s, std::move(choix)), verspixels(s, resultat::hautgestion));
 }
 
 void MDI1::fermer(Écran écran) {
@@ -322,6 +333,8 @@ void MDI1::couleurclic(int article) {
     return;
   if (auto* exercice = dynamic_cast<Feuille4*>(écranouvert(Écran::exercice)))
     exercice->appliquercouleur();
+  if (auto* tables = dynamic_cast<Feuille7*>(écranouvert(Écran::tables)))
+    tables->appliquercouleur();
 }
 
 void MDI1::bilanclic() {

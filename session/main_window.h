@@ -18,6 +18,8 @@ class QMenu;
 
 namespace abaquix {
 
+struct ChoixBilan;
+
 // What the main window tells the rest of the program.
 class SignauxMDI1 final : public QObject {
   Q_OBJECT
@@ -36,6 +38,8 @@ public:
   void ouvrirfenêtre();
 
   void ouvrir(Écran écran) override;
+  // The learning report in manager mode, for the registrations `choix` chose.
+  void ouvrirbilangestion(ChoixBilan choix);
   void fermer(Écran écran) override;
   void mosaïque() override;
   void légendefenêtre(const std::string& légende) override;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "pupil/lesson_choice.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -93,6 +94,10 @@ std::optional<std::string> texteaide(const Session& s) {
 }
 
 void menuaide(Session& s) {
+  if (s.écranactif == 3) {
+    aidechoixleçons(s);
+    return;
+  }
   if (const auto texte = texteaide(s))
     s.écrans->message(*texte, s.titre, Icône::exclamation, Boutons::ok);
 }

@@ -61,6 +61,14 @@ void activerbilan(Session& s) {
   s.écrans->activermenubilan(s.progrès != std::string(tailleprogrès, '#'));
 }
 
+void avancerliste(Session& s) {
+  s.remettrecompteurs();
+  if (s.repriseencours != faux)
+    ++s.rangreprises;
+  else
+    ++s.rangliste;
+}
+
 namespace {
 
 constexpr unsigned char finiavec100 = 148;
@@ -164,12 +172,23 @@ int16 départjeu(const Session& s) {
   return 256; // every fact mastered: past the last one
 }
 
-// Table lessons: four fact blocks from the one holding départtables; only the last read
-// tells whether they are there.
+// The first of the four fact blocks: the one holding départtables. A game's blocks always hold
+// its last fact, or a pupil who has mastered facts beyond it would be asked another table: past
+// the last fact, the four blocks that end with it.
+int16 premierbloc(const Session& s) {
+  const int bloc = std::min((s.départtables + 9) / 30, nombreblocs - 4);
+  if (s.typeleçon != typetablesjeu)
+    return static_cast<int16>(bloc);
+  const int dernier = std::clamp<int32>((s.tabmaximum1[0] - 1) / 30, 0, nombreblocs - 1);
+  const int premierpossible = std::max(0, dernier - 3);
+  return static_cast<int16>(bloc > dernier ? premierpossible : std::max(bloc, premierpossible));
+}
+
+// Table lessons: four fact blocks; only the last read tells whether they are there.
 bool chargertables(Session& s, int16& index) {
   s.départtables =
       s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.tabminimum1[0] - 10);
-  const auto premier = static_cast<int16>(std::min((s.départtables + 9) / 30, 5));
+  const int16 premier = premierbloc(s);
   for (int i = 0; i < 4; ++i) {
     lireleçon(s, static_cast<int16>(premier + i), blocfaits, index);
     s.blocstables[static_cast<std::size_t>(i)] = s.tamponleçon;
@@ -196,15 +215,6 @@ Issue préparer(Session& s) {
   if (tables && !chargertables(s, index))
     return Issue::passée;
   return Issue::donnée;
-}
-
-// A lesson that cannot be given starts afresh when it comes back.
-void passer(Session& s) {
-  s.remettrecompteurs();
-  if (s.repriseencours != faux)
-    ++s.rangreprises;
-  else
-    ++s.rangliste;
 }
 
 void ouvrirleçon(Session& s) {
@@ -250,8 +260,8 @@ void leçonsuivante(Session& s) {
       s.remettrecompteurs();
       ++s.rangliste;
       break;
-    case Issue::passée:
-      passer(s);
+    case Issue::passée: // it starts afresh when it comes back
+      avancerliste(s);
       break;
     }
   }

@@ -21,6 +21,9 @@ void fermerbilan(Session& s);
 void titrefenêtre(Session& s);
 void affichertotal(Session& s);
 void activerbilan(Session& s);
+// The lesson leaves the list: the next entry of the retakes or of the pupil's own list, with the
+// counters of a lesson not started.
+void avancerliste(Session& s);
 
 // "MARIE -- ABAQUIX", or "ABAQUIX" for a first name of one letter or none.
 std::string légendeélève(const std::string& prénom);

@@ -35,6 +35,11 @@ struct Session {
   std::string dossiergroupe;
   std::string fichierélève;
   std::string fichiermotpasse;
+  // The student file as this machine last read or wrote it, to notice that another machine
+  // sharing the students' folder wrote it meanwhile.
+  struct FichierLu {
+    std::string chemin, contenu;
+  } élèvelu;
 
   // Display.
   float échelle = 1.0f;

@@ -25,6 +25,16 @@ TEST_F(FileIoTest, AtomicWriteReplacesAndLeavesNothingBehind) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1);
 }
 
+// A new pupil's file, or a renamed one's, never replaces a file that appeared meanwhile.
+TEST_F(FileIoTest, WriteWithoutReplacingCreatesButNeverReplaces) {
+  ASSERT_TRUE(écrireatomique(chemin("nouveau"), "premier", false));
+  EXPECT_EQ(lirefichier(chemin("nouveau")), "premier");
+  EXPECT_FALSE(écrireatomique(chemin("nouveau"), "second", false));
+  EXPECT_EQ(lirefichier(chemin("nouveau")), "premier");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1)
+      << "no temporary file left";
+}
+
 TEST_F(FileIoTest, RefusedWriteKeepsOldFile) {
   ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
   {

@@ -395,3 +395,50 @@ TEST_F(IdentificationTest, BackgroundClickClosesAnOpenReport) {
   EXPECT_EQ(écrans.appels, std::vector<std::string>{"fermer bilan"});
   EXPECT_EQ(s.bilanouvert, 0);
 }
+
+// The file name is lossy: ELISA DUPONT's name is ELIAS DUPONT's file. Her card must neither read
+// his file as hers nor write into it.
+TEST_F(IdentificationTest, AnotherPupilBehindTheSameFileNameIsNeverLoaded) {
+  Session elias;
+  elias.prénom = "ELIAS";
+  elias.nom = "DUPONT";
+  elias.séquence = 5;
+  elias.listeleçons = "023045046";
+  elias.progrès[22] = static_cast<char>(148);
+  fs::create_directory(groupe5());
+  // Both names keep E, L, I, A, S: same letters, same sum, same count.
+  const std::string fichier = groupe5() + "/ELICYDUP.EGL";
+  ASSERT_TRUE(écrireélève(elias, fichier));
+  const std::string avant = lirefichier(fichier).value();
+
+  carte.valider("5", "ELISA", "DUPONT");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_NE(écrans.messages[0].texte.find("enseignant"), std::string::npos);
+  EXPECT_EQ(s.prénom, "ELISA") << "nothing of Elias is loaded";
+  EXPECT_EQ(s.progrès, std::string(tailleprogrès, '#'));
+  EXPECT_EQ(s.sauvegarde, faux);
+  EXPECT_TRUE(s.fichierélève.empty());
+  EXPECT_FALSE(carte.quitté());
+  EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
+  EXPECT_EQ(lirefichier(fichier).value(), avant);
+
+  // Elias himself, typed with other spacing and accents, is still Elias.
+  écrans.messages.clear();
+  Identification autre(s);
+  autre.ouvrir();
+  autre.valider("05", "ÉLIAS", "DU PONT");
+  EXPECT_TRUE(écrans.messages.empty());
+  EXPECT_TRUE(autre.quitté());
+  EXPECT_EQ(s.prénom, "ELIAS") << "his own file is read";
+  EXPECT_EQ(s.progrès[22], static_cast<char>(148));
+}
+
+TEST(IdentificationKeys, NamesWithoutTwoKeptCharactersAreRefused) {
+  struct Cas {
+    const char* nom;
+    bool accepté;
+  };
+  for (const Cas& c : {Cas{"--", false}, Cas{"''", false}, Cas{"-A-", false}, Cas{"A-", false},
+                       Cas{"LÊ", true}, Cas{"O'B", true}, Cas{"J2", true}})
+    EXPECT_EQ(vérifierchamp(Champ::nom, c.nom), c.accepté) << c.nom;
+}

@@ -250,6 +250,8 @@ TEST_F(SequencerTest, TableLessonsStartAtTheirFirstUnmasteredFact) {
   for (const Cas& c :
        {Cas{"game: first fact below 5 after the start", 16, 100, 0, false, 30, 31, "tables"},
         Cas{"game: everything mastered", 16, 300, 0, false, 256, 151, "tables"},
+        Cas{"early game, all its facts mastered: the blocks end at its last fact", 16, 120, 0,
+            false, 256, 1, "tables"},
         Cas{"game, anonymous", 16, 100, 0, true, 85, 91, "tables"},
         Cas{"game, anonymous, never below 1", 16, 10, 0, true, 1, 1, "tables"},
         Cas{"exercise on the tables", 15, 0, 50, false, 40, 31, "exercice"}}) {

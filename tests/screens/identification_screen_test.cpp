@@ -166,6 +166,26 @@ private slots:
     QCOMPARE(s->leçon, int16(23));
   }
 
+  void anotherPupilBehindTheSameFileNameIsRefused() {
+    Session elias;
+    elias.prénom = "ELIAS";
+    elias.nom = "DUPONT";
+    elias.séquence = 5;
+    fs::create_directory(groupe5());
+    const std::string fichier = groupe5() + "/ELICYDUP.EGL"; // ELISA DUPONT's name too
+    QVERIFY(écrireélève(elias, fichier));
+    const std::string avant = lirefichier(fichier).value();
+    ouvrir();
+    remplirfiche(QStringLiteral("5"), QStringLiteral("ELISA"), QStringLiteral("DUPONT"));
+    entrée();
+    QCOMPARE(écrans.messages.size(), std::size_t(1));
+    QVERIFY(message(0).contains(QStringLiteral("enseignant")));
+    QCOMPARE(focus(), champ(0));
+    QVERIFY(!trouver<Cadre>(QStringLiteral("Cadre2"))->isVisible());
+    QCOMPARE(s->séquence, int16(-1));
+    QCOMPARE(lirefichier(fichier).value(), avant);
+  }
+
   void fullGroupRefusesANewPupil() {
     fs::create_directory(groupe5());
     for (int i = 0; i < 40; ++i)

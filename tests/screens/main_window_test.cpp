@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "program_fixture.h"
 #include "session/sequencer.h"
@@ -152,6 +153,21 @@ private slots:
     QVERIFY(fenêtre->écranouvert(Écran::paramètres));
     QVERIFY(fenêtre->action(Menu::quitter)->isEnabled()); // the settings screens give it back
     QVERIFY(!fenêtre->écranouvert(Écran::identification));
+  }
+
+  void registrationOpensFromTheMenuAndLeavesToTheCard() {
+    s->niveauaccès = 0;
+    article("&Gestionnaire", 3)->trigger(); // "Afficher les résultats "
+    QWidget* écran = fenêtre->écranouvert(Écran::inscription);
+    QVERIFY(écran);
+    QCOMPARE(s->fonctiongestion, int16(3));
+    QVERIFY(!fenêtre->écranouvert(Écran::identification));
+    auto* quitter = écran->findChild<QPushButton*>(QStringLiteral("Commande2"));
+    QTRY_VERIFY(quitter->isEnabled() && quitter->isDefault()); // no group: "Quitter" is the default
+    quitter->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fenêtre->écranouvert(Écran::inscription));
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
   }
 
   void childScreensAreFramelessAndCentredAtTheTop() {

@@ -1,0 +1,131 @@
+#include "admin/document_screen.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "admin/document_rules.h"
+#include "files/cp1252_qt.h"
+#include "session/printing_qt.h"
+#include "session/scaling_qt.h"
+
+namespace abaquix {
+
+namespace {
+
+const QString arial = QStringLiteral("Arial");
+const QColor gris(0xC0, 0xC0, 0xC0);
+constexpr std::array<const char*, 2> nomsimpression = {"guide", "annexes"};
+
+} // namespace
+
+document::document(Session& s, QWidget* parent) : QWidget(parent), s(s) {
+  setObjectName(QStringLiteral("document"));
+  dimensionnerécran(this, s, 9650, 7000);
+  setAutoFillBackground(true);
+  colorer(this, QPalette::Window, gris);
+  colorer(this, QPalette::Button, gris);
+  mettrepolice(this, s, arial, 7.5, true);
+
+  Texte1 = new QPlainTextEdit(this);
+  Texte1->setObjectName(QStringLiteral("Texte1"));
+  placer(Texte1, s, 120, 120, 6975, 6135);
+  Texte1->setReadOnly(true);
+  Texte1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  colorer(Texte1, QPalette::Base, gris);
+  // Arial, or Times New Roman when it cannot be had.
+  mettrepolice(Texte1, s, arial, 10.5);
+  if (!QFontInfo(Texte1->font()).exactMatch() &&
+      QFontInfo(Texte1->font()).family() == QFontInfo(QFont()).family())
+    mettrepolice(Texte1, s, QStringLiteral("Times New Roman"), 10.5);
+  Texte1->setTabStopDistance(verspixels(s, pastabulation));
+  Texte1->hide();
+
+  Label1 = new QLabel(QStringLiteral("Cliquer sur le document désiré."), this);
+  placer(Label1, s, 7320, 840, 2055, 615);
+  Label1->setWordWrap(true);
+  mettrepolice(Label1, s, arial, 10.5, true);
+
+  const std::array<QString, 2> options = {QStringLiteral("Guide"),
+                                          QStringLiteral("Annexes 1 et 2")};
+  const std::array<double, 2> hauts = {1680, 2160}, largeurs = {1335, 1935};
+  for (int k = 0; k < 2; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    Option1[i] = new QRadioButton(options[i], this);
+    Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(k));
+    placer(Option1[i], s, 7320, hauts[i], largeurs[i], 375);
+    mettrepolice(Option1[i], s, arial, 10.5, true);
+    Option1[i]->installEventFilter(this);
+    connect(Option1[i], &QRadioButton::clicked, this, [this, k] { montrer(k); });
+  }
+  setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }")
+                    .arg(verspixels(s, 195)));
+
+  const std::array<QString, 2> boutons = {QStringLiteral("Imprimer"), QStringLiteral("Quitter")};
+  for (int k = 0; k < 2; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    Commande1[i] = new QPushButton(boutons[i], this);
+    Commande1[i]->setObjectName(QStringLiteral("Commande1(%1)").arg(k));
+    placer(Commande1[i], s, 7560, k == 0 ? 3960 : 4440, 1455, 375);
+    mettrepolice(Commande1[i], s, arial, 10.5, true);
+  }
+  connect(Commande1[0], &QPushButton::clicked, this, &document::imprimer);
+  connect(Commande1[1], &QPushButton::clicked, this, [this] { quitterdocument(this->s); });
+}
+
+void document::showEvent(QShowEvent* événement) {
+  QWidget::showEvent(événement);
+  if (ouvert)
+    return;
+  ouvert = true;
+  Texte1->show();
+  Option1[0]->setFocus();
+  montrer(0);
+}
+
+void document::montrer(int k) {
+  Option1[static_cast<std::size_t>(k)]->setChecked(true);
+  // A missing file is said, and the box keeps what it showed.
+  if (auto contenu = liredocument(s, k)) {
+    octets = std::move(*contenu);
+    affiché = k;
+    Texte1->setPlainText(versQString(octets));
+  }
+  Texte1->setFocus();
+}
+
+void document::imprimer() {
+  Impression travail(this, s.titre,
+                     QString::fromLatin1(nomsimpression[static_cast<std::size_t>(affiché)]));
+  if (!travail.commencer())
+    return;
+  const QString famille = QFontInfo(Texte1->font()).family();
+  travail.police(famille, taillepoliceimpression(depuisQString(famille)));
+  const auto pages = mettreenpages(octets, travail.largeurpage(), travail.hauteurpage(),
+                                   [&travail](std::string_view texte) {
+                                     return travail.largeur(versQString(std::string(texte)));
+                                   });
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page > 0)
+      travail.nouvellepage();
+    for (const Morceau& morceau : pages[page].morceaux)
+      travail.texte(morceau.x, morceau.y, versQString(morceau.texte));
+  }
+  travail.terminer();
+  Texte1->setFocus();
+}
+
+bool document::eventFilter(QObject* objet, QEvent* événement) {
+  // An option that gets the focus shows its document, as a click does.
+  if (événement->type() == QEvent::FocusIn && ouvert) {
+    for (int k = 0; k < 2; ++k)
+      if (objet == Option1[static_cast<std::size_t>(k)] && k != affiché)
+        montrer(k);
+  }
+  return QWidget::eventFilter(objet, événement);
+}
+
+} // namespace abaquix

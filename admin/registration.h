@@ -1,0 +1,174 @@
+#pragma once
+// The rules of registration management: the groups of the students' folder, the registrations
+// of a group, registering, modifying and deleting pupils, and the texts the screen shows. The
+// screen `inscription` (admin/registration_screen.h) runs the states and shows the lists.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/student.h"
+#include "session/session.h"
+
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
+namespace abaquix {
+
+inline constexpr int groupesmaximum = 100;     // groups 0 to 99
+inline constexpr int inscriptionslistées = 50; // the arrays fichiers and noms hold 51
+inline constexpr int minutesautravail = 20;    // a file written this recently: maybe at work
+
+// The management functions of the screen, as fonctiongestion holds them.
+inline constexpr int16 fonctioninscrire = 0;
+inline constexpr int16 fonctionmodifier = 1;
+inline constexpr int16 fonctionsupprimer = 2;
+inline constexpr int16 fonctionrésultats = 3;
+
+// One registration of a group: its student file and its display name (last name, a space,
+// first name).
+struct Inscription {
+  std::string fichier;
+  std::string nom;
+  bool abîmée = false; // its names read, the rest of the file does not
+};
+
+struct ListeGroupe {
+  bool existe = false;   // the group folder exists
+  bool tronquée = false; // more student files than the list holds
+  std::vector<Inscription> inscriptions;
+};
+
+// What the report of results reads of the list in manager mode, and how it hands back.
+class ListeChoisie {
+public:
+  virtual ~ListeChoisie() = default;
+  virtual const std::vector<Inscription>& inscriptions() const = 0;
+  virtual const std::vector<bool>& choisies() const = 0;
+  virtual void autregroupe() = 0;        // back to the group choice
+  virtual void autresinscriptions() = 0; // every entry unchosen, the focus on the list
+};
+
+// The groups whose folder exists and holds something, in increasing order. Nothing is deleted:
+// the students' folder may be shared with machines registering pupils at this moment.
+std::vector<int> groupescréés(const Session& s);
+// dossierélèves & "abq#" & the group on two digits, without the final separator.
+std::string dossiernuméro(const Session& s, int groupe);
+
+// The registrations of the group folder `dossier`: only real student files, sorted by display
+// name, at most inscriptionslistées of them.
+ListeGroupe lireinscriptions(const std::string& dossier);
+// Sorts by display name in increasing byte order, as an exchange sort does.
+void trierinscriptions(std::vector<Inscription>& inscriptions);
+// noms and fichiers of the session take the list (the report reads them).
+void publierinscriptions(Session& s, const std::vector<Inscription>& inscriptions);
+// The entries chosen.
+int comptechoisies(const std::vector<bool>& choisies);
+
+// Creates the group folder when it is missing, asking Retry/Cancel on failure. Nothing when the
+// teacher gave up; otherwise whether this call created it.
+std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier);
+// A group folder this screen made, removed when it is still empty (never its content).
+void retirersivide(const std::string& dossier);
+
+// ---- The form ----------------------------------------------------------------------------------
+
+// What the registration form holds, trimmed.
+struct Fiche {
+  std::string prénom, nom;
+  int16 séquence = 0;
+  int16 partdestables = 2; // 0 "0 %", 1 "50 %", 2 "100 %" of the tables: 2 - the option
+  flag reprisepermise = vrai;
+};
+
+// A sequence listed on the panel: its number and trimmed title.
+struct TitreSéquence {
+  int numéro;
+  std::string titre;
+};
+// The sequences with a title, in order.
+std::vector<TitreSéquence> titresséquences(const Session& s);
+// A sequence may be given to a pupil: 0 (he chooses his lessons), or a titled one whose list
+// gives at least one lesson.
+bool séquencevalide(const Session& s, int numéro);
+
+// The checks of the form's fields: 0 group, 1 first name, 2 last name, 3 sequence. A name passes
+// with two characters at least, two of them kept by the file name.
+bool vérifierfiche(const Session& s, int champ, const std::string& texte);
+// "Écrire " and the words of the field that failed.
+std::string messagefiche(int champ, const std::string& texte);
+
+struct Suppression {
+  int groupes = 0;                    // group folders emptied of their registrations
+  int inscriptions = 0;               // student files deleted
+  std::vector<std::string> échecs;    // display names of the registrations left on disk
+  std::vector<std::string> autravail; // when counting: those written in the last minutes
+};
+
+// ---- Messages ----------------------------------------------------------------------------------
+
+// "ABAQUIX   " and the title of the function.
+std::string légendegestion(int16 fonction);
+
+void nomdouble(Session& s);
+// "Écrire le numéro d'un des groupes déjà créés."
+void groupeinconnu(Session& s);
+// The group `groupe` holds no registration.
+void groupevide(Session& s, int groupe);
+// The group holds more student files than the list shows.
+void groupetronqué(Session& s);
+// The registrations a deletion left on disk, named; nothing when there is none.
+void échecssuppression(Session& s, const Suppression& faite);
+// Another pupil's names give the same file name: the two must be told apart.
+void nomsencollision(Session& s, const OccupantFichier& autre);
+void aidechoixliste(Session& s, const std::string& article, const std::string& pronom,
+                    const std::string& accord, const std::string& complément);
+// "Le fichier de cet utilisateur est abîmé."
+void fichierabîmé(Session& s);
+
+// ---- Registering and modifying -----------------------------------------------------------------
+
+// Registers a new pupil in dossiergroupe: a fresh record of the form's names, sequence, share
+// and retake; never over an existing file (the same pupil: nomdouble; another: the collision
+// message). A failed write asks Retry/Cancel. True when written.
+bool inscrire(Session& s, const Fiche& f);
+
+// Loads the registration at `chemin` into a record cleared first; false, with the damaged-file
+// message, when it cannot be read whole.
+bool choisirinscription(Session& s, const std::string& chemin);
+
+enum class Modification { rien, écrite, refusée };
+// Saves the changes of the form to the registration loaded from `chemin`, read again from disk
+// so that the work a pupil did meanwhile is kept: only the names, sequence, share and retake
+// change. A new file name is refused when another pupil's file or any file has it; the new file
+// is written before the old one is removed. On refusal or failure the record is that of the disk.
+Modification modifierinscription(Session& s, const std::string& chemin, const Fiche& f);
+
+// ---- Deleting ----------------------------------------------------------------------------------
+
+// Deletes the chosen registrations that are still real student files.
+Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
+                                  const std::vector<bool>& choisies);
+// Deletes the student files of the group folder, then the folder when that leaves it empty.
+// Other files stay; a folder that is a link is left alone.
+Suppression supprimergroupe(const std::string& dossier);
+// The same for groups 0 to 99.
+Suppression supprimertouslesgroupes(const Session& s);
+// What deleting every group would remove, without removing anything, and who may be at work.
+Suppression décomptetouslesgroupes(const Session& s);
+
+// The registrations whose file was written in the last minutesautravail minutes: a pupil who
+// may be at work on another machine of the shared folder.
+std::vector<std::string> autravail(const std::vector<Inscription>& liste,
+                                   const std::vector<bool>& choisies);
+// The warning the deleting questions add for them; "" for none.
+std::string avertissementautravail(const Session& s, const std::vector<std::string>& noms);
+
+// The deleting questions, answered Yes or No (No by default).
+Réponse questionchoisies(Session& s, const std::vector<std::string>& autravail);
+Réponse questiongroupe(Session& s, const std::vector<std::string>& autravail);
+Réponse questiontout(Session& s);
+// The second question: what will go, counted beforehand.
+Réponse questiontoutconfirmée(Session& s, const Suppression& prévue);
+
+} // namespace abaquix
+#endif

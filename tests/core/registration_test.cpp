@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "admin/registration.h"
+#include "fake_screens.h"
+#include "files/student.h"
+#include "new_student_file.h"
+#include "read_only.h"
+#include "temp_folder.h"
+
+using namespace abaquix;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The bytes of a new registration: the file of a pupil registered today, with his tables share
+// and retake permission on lines 13 and 11.
+std::string fichierinscrit(const std::string& prénom, const std::string& nom, int séquence,
+                           const std::string& liste, int part, bool reprise) {
+  std::string contenu = test::fichiernouveau(prénom, nom, séquence, liste);
+  const std::string retake = "\r\n-1 \r\n 0 \r\n 0 \r\n 12632064";
+  const std::size_t place = contenu.find(retake);
+  contenu.replace(place, retake.size(),
+                  std::string("\r\n") + (reprise ? "-1 " : " 0 ") + "\r\n 0 \r\n " +
+                      std::to_string(part) + " \r\n 12632064");
+  return contenu;
+}
+
+} // namespace
+
+TEST(PupilNames, TheSameNamesAreThoseTheFileNameCannotTellApart) {
+  struct Cas {
+    const char *prénom1, *nom1, *prénom2, *nom2;
+    bool même;
+  };
+  for (const Cas& c : {Cas{"JEAN-PAUL", "DUPONT", "JEANPAUL", "DUPONT", true},
+                       Cas{"ÉLISE", "BÉGIN", "elise", "begin", true},
+                       Cas{"MARIE", "DU PONT", "MARIE", "DUPONT", true},
+                       Cas{"ELIAS", "DUPONT", "ELISA", "DUPONT", false},
+                       Cas{"MARION", "DUPONT", "MARINO", "DUPONT", false},
+                       Cas{"MARIE", "DUPONT", "MARIE", "DUPOND", false}}) {
+    EXPECT_EQ(mêmesnoms(c.prénom1, c.nom1, c.prénom2, c.nom2), c.même)
+        << c.prénom1 << " " << c.prénom2;
+  }
+  // The collisions the rule guards against: different pupils, one file.
+  EXPECT_EQ(nomdefichier("ELIAS", "DUPONT"), nomdefichier("ELISA", "DUPONT"));
+  EXPECT_EQ(nomdefichier("MARION", "DUPONT"), nomdefichier("MARINO", "DUPONT"));
+}
+
+class RegistrationTest : public test::AvecÉcransDansLeDossier {
+protected:
+  void SetUp() override {
+    std::string séquences(13000, ' ');
+    séquences.replace(0, 8, "Tables 1"); // sequence 1: a title, lessons 23, 45, 46
+    séquences.replace(375 + 625, 13, " 23, 45 à 46,");
+    séquences.replace(25, 7, "Vide 02");         // sequence 2: a title, no lesson
+    séquences.replace(375 * 3 + 625, 4, " 12,"); // sequence 3: lessons, no title
+    dossier.écrire("SEQUENCE.ABQ", séquences);
+    s.initialiservaleurs();
+    s.dossierélèves = dossier.texte() + "eleves/";
+    créerdossier(s);
+    fs::create_directory(groupe());
+    s.dossiergroupe = groupe() + "/";
+  }
+
+  std::string groupe(int g = 5) const { return dossiernuméro(s, g); }
+
+  // A pupil registered earlier, with work of his own in his file.
+  std::string écrire(const std::string& prénom, const std::string& nom, int g = 5) {
+    Session autre;
+    autre.prénom = prénom;
+    autre.nom = nom;
+    autre.séquence = 1;
+    autre.listeleçons = "023045046";
+    autre.rangliste = 2;
+    autre.progrès[23] = static_cast<char>(130);
+    autre.maîtrisetables[7] = '4';
+    fs::create_directories(groupe(g));
+    const std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
+    EXPECT_TRUE(écrireélève(autre, chemin));
+    return chemin;
+  }
+
+  static std::string lire(const std::string& chemin) {
+    return lirefichier(chemin).value_or("<absent>");
+  }
+
+  std::vector<std::string> fichiers(int g = 5) const {
+    std::vector<std::string> noms;
+    for (const auto& f : fs::directory_iterator(groupe(g)))
+      noms.push_back(f.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  }
+};
+
+TEST_F(RegistrationTest, TheListHoldsOnlyRealStudentFilesSortedByDisplayName) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  écrire("ALICE", "MARTIN");
+  écrire("ZOE", "DUPONT");
+  const std::string contenu = lire(marie);
+  // What a crash, another program or a copy leaves in a group folder.
+  std::ofstream(marie + ".a8Kd9z", std::ios::binary) << contenu; // an atomic writer's temp
+  std::ofstream(groupe() + "/COPIE.TXT", std::ios::binary)
+      << contenu; // right content, foreign name
+  std::ofstream(groupe() + "/ALICDUP.EGL", std::ios::binary) << contenu; // a name not its names'
+  std::ofstream(groupe() + "/notes.txt") << "MARIE\r\nDUPONT\r\n";
+  fs::create_directory(groupe() + "/sous-dossier");
+  // A damaged file: its names give its name, a letter stands where a number should.
+  std::string abîmé = fichierinscrit("PAUL", "DURAND", 0, "", 2, true);
+  abîmé.replace(abîmé.find(" 0 "), 3, "abc");
+  std::ofstream(groupe() + "/" + nomdefichier("PAUL", "DURAND"), std::ios::binary) << abîmé;
+
+  const ListeGroupe liste = lireinscriptions(groupe());
+  ASSERT_TRUE(liste.existe);
+  EXPECT_FALSE(liste.tronquée);
+  ASSERT_EQ(liste.inscriptions.size(), 4u);
+  const char* attendus[] = {"DUPONT MARIE", "DUPONT ZOE", "DURAND PAUL", "MARTIN ALICE"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(liste.inscriptions[i].nom, attendus[i]);
+    EXPECT_EQ(liste.inscriptions[i].abîmée, i == 2) << attendus[i];
+  }
+  EXPECT_EQ(liste.inscriptions[0].fichier, groupe() + "/MARCYDUP.EGL");
+  EXPECT_FALSE(lireinscriptions(groupe(6)).existe);
+}
+
+TEST_F(RegistrationTest, AFolderWithMoreThanTheListHoldsSaysSo) {
+  // AA, BB ... ZZ, AAA, BBB ...: 51 first names, 51 file names.
+  for (int i = 0; i <= inscriptionslistées; ++i)
+    écrire(std::string(static_cast<std::size_t>(2 + i / 26), static_cast<char>('A' + i % 26)),
+           "DUPONT");
+  ASSERT_EQ(fichiers().size(), static_cast<std::size_t>(inscriptionslistées + 1));
+  const ListeGroupe liste = lireinscriptions(groupe());
+  EXPECT_TRUE(liste.tronquée);
+  EXPECT_EQ(liste.inscriptions.size(), static_cast<std::size_t>(inscriptionslistées));
+  fs::remove(groupe() + "/" + nomdefichier("AA", "DUPONT"));
+  EXPECT_FALSE(lireinscriptions(groupe()).tronquée);
+}
+
+TEST_F(RegistrationTest, ListingTheGroupsDeletesNothing) {
+  écrire("MARIE", "DUPONT", 7);
+  fs::create_directory(groupe(12)); // empty: not listed, but kept
+  fs::create_directory(groupe(40));
+  std::ofstream(groupe(40) + "/x.tmp") << "x"; // holds something: listed
+  EXPECT_EQ(groupescréés(s), (std::vector<int>{7, 40}));
+  EXPECT_TRUE(fs::is_directory(groupe(12)));
+  EXPECT_TRUE(fs::is_directory(groupe(5)));
+
+  retirersivide(groupe(40));
+  retirersivide(groupe(12));
+  EXPECT_TRUE(fs::exists(groupe(40) + "/x.tmp")) << "never a folder's content";
+  EXPECT_FALSE(fs::exists(groupe(12)));
+}
+
+TEST_F(RegistrationTest, RegisteringWritesTheFormAndNeverOverAnotherFile) {
+  Fiche f{"MARIE", "DUPONT", 1, 1, faux};
+  ASSERT_TRUE(inscrire(s, f));
+  EXPECT_EQ(lire(groupe() + "/MARCYDUP.EGL"),
+            fichierinscrit("MARIE", "DUPONT", 1, "023045046", 1, false));
+
+  const std::string avant = lire(groupe() + "/MARCYDUP.EGL");
+  struct Cas {
+    const char *prénom, *nom, *début;
+  };
+  for (const Cas& c : {Cas{"MARIE", "DU-PONT", "Dans ce groupe, un autre élève"},
+                       Cas{"MARIÉ", "DUPONT", "Dans ce groupe, un autre élève"}}) {
+    écrans.messages.clear();
+    EXPECT_FALSE(inscrire(s, Fiche{c.prénom, c.nom, 0, 2, vrai})) << c.nom;
+    ASSERT_EQ(écrans.messages.size(), 1u);
+    EXPECT_TRUE(écrans.messages[0].texte.starts_with(c.début)) << écrans.messages[0].texte;
+  }
+  EXPECT_EQ(lire(groupe() + "/MARCYDUP.EGL"), avant);
+
+  // ELIAS is registered; ELISA would be written into his file.
+  ASSERT_TRUE(inscrire(s, Fiche{"ELIAS", "DUPONT", 0, 2, vrai}));
+  const std::string elias = lire(groupe() + "/ELICYDUP.EGL");
+  écrans.messages.clear();
+  EXPECT_FALSE(inscrire(s, Fiche{"ELISA", "DUPONT", 0, 2, vrai}));
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Dans ce groupe, ELIAS DUPONT a un nom qui donne\r\nle même fichier que celui de cet "
+            "élève.\r\n\r\nAjouter un nombre ou une initiale au prénom ou au nom\r\npour "
+            "distinguer ces deux élèves.");
+  EXPECT_EQ(lire(groupe() + "/ELICYDUP.EGL"), elias);
+}
+
+TEST_F(RegistrationTest, SequencesAreValidOnlyWithATitleAndALesson) {
+  EXPECT_TRUE(séquencevalide(s, 0));
+  EXPECT_TRUE(séquencevalide(s, 1));
+  EXPECT_FALSE(séquencevalide(s, 2)) << "a title without lessons";
+  EXPECT_FALSE(séquencevalide(s, 3)) << "lessons without a title";
+  EXPECT_FALSE(séquencevalide(s, 33));
+  ASSERT_EQ(titresséquences(s).size(), 2u);
+  EXPECT_EQ(titresséquences(s)[1].titre, "Vide 02");
+
+  EXPECT_TRUE(vérifierfiche(s, 3, "1"));
+  EXPECT_FALSE(vérifierfiche(s, 3, "2"));
+  EXPECT_EQ(messagefiche(3, "2"),
+            "Écrire un des numéros ci-dessus.\r\nLa séquence 2 n'existe pas.");
+  EXPECT_EQ(messagefiche(3, ""), "Écrire le numéro d'une séquence de leçons.");
+  EXPECT_FALSE(vérifierfiche(s, 1, "--"));
+  EXPECT_FALSE(vérifierfiche(s, 2, "J"));
+  EXPECT_TRUE(vérifierfiche(s, 2, "LÊ"));
+  EXPECT_EQ(messagefiche(1, "--"), "Écrire le prénom de l'élève.");
+}
+
+TEST_F(RegistrationTest, ModifyingRewritesOnlyWhatChangedAndKeepsTheWork) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  const std::string avant = lire(marie);
+  ASSERT_TRUE(choisirinscription(s, marie));
+  EXPECT_EQ(s.progrès[23], static_cast<char>(130));
+
+  // Nothing changed: nothing written.
+  EXPECT_EQ(modifierinscription(s, marie, Fiche{"MARIE", "DUPONT", 1, 0, vrai}),
+            Modification::rien);
+  EXPECT_EQ(lire(marie), avant);
+
+  // DUPONT becomes DUPOND: a new file, the old one gone, only line 2 differs.
+  EXPECT_EQ(modifierinscription(s, marie, Fiche{"MARIE", "DUPOND", 1, 0, vrai}),
+            Modification::écrite);
+  const std::string nouveau = groupe() + "/MARCYDUP.D0L";
+  EXPECT_FALSE(fs::exists(marie));
+  std::string attendu = avant;
+  attendu.replace(attendu.find("DUPONT"), 6, "DUPOND");
+  EXPECT_EQ(lire(nouveau), attendu);
+  EXPECT_EQ(s.fichierélève, nouveau);
+
+  // Sequence 1 to 0: his list is emptied, his progress kept.
+  EXPECT_EQ(modifierinscription(s, nouveau, Fiche{"MARIE", "DUPOND", 0, 2, faux}),
+            Modification::écrite);
+  std::string zéro = attendu;
+  const auto remplacer = [&zéro](const std::string& avant, const std::string& après) {
+    ASSERT_NE(zéro.find(avant), std::string::npos) << avant;
+    zéro.replace(zéro.find(avant), avant.size(), après);
+  };
+  // Lines 3 to 6: place 0, activity 0, no list, sequence 0.
+  remplacer("DUPOND\r\n 2 \r\n 0 \r\n023045046\r\n 1 \r\n", "DUPOND\r\n 0 \r\n 0 \r\n\r\n 0 \r\n");
+  // Lines 11 to 13: no retake, progress in the lesson 0, all the tables.
+  remplacer("\r\n-1 \r\n 0 \r\n 0 \r\n", "\r\n 0 \r\n 0 \r\n 2 \r\n");
+  EXPECT_EQ(lire(nouveau), zéro);
+}
+
+TEST_F(RegistrationTest, ModifyingTheSpellingOfTheSameFileNameRewritesTheSameFile) {
+  const std::string jean = écrire("JEAN-PIERRE", "MARTIN");
+  ASSERT_TRUE(choisirinscription(s, jean));
+  EXPECT_EQ(modifierinscription(s, jean, Fiche{"JEAN PIERRE", "MARTIN", 1, 0, vrai}),
+            Modification::écrite);
+  EXPECT_TRUE(écrans.messages.empty());
+  EXPECT_EQ(fichiers(), std::vector<std::string>{fs::path(jean).filename().string()});
+  EXPECT_TRUE(lire(jean).starts_with("JEAN PIERRE\r\nMARTIN\r\n"));
+}
+
+TEST_F(RegistrationTest, ARenameOntoAnotherFileIsRefusedAndChangesNothing) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  const std::string elias = écrire("ELIAS", "DUPONT");
+  const std::string anne = écrire("ANNE", "DUPONT");
+  // A file at the new name that the list does not show (another machine's, a foreign copy).
+  const std::string cachée = groupe() + "/" + nomdefichier("LUC", "DUPONT");
+  std::ofstream(cachée, std::ios::binary) << "autre chose";
+  const auto avant = [&] { return lire(marie) + lire(elias) + lire(anne) + lire(cachée); };
+  const std::string tout = avant();
+  struct Cas {
+    const char* prénom;
+    const char* message;
+  };
+  for (const Cas& c : {Cas{"ELIAS", "Dans ce groupe, un autre élève"},
+                       Cas{"ELISA", "Dans ce groupe, ELIAS DUPONT a un nom"},
+                       Cas{"LUC", "Dans ce groupe, un autre élève a un nom"}}) {
+    écrans.messages.clear();
+    ASSERT_TRUE(choisirinscription(s, anne));
+    EXPECT_EQ(modifierinscription(s, anne, Fiche{c.prénom, "DUPONT", 0, 2, vrai}),
+              Modification::refusée)
+        << c.prénom;
+    ASSERT_EQ(écrans.messages.size(), 1u);
+    EXPECT_TRUE(écrans.messages[0].texte.starts_with(c.message)) << écrans.messages[0].texte;
+    EXPECT_EQ(s.prénom, "ANNE") << "the record is the disk's again";
+  }
+  EXPECT_EQ(avant(), tout);
+  EXPECT_EQ(fichiers().size(), 4u);
+}
+
+TEST_F(RegistrationTest, ADamagedFileIsNeverChosenNorRewritten) {
+  std::string abîmé = fichierinscrit("PAUL", "DURAND", 0, "", 2, true);
+  abîmé.replace(abîmé.find(" 0 "), 3, "abc");
+  const std::string chemin = groupe() + "/" + nomdefichier("PAUL", "DURAND");
+  std::ofstream(chemin, std::ios::binary) << abîmé;
+  s.progrès[3] = 'x'; // what an earlier pupil left in the record
+  EXPECT_FALSE(choisirinscription(s, chemin));
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "Le fichier de cet utilisateur est abîmé.");
+  EXPECT_EQ(s.progrès[3], '#') << "the record was cleared before the read";
+  EXPECT_EQ(modifierinscription(s, chemin, Fiche{"PAULO", "DURAND", 0, 2, vrai}),
+            Modification::refusée);
+  EXPECT_EQ(lire(chemin), abîmé);
+}
+
+TEST_F(RegistrationTest, AFailedWriteKeepsTheOldFile) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  const std::string avant = lire(marie);
+  ASSERT_TRUE(choisirinscription(s, marie));
+  {
+    test::DossierEnLectureSeule fermé(groupe());
+    if (!fermé.fermé())
+      GTEST_SKIP() << "root could not give up his rights";
+    EXPECT_EQ(modifierinscription(s, marie, Fiche{"MARIE", "DUPOND", 1, 0, vrai}),
+              Modification::refusée);
+  }
+  ASSERT_FALSE(écrans.messages.empty());
+  EXPECT_EQ(écrans.messages.back().texte, "Impossible d'écrire sur le disque.");
+  EXPECT_EQ(écrans.messages.back().boutons, Boutons::réessayerAnnuler);
+  EXPECT_EQ(fichiers(), std::vector<std::string>{"MARCYDUP.EGL"});
+  EXPECT_EQ(lire(marie), avant);
+  EXPECT_EQ(s.nom, "DUPONT");
+}
+
+TEST_F(RegistrationTest, DeletingRemovesOnlyTheChosenStudentFiles) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  const std::string zoe = écrire("ZOE", "DUPONT");
+  const std::string alice = écrire("ALICE", "MARTIN");
+  std::ofstream(marie + ".a8Kd9z") << "temp";
+  const ListeGroupe liste = lireinscriptions(groupe());
+  // ALICE's file was replaced meanwhile by something that is not a student file.
+  std::ofstream(alice, std::ios::binary) << "foreign";
+  const Suppression faite =
+      supprimerinscriptions(liste.inscriptions, {true, false, true}); // MARIE, ZOE, ALICE
+  EXPECT_EQ(faite.inscriptions, 1);
+  EXPECT_EQ(faite.échecs, std::vector<std::string>{"MARTIN ALICE"});
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"ALICIMAR.D1L", "MARCYDUP.EGL.a8Kd9z",
+                                                  fs::path(zoe).filename().string()}));
+}
+
+TEST_F(RegistrationTest, DeletingAGroupKeepsEveryOtherFileAndNeverFollowsALink) {
+  écrire("MARIE", "DUPONT");
+  écrire("ZOE", "DUPONT");
+  écrire("ALICE", "MARTIN", 6);
+  std::ofstream(groupe(6) + "/lisez-moi.txt") << "notes du maître";
+  // A group folder that is a link to a folder outside the students' folder.
+  const fs::path dehors = dossier.chemin("dehors");
+  fs::create_directory(dehors);
+  Session lien;
+  lien.prénom = "LEO";
+  lien.nom = "PETIT";
+  ASSERT_TRUE(écrireélève(lien, (dehors / nomdefichier("LEO", "PETIT")).string()));
+  fs::create_directory_symlink(dehors, groupe(9));
+
+  const Suppression prévue = décomptetouslesgroupes(s);
+  EXPECT_EQ(prévue.groupes, 2);
+  EXPECT_EQ(prévue.inscriptions, 3);
+  EXPECT_EQ(prévue.autravail.size(), 3u) << "all were written a moment ago";
+  EXPECT_TRUE(fs::exists(groupe(5) + "/MARCYDUP.EGL")) << "counting deletes nothing";
+
+  const Suppression cinq = supprimergroupe(groupe(5));
+  EXPECT_EQ(cinq.inscriptions, 2);
+  EXPECT_FALSE(fs::exists(groupe(5))) << "emptied, then removed";
+
+  const Suppression toutes = supprimertouslesgroupes(s);
+  EXPECT_EQ(toutes.inscriptions, 1);
+  EXPECT_TRUE(toutes.échecs.empty());
+  EXPECT_EQ(fichiers(6), std::vector<std::string>{"lisez-moi.txt"});
+  EXPECT_TRUE(fs::exists(dehors / nomdefichier("LEO", "PETIT")));
+}
+
+TEST_F(RegistrationTest, DeletingQuestionsDefaultToNoAndNameWhoMayBeAtWork) {
+  écrans.réponses = {Réponse::non};
+  EXPECT_EQ(questionchoisies(s, {"DUPONT MARIE"}), Réponse::non);
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].boutons, Boutons::ouiNonDéfautNon);
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Désirez-vous supprimer les inscriptions sélectionnées\xA0?\r\n\r\nAttention\xA0: "
+            "DUPONT MARIE a travaillé il y a moins de 20 minutes\r\net travaille peut-être en ce "
+            "moment sur un autre ordinateur.");
+  questiontoutconfirmée(s, Suppression{3, 41, {}, {}});
+  EXPECT_EQ(écrans.messages[1].texte,
+            "La suppression touchera 3 groupe(s) et 41 inscription(s).\r\n\r\nConfirmez-vous la "
+            "suppression de toutes ces inscriptions\xA0?");
+  EXPECT_EQ(écrans.messages[1].boutons, Boutons::ouiNonDéfautNon);
+}
+
+TEST_F(RegistrationTest, AnOldFileIsNotAtWork) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  const ListeGroupe liste = lireinscriptions(groupe());
+  EXPECT_EQ(autravail(liste.inscriptions, {true}).size(), 1u);
+  fs::last_write_time(marie, fs::file_time_type::clock::now() - std::chrono::minutes(21));
+  EXPECT_TRUE(autravail(liste.inscriptions, {true}).empty());
+}

@@ -1,0 +1,228 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <algorithm>
+
+#include "choice_helpers.h"
+#include "program_fixture.h"
+#include "pupil/lesson_choice_screen.h"
+
+using namespace abaquix;
+using namespace abaquix::test;
+
+namespace {
+
+const QString aide = QStringLiteral(
+    "Pour choisir une leçon, il faut cliquer sur son numéro avec la souris.\r\n\r\nPour annuler "
+    "une "
+    "leçon déjà choisie, il suffit de la sélectionner une seconde fois.\r\n\r\nOn peut effectuer "
+    "plusieurs choix.\r\n\r\nPour faire les exercices choisis, cliquer sur le bouton CONTINUE avec "
+    "la souris.");
+const QString horslimites = QStringLiteral("Les deux numéros doivent se situer entre 1 et 400.");
+
+const QColor sarcelle(0x00, 0x80, 0x80);
+const QColor jaune(0xFF, 0xFF, 0x00);
+const QColor rouge(0xFF, 0x00, 0x00);
+
+QColor fond(const QLabel* l) {
+  return l->palette().color(QPalette::Window);
+}
+QColor encre(const QLabel* l) {
+  return l->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class LessonChoiceScreenTest : public ProgrammeEnEssai {
+  Q_OBJECT
+
+  QWidget* choix() const { return fenêtre->écranouvert(Écran::choixleçons); }
+  QLabel* numéro(int k) const {
+    return contrôle<QLabel>(choix(), QStringLiteral("Etiquette2(%1)").arg(k));
+  }
+  QLabel* symbole(int k) const {
+    return contrôle<QLabel>(choix(), QStringLiteral("Etiquette3(%1)").arg(k));
+  }
+  QLineEdit* boîte(int i) const {
+    return contrôle<QLineEdit>(choix(), QStringLiteral("Text1(%1)").arg(i));
+  }
+  QWidget* image(int i) const {
+    return contrôle<QWidget>(choix(), QStringLiteral("Image5(%1)").arg(i));
+  }
+
+  // The number labels on show, as the pupil sees them.
+  QList<QLabel*> numéros() const {
+    QList<QLabel*> liste;
+    for (int k = 0; k < étiquetteschoix; ++k)
+      if (numéro(k)->isVisible())
+        liste << numéro(k);
+    return liste;
+  }
+
+  void ouvrirchoix(int activité) {
+    article("&Leçons", activité)->trigger();
+    QVERIFY(choix());
+    QVERIFY(QTest::qWaitForWindowExposed(choix()));
+  }
+
+  void taper(const QString& texte) {
+    for (const QChar c : texte)
+      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  }
+
+private slots:
+  void init() {
+    ouvrirprogramme();
+    lessonsshipped(*dossier);
+    fenêtre->ouvrirfenêtre();
+    fenêtre->ouvrir(Écran::identification);
+  }
+  void cleanup() { fermerprogramme(); }
+
+  void aChoiceOnEachGridRunsInTheGridsOrder() {
+    for (int activité = 0; activité < 4; ++activité) {
+      ouvrirchoix(activité);
+      const QList<QLabel*> montrés = numéros();
+      QVERIFY(montrés.size() > 12);
+      // Each number has its symbol box just before it, on the same row; 12 a row.
+      for (int k = 0; k < montrés.size(); ++k) {
+        QVERIFY(symbole(k)->isVisible());
+        QCOMPARE(symbole(k)->y(), numéro(k)->y());
+        QCOMPARE(numéro(k)->x() - symbole(k)->x(), 11);
+        QCOMPARE(numéro(k)->x(), 87 + (k % 12) * 46);
+        if (k >= 12)
+          QVERIFY(numéro(k)->y() > numéro(k - 12)->y());
+      }
+      // The last, the first and one in the middle, in that order; one more clicked twice.
+      QList<QLabel*> cliqués{montrés.last(), montrés.first(), montrés[montrés.size() / 2]};
+      for (QLabel* l : cliqués)
+        cliquer(l);
+      cliquer(montrés[1]);
+      cliquer(montrés[1]);
+      QCOMPARE(fond(montrés[1]), sarcelle);
+      QCOMPARE(fond(montrés.first()), QColor(0xC0, 0x00, 0xC0));
+
+      std::sort(cliqués.begin(), cliqués.end(), [](const QLabel* a, const QLabel* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+      });
+      std::string attendue;
+      for (const QLabel* l : cliqués)
+        attendue += QString::number(l->text().toInt()).rightJustified(3, '0').toStdString();
+      const int premier = cliqués.first()->text().toInt();
+      cliquer(image(0)); // the screen goes
+      QCOMPARE(s->listeleçons, attendue);
+      QCOMPARE(s->leçon, premier); // the sequencer gave the first
+      QVERIFY(!choix());
+      fenêtre->fermer(Écran::exercice);
+      fenêtre->fermer(Écran::tables);
+      fenêtre->ouvrir(Écran::identification);
+    }
+  }
+
+  void numbersShowFinishedAndPassedLessons() {
+    s->critère = 2; // 70 %
+    noter(s->progrès, 1, 69);
+    noter(s->progrès, 2, 70);
+    ouvrirchoix(0);
+    const QList<QLabel*> montrés = numéros();
+    QCOMPARE(montrés[0]->text(), QStringLiteral("1"));
+    QCOMPARE(encre(montrés[0]), rouge);
+    QVERIFY(montrés[0]->font().underline());
+    QCOMPARE(encre(montrés[1]), QColor(Qt::black));
+    QVERIFY(!montrés[1]->font().underline());
+    QCOMPARE(encre(montrés[2]), jaune);
+    for (QLabel* l : montrés)
+      QCOMPARE(fond(l), sarcelle);
+    QCOMPARE(contrôle<QLabel>(choix(), "Etiquette4(0)")->text(),
+             QStringLiteral("Numéro\u00a0: leçon terminée et réussie"));
+    QVERIFY(contrôle<QLabel>(choix(), "Label1")->isVisible());
+  }
+
+  void continueWithNothingChosenShowsTheHelp() {
+    ouvrirchoix(1);
+    cliquer(image(0));
+    QTRY_COMPARE(boîtes->textes(), QStringList{aide});
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Information);
+    QVERIFY(choix());
+    // The "Aide" menu says the same on this screen.
+    fenêtre->action(Menu::aide)->trigger();
+    QTRY_COMPARE(boîtes->textes(), (QStringList{aide, aide}));
+  }
+
+  void aRunOfLessonsFromTheTwoBoxes() {
+    for (int leçon = 1; leçon <= 20; ++leçon)
+      noter(s->progrès, leçon, leçon == 7 ? 30 : 90);
+    ouvrirchoix(4);
+    const QList<QLabel*> montrés = numéros();
+    QCOMPARE(montrés.size(), 20);
+    for (int j = 0; j < 20; ++j)
+      QCOMPARE(montrés[j]->text(), QString::number(j + 1));
+    QCOMPARE(encre(montrés[6]), rouge);
+    QVERIFY(!symbole(0)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), boîte(0));
+
+    // Letters are refused, Enter moves on, the third digit moves on by itself.
+    taper("4a8");
+    QCOMPARE(boîte(0)->text(), QStringLiteral("48"));
+    QTest::keyClick(boîte(0), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), boîte(1));
+    taper("045");
+    QCOMPARE(boîte(1)->text(), QStringLiteral("045"));
+    QCOMPARE(QApplication::focusWidget(), boîte(0));
+    cliquer(image(0));
+    QCOMPARE(s->listeleçons, std::string("045046047048"));
+    QCOMPARE(s->leçon, 45);
+  }
+
+  void badNumbersAreRefusedWithTheMessage() {
+    ouvrirchoix(4);
+    // No finished lesson: the instruction at 170 pixels, the two rows at 230 and 278.
+    QCOMPARE(contrôle<QLabel>(choix(), "Etiquette1")->y(), 170);
+    QCOMPARE(contrôle<QLabel>(choix(), "Label2(0)")->y(), 230);
+    QCOMPARE(contrôle<QLabel>(choix(), "Label2(1)")->y(), 278);
+    for (const auto& [première, dernière] :
+         {std::pair{"0", "5"}, std::pair{"", "5"}, std::pair{"401", "3"}}) {
+      boîte(0)->setText(première);
+      boîte(1)->setText(dernière);
+      boîte(1)->setFocus();
+      boîtes->vues.clear();
+      cliquer(image(0));
+      QTRY_COMPARE(boîtes->textes(), QStringList{horslimites});
+      QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
+      QVERIFY(choix());
+      QCOMPARE(fenêtre->focusWidget(), boîte(0));
+    }
+  }
+
+  void cancelBringsBackTheIdentification() {
+    ouvrirchoix(2);
+    cliquer(image(1));
+    QTRY_VERIFY(!choix());
+    QVERIFY(fenêtre->écranouvert(Écran::identification));
+  }
+
+  void screenshots() {
+    s->critère = 2;
+    for (int leçon = 1; leçon <= 230; leçon += 3)
+      noter(s->progrès, leçon, leçon % 4 == 0 ? 40 : 95);
+    for (const float échelle : {1.0f, 2.0f}) {
+      s->échelle = s->échelledessin = échelle;
+      for (int activité = 0; activité <= 4; ++activité) {
+        s->activité = static_cast<int16>(activité);
+        s->écranactif = 1;
+        Feuille3 écran(*s);
+        écran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&écran));
+        // Nothing runs off the screen.
+        for (const QWidget* w : écran.findChildren<QWidget*>())
+          if (w->isVisible())
+            QVERIFY2(écran.rect().contains(w->geometry()), qPrintable(w->objectName()));
+        if (!photographier(&écran, QStringLiteral("choice-%1-scale%2").arg(activité).arg(échelle)))
+          QSKIP("no screenshots asked for (ABAQUIX_SCREENSHOTS)");
+      }
+    }
+  }
+};
+
+QTEST_MAIN(LessonChoiceScreenTest)
+#include "lesson_choice_screen_test.moc"
