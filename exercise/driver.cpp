@@ -10,6 +10,7 @@
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
 #include "exercise/rewards.h"
+#include "exercise/walkthroughs/columns.h"
 #include "exercise/walkthroughs/division.h"
 #include "session/sequencer.h"
 
@@ -244,19 +245,6 @@ void présenterfait(ÉcranExercice& é) {
   demanderrésultat(é, Phase::faitmanquant);
 }
 
-// Written operations: the operation in column layout, its result asked as one answer.
-void présentercolonnes(ÉcranExercice& é) {
-  é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
-  écrirenombre(é, Écriture::rangée12);
-  // A result longer than the terms: the bar reaches under its first digit too.
-  Élément& barre = é.page.Shape4[barrerésultat];
-  const double gauche = std::min(barre.x, é.v.colréponse * é.v.largeurcase - 16.0);
-  barre.largeur += barre.x - gauche;
-  barre.x = gauche;
-  é.v.attendu = é.p.résultat;
-  demanderrésultat(é, Phase::guidage0);
-}
-
 // Types 28 to 30: the long division, guided step by step.
 void présenterdivision(ÉcranExercice& é) {
   division(é, EntréeDivision::nouvelle, 0);
@@ -277,16 +265,18 @@ struct Présentation {
   constexpr bool pour(int16 type) const { return type >= premier && type <= dernier; }
 };
 constexpr Présentation présentations[] = {
-    {1, 1, présenterimages},        // pictures only
-    {2, 4, présentersomme},         // a sum with pictures to count
-    {5, 7, présenterpartage},       // objects gathered in groups
-    {8, 11, présenterretrait},      // pictures taken away
-    {12, 13, présentertroistermes}, // a sum of three terms
-    {14, 14, présenterproduit},     // a product with groups of pictures
-    {15, 16, présenterfait},        // a table fact with a blank
-    {17, 18, présenterproduit},     // a product and its repeated addition
-    {19, 27, présentercolonnes},    // the written operations
-    {28, 30, présenterdivision},    // the long division, step by step
+    {1, 1, présenterimages},           // pictures only
+    {2, 4, présentersomme},            // a sum with pictures to count
+    {5, 7, présenterpartage},          // objects gathered in groups
+    {8, 11, présenterretrait},         // pictures taken away
+    {12, 13, présentertroistermes},    // a sum of three terms
+    {14, 14, présenterproduit},        // a product with groups of pictures
+    {15, 16, présenterfait},           // a table fact with a blank
+    {17, 18, présenterproduit},        // a product and its repeated addition
+    {19, 21, commenceraddition},       // written additions
+    {22, 24, commencersoustraction},   // written subtractions
+    {25, 27, commencermultiplication}, // written multiplications
+    {28, 30, présenterdivision},       // the long division, step by step
 };
 
 void présenter(ÉcranExercice& é) {
@@ -658,12 +648,6 @@ void aideproduit(ÉcranExercice& é) {
   demanderproduit(é);
 }
 
-// Written operations until their walkthroughs: the answer shown, asked again.
-void aidecolonnes(ÉcranExercice& é) {
-  message2(é);
-  texte(é, ModeSaisie::chiffres);
-}
-
 // The help after a wrong result of the mental types, by phase.
 struct Aide {
   Phase phase;
@@ -681,10 +665,6 @@ constexpr Aide aides[] = {
 
 void aidesurerreur(ÉcranExercice& é) {
   afferreur(é, Erreur::comptée);
-  if (é.s.typeleçon > 18) {
-    aidecolonnes(é);
-    return;
-  }
   if (const Aide* ligne = branche(aides, é.v.phase))
     ligne->aider(é);
   else
@@ -738,6 +718,8 @@ void récompenser(ÉcranExercice& é) {
   é.page.Timer1.actif = true;
 }
 
+} // namespace
+
 void finexercice(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -757,6 +739,8 @@ void finexercice(ÉcranExercice& é) {
   }
   récompenser(é);
 }
+
+namespace {
 
 // The next exercise, or the end of the lesson once the eighth aircraft has landed.
 void suiteaprèsrécompense(ÉcranExercice& é) {
@@ -800,7 +784,7 @@ void réponse(ÉcranExercice& é) {
       division(é, *entrée, tapé);
     else if (const Question* ligne = branche(questions, v.étape))
       ligne->vérifier(é, tapé);
-    else
+    else if (!répondrecolonnes(é, tapé))
       questionsansmaître(é);
     return;
   }

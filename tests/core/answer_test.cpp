@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "exercise/answer.h"
@@ -66,35 +65,6 @@ TEST_F(AnswerTest, BoxesArePlacedByMode) {
     EXPECT_TRUE(é.page.Text1[0].actif);
     EXPECT_EQ(é.page.focus, 0);
     EXPECT_FALSE(é.page.Text1[3].visible);
-  }
-}
-
-// Until their walkthroughs, written operations ask their result as one answer: a box under
-// each column, the last under the units of the terms, whatever the number of digits.
-TEST_F(AnswerTest, TheBoxesOfAWrittenResultStandUnderItsColumns) {
-  for (int16 type = 19; type <= 27; ++type) {
-    SCOPED_TRACE(testing::Message() << "type " << type);
-    leçon(test::champsdutype(type), 1, type);
-    ÉcranExercice écran(s, horloge, mesure);
-    test::ÉlèveRobot robot(écran);
-    Form_Load(écran);
-    std::set<int> chiffres;
-    ASSERT_EQ(robot.finir([&](int, int) {
-      const int cases = écran.p.nbcases;
-      chiffres.insert(cases);
-      const Élément& unités = écran.page.Image_problème[écran.p.long1 - 1];
-      for (int i = 0; i < cases; ++i) {
-        const Élément& boîte = écran.page.Text1[i];
-        EXPECT_DOUBLE_EQ(boîte.x, unités.x - 39.0 * (cases - 1 - i)) << "box " << i;
-        EXPECT_DOUBLE_EQ(boîte.y, 21 * 13);
-        EXPECT_GE(boîte.x, 0);
-      }
-      const Élément& barre = écran.page.Shape4[0];
-      EXPECT_LE(barre.x, écran.page.Text1[0].x) << "the bar covers the whole result";
-      EXPECT_GE(barre.droite(), écran.page.Text1[cases - 1].droite());
-      return true;
-    }), "");
-    EXPECT_GE(*chiffres.rbegin(), 4);
   }
 }
 
