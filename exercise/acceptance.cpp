@@ -76,7 +76,11 @@ bool accepteproduits(Session& s, Problème& p) {
 
 bool acceptezérosquotient(const Session& s, const Problème& p) {
   const auto zéros = static_cast<int>(std::count(p.texterésultat.begin(), p.texterésultat.end(), '0'));
-  return p.long1 - p.nbcases >= s.champB && entre(zéros, s.champC - 2, s.champC - 1);
+  // A quotient of 0 has no first partial dividend, and the product bars run out past seven
+  // quotient digits.
+  constexpr std::size_t chiffresmaximum = 7;
+  return p.résultat > 0 && p.texterésultat.size() <= chiffresmaximum &&
+         p.long1 - p.nbcases >= s.champB && entre(zéros, s.champC - 2, s.champC - 1);
 }
 
 bool acceptedisposition(const Session& s, const Problème& p) {

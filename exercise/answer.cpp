@@ -194,6 +194,8 @@ void Text1_GotFocus(ÉcranExercice& é, int) {
 }
 
 void Command2_Click(ÉcranExercice& é, int index) {
+  if (!é.page.Command2[static_cast<std::size_t>(index)].visible)
+    return; // only while the yes/no question is on show
   réponseboutons(é.s) = static_cast<int16>(index);
   soumettre(é);
 }

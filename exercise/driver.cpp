@@ -11,6 +11,7 @@
 #include "exercise/generator.h"
 #include "exercise/rewards.h"
 #include "exercise/walkthroughs/columns.h"
+#include "exercise/walkthroughs/division.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -243,18 +244,9 @@ void présenterfait(ÉcranExercice& é) {
   demanderrésultat(é, Phase::faitmanquant);
 }
 
-// Divisions until their walkthrough: the operation in column layout, its result asked as one
-// answer.
-void présentercolonnes(ÉcranExercice& é) {
-  é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
-  écrirenombre(é, Écriture::rangée12);
-  // A result longer than the terms: the bar reaches under its first digit too.
-  Élément& barre = é.page.Shape4[barrerésultat];
-  const double gauche = std::min(barre.x, é.v.colréponse * é.v.largeurcase - 16.0);
-  barre.largeur += barre.x - gauche;
-  barre.x = gauche;
-  é.v.attendu = é.p.résultat;
-  demanderrésultat(é, Phase::guidage0);
+// Types 28 to 30: the long division, guided step by step.
+void présenterdivision(ÉcranExercice& é) {
+  division(é, EntréeDivision::nouvelle, 0);
 }
 
 // Each table of the driver is a list of rows: what a row is for, then the function that
@@ -283,7 +275,7 @@ constexpr Présentation présentations[] = {
     {19, 21, commenceraddition},       // written additions
     {22, 24, commencersoustraction},   // written subtractions
     {25, 27, commencermultiplication}, // written multiplications
-    {28, 30, présentercolonnes},       // written divisions, their result as one answer
+    {28, 30, présenterdivision},       // the long division, step by step
 };
 
 void présenter(ÉcranExercice& é) {
@@ -655,12 +647,6 @@ void aideproduit(ÉcranExercice& é) {
   demanderproduit(é);
 }
 
-// Written operations until their walkthroughs: the answer shown, asked again.
-void aidecolonnes(ÉcranExercice& é) {
-  message2(é);
-  texte(é, ModeSaisie::chiffres);
-}
-
 // The help after a wrong result of the mental types, by phase.
 struct Aide {
   Phase phase;
@@ -678,10 +664,6 @@ constexpr Aide aides[] = {
 
 void aidesurerreur(ÉcranExercice& é) {
   afferreur(é, Erreur::comptée);
-  if (é.s.typeleçon > 18) {
-    aidecolonnes(é);
-    return;
-  }
   if (const Aide* ligne = branche(aides, é.v.phase))
     ligne->aider(é);
   else
@@ -784,12 +766,22 @@ void questionsansmaître(ÉcranExercice& é) {
 void réponse(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
+  if (v.étape == Étape::exercicefini) {
+    finexercice(é);
+    return;
+  }
+  if (page.Command2[0].visible) {
+    division(é, EntréeDivision::ouinon, 0);
+    return;
+  }
   v.saisie.clear();
   for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
     v.saisie += page.Text1[i].texte;
   if (v.étape != Étape::résultat) {
     const int32 tapé = v.saisie.empty() ? -2 : court(valeurde(v.saisie));
-    if (const Question* ligne = branche(questions, v.étape))
+    if (const auto entrée = entréedivision(v.étape))
+      division(é, *entrée, tapé);
+    else if (const Question* ligne = branche(questions, v.étape))
       ligne->vérifier(é, tapé);
     else if (!répondrecolonnes(é, tapé))
       questionsansmaître(é);

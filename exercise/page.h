@@ -305,6 +305,18 @@ struct VariablesÉcran {
   int16 erreurquotient = 0;
   int16 nboblique = 0;
 
+  // Long division.
+  std::string dividende; // each used part replaced in place by the remainder it left
+  int16 limitechiffres = 0;
+  int16 coldébut = 0;
+  std::string textediviseur;
+  int16 longreste = 0;
+  std::string textereste;
+  int16 rangreste = 0;
+  int16 essais = 0;
+  int16 xflèche = 0;
+  int16 nbbarres = 0;
+
   // Reward animation, one element per aircraft.
   std::array<int16, 8> ballonx{}, ballony{}, arrivéex{}, arrivéey{};
   std::array<float, 8> pasx{}, pasy{};

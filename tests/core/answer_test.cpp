@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "exercise/answer.h"
@@ -66,35 +65,6 @@ TEST_F(AnswerTest, BoxesArePlacedByMode) {
     EXPECT_TRUE(é.page.Text1[0].actif);
     EXPECT_EQ(é.page.focus, 0);
     EXPECT_FALSE(é.page.Text1[3].visible);
-  }
-}
-
-// Until their walkthrough, divisions ask their result as one answer: a box under each column,
-// the last under the units of the terms, whatever the number of digits.
-TEST_F(AnswerTest, TheBoxesOfAWrittenResultStandUnderItsColumns) {
-  for (int16 type = 28; type <= 30; ++type) {
-    SCOPED_TRACE(testing::Message() << "type " << type);
-    leçon(test::champsdutype(type), 1, type);
-    ÉcranExercice écran(s, horloge, mesure);
-    test::ÉlèveRobot robot(écran);
-    Form_Load(écran);
-    std::set<int> chiffres;
-    ASSERT_EQ(robot.finir([&](int, int) {
-      const int cases = écran.p.nbcases;
-      chiffres.insert(cases);
-      const Élément& unités = écran.page.Image_problème[écran.p.long1 - 1];
-      for (int i = 0; i < cases; ++i) {
-        const Élément& boîte = écran.page.Text1[i];
-        EXPECT_DOUBLE_EQ(boîte.x, unités.x - 39.0 * (cases - 1 - i)) << "box " << i;
-        EXPECT_DOUBLE_EQ(boîte.y, 21 * 13);
-        EXPECT_GE(boîte.x, 0);
-      }
-      const Élément& barre = écran.page.Shape4[0];
-      EXPECT_LE(barre.x, écran.page.Text1[0].x) << "the bar covers the whole result";
-      EXPECT_GE(barre.droite(), écran.page.Text1[cases - 1].droite());
-      return true;
-    }), "");
-    EXPECT_GE(*chiffres.rbegin(), 4);
   }
 }
 
@@ -257,17 +227,26 @@ TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
     char touche;
     int16 réponse;
   };
-  // The answer the driver finds in travail1 when it takes the event, noted at its first wait
-  // (the empty boxes make a right result, 0, and the exercise ends).
-  int16 reçue = -7;
-  horloge.pendant = [&] { reçue = s.travail1; };
+  // Shown by the division's check; the division takes the answer from travail1 and leaves it.
+  const auto montrerboutons = [this](bool visibles) {
+    for (Élément& bouton : é.page.Command2)
+      bouton.visible = visibles;
+  };
   for (const Cas cas : {Cas{'o', 0}, Cas{'O', 0}, Cas{'n', 1}, Cas{'N', 1}, Cas{'x', -7}}) {
-    s.travail1 = reçue = -7;
+    s.travail1 = -7;
+    montrerboutons(true);
     Command2_KeyPress(é, 0, cas.touche);
-    EXPECT_EQ(reçue, cas.réponse) << cas.touche;
+    EXPECT_EQ(s.travail1, cas.réponse) << cas.touche;
   }
+  montrerboutons(true);
   Command2_Click(é, 1);
-  EXPECT_EQ(reçue, 1);
+  EXPECT_EQ(s.travail1, 1);
+  EXPECT_FALSE(é.page.Command2[0].visible) << "the answer hides the buttons";
+  s.travail1 = -7;
+  for (const char touche : {'o', 'N'})
+    Command2_KeyPress(é, 1, touche);
+  Command2_Click(é, 0);
+  EXPECT_EQ(s.travail1, -7) << "hidden buttons answer nothing";
 }
 
 TEST_F(AnswerTest, TheCloudLosesAPointPerErrorThenFliesAway) {

@@ -25,6 +25,7 @@
 #include "lessons_fixture.h"
 #include "page_reader.h"
 #include "robot_columns.h"
+#include "robot_division.h"
 #include "session/sequencer.h"
 
 namespace abaquix::test {
@@ -134,8 +135,11 @@ public:
     int16 typeleçon, valeur, erreurs;
   };
 
-  explicit ÉlèveRobot(ÉcranExercice& écran) : é(écran) {}
+  explicit ÉlèveRobot(ÉcranExercice& écran) : division(écran), é(écran) {}
 
+  // A long division is worked out by its own robot, question by question, with its own plan.
+  RobotDivision division;
+  RobotDivision::Plan plandivision = RobotDivision::toujoursjuste;
   std::vector<Lecteur> lecteurs = lecteursconnus();
   // The intermediate questions (the inverse fact, a partial sum, the repeated addition); by
   // default always answered right.
@@ -178,7 +182,8 @@ public:
   // Types the answer; what went wrong, or nothing (the first fault is also kept in `faute`).
   std::string répondre(bool juste) {
     ++réponses;
-    std::string problème = taper(juste);
+    std::string problème =
+        division.question() != QuestionDivision::aucune ? répondredivision() : taper(juste);
     if (faute.empty())
       faute = problème;
     return problème;
@@ -213,12 +218,14 @@ public:
         return {};
       if (animer())
         continue;
-      if (é.page.focus < 0) {
+      if (é.page.focus < 0 && division.question() == QuestionDivision::aucune) {
         problème << "nothing to answer at step " << numéro(é.v.étape);
         return problème.str();
       }
       const int exercice = static_cast<int>(exercices.size()) + 1;
-      const bool résultat = é.v.étape == Étape::résultat;
+      // The yes/no buttons of a division wait while no box is open.
+      const bool résultat =
+          é.v.étape == Étape::résultat && division.question() == QuestionDivision::aucune;
       const bool juste =
           résultat ? plan(exercice, essai)
                    : !planintermédiaire || planintermédiaire(exercice, essaiintermédiaire);
@@ -249,6 +256,12 @@ public:
 
 private:
   ÉcranExercice& é;
+
+  std::string répondredivision() {
+    if (!division.répondre(plandivision) && division.faute.empty())
+      return "no division question the robot can answer";
+    return division.faute;
+  }
 
   // The boxes fill the blank of the question, one per digit, left to right, close to the term
   // or sign beside them.
