@@ -188,13 +188,7 @@ void MDI1::ouvrirbilan() {
     return;
   }
   // Manager mode: the registration list in front hands over its entries and its ways back.
-  ChoixBilan choix;
-  const std::vector<Inscription>& inscriptions = liste->inscriptions();
-  const std::vector<bool>& choisies = liste->choisies();
-  for (std::size_t i = 0; i < inscriptions.size(); ++i)
-    choix.liste.push_back(
-        {inscriptions[i].nom, inscriptions[i].fichier, i < choisies.size() && choisies[i]});
-  choix.groupetexte = s.groupetexte;
+  ChoixBilan choix = choixbilan(liste->inscriptions(), liste->choisies(), s.groupetexte);
   const QPointer<QWidget> là(écran);
   const auto rappel = [là](void (ListeChoisie::*retour)()) {
     return [là, retour] {

@@ -69,10 +69,10 @@ TEST_F(AnswerTest, BoxesArePlacedByMode) {
   }
 }
 
-// Until their walkthroughs, written operations ask their result as one answer: a box under
-// each column, the last under the units of the terms, whatever the number of digits.
+// Until their walkthrough, divisions ask their result as one answer: a box under each column,
+// the last under the units of the terms, whatever the number of digits.
 TEST_F(AnswerTest, TheBoxesOfAWrittenResultStandUnderItsColumns) {
-  for (int16 type = 19; type <= 30; ++type) {
+  for (int16 type = 28; type <= 30; ++type) {
     SCOPED_TRACE(testing::Message() << "type " << type);
     leçon(test::champsdutype(type), 1, type);
     ÉcranExercice écran(s, horloge, mesure);
