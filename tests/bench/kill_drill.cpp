@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
     dossier = dossierneuf("abaquix-kill-drill");
   const std::string groupe = dossier + "abq#01" + séparateur;
   const std::string chemin = élèveneuf(groupe);
+  Session initial; // version 0
+  lireélève(initial, chemin, faux);
+  version(initial, 0);
+  if (!écrireélève(initial, chemin))
+    return 2;
 
   std::mt19937 hasard(std::random_device{}());
   std::uniform_int_distribution<int> attente(0, 20000); // µs: a few writes
