@@ -109,9 +109,8 @@ void phrasepartage(ÉcranExercice& é) {
   phrase.placer(20, 80, 540, 80);
   phrase.police = 18;
   phrase.couleurtexte = rgb(0, 0, 0);
-  phrase.texte = "Tu as " + std::to_string(p.nombre1) +
-                 "       que tu rassembles en groupes de " + std::to_string(p.nombre2) + "." +
-                 é.s.saut + "Combien auras-tu de groupes.";
+  phrase.texte = "Tu as " + std::to_string(p.nombre1) + "       que tu rassembles en groupes de " +
+                 std::to_string(p.nombre2) + "." + é.s.saut + "Combien auras-tu de groupes\xA0?";
   phrase.visible = true;
   // The next free picture: element 35 may already hold one of the objects.
   if (v.nbimages >= static_cast<int>(page.Image_problème.size()))

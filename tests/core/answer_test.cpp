@@ -157,7 +157,9 @@ TEST_F(AnswerTest, EditingKeysStartTheWholeAnswerAgain) {
 
 TEST_F(AnswerTest, AKeyDownClearsThePromptOfTheExpectedAnswer) {
   commencersomme(1);
-  é.page.Label5.texte = "\xC9" "cris \xAB 7 \xBB .";
+  é.page.Label5.texte = "\xC9"
+                        "cris \xAB\xA0"
+                        "7\xA0\xBB.";
   Text1_KeyDown(é, 0, 65);
   EXPECT_EQ(é.page.Label5.texte, "");
   é.page.Label5.texte = "E = EMPRUNTER";
@@ -295,7 +297,9 @@ TEST_F(AnswerTest, TheExpectedAnswerBlinksAndStays) {
   horloge.pendant = [&] { états.push_back(é.page.Label5.visible); };
   é.v.attendu = 56;
   message2(é);
-  EXPECT_EQ(é.page.Label5.texte, "\xC9" "cris \xAB 56 \xBB .");
+  EXPECT_EQ(é.page.Label5.texte, "\xC9"
+                                 "cris \xAB\xA0"
+                                 "56\xA0\xBB.");
   EXPECT_EQ(états, (std::vector<bool>{true, false, true, false, true}));
   EXPECT_TRUE(é.page.Label5.visible);
 }
