@@ -153,7 +153,7 @@ void mesurerrobot() {
     for (int16 n = 1; n <= 400; ++n) {
       s.techniquedivision = gauche ? vrai : faux;
       test::ouvrirpourlerobot(s, écrans, n);
-      if (s.tabtypeleçon[0] < 28 || s.tabtypeleçon[0] > 30)
+      if (s.fiches[0].typeleçon < 28 || s.fiches[0].typeleçon > 30)
         continue;
       ÉcranExercice é(s, horloge, mesure);
       test::ÉlèveRobot élève(é);

@@ -202,7 +202,7 @@ TEST_F(DivisionTest, EveryShippedDivisionLessonEndsWith100InBothLayouts) {
     for (const bool gauche : {false, true}) {
       s.techniquedivision = gauche ? vrai : faux;
       ouvrirpourlerobot(s, écrans, n);
-      if (s.tabtypeleçon[0] < 28 || s.tabtypeleçon[0] > 30)
+      if (s.fiches[0].typeleçon < 28 || s.fiches[0].typeleçon > 30)
         break;
       SCOPED_TRACE(testing::Message() << "lesson " << n << ", " << disposition(gauche));
       ++leçons;
@@ -259,7 +259,7 @@ TEST_F(DivisionTest, WrongAnswersCostWhatTheLevelSays) {
     for (const bool gauche : {false, true}) {
       s.techniquedivision = gauche ? vrai : faux;
       ouvrirpourlerobot(s, écrans, n);
-      if (s.tabtypeleçon[0] < 28 || s.tabtypeleçon[0] > 30)
+      if (s.fiches[0].typeleçon < 28 || s.fiches[0].typeleçon > 30)
         break;
       SCOPED_TRACE(testing::Message() << "lesson " << n << ", " << disposition(gauche));
       ÉcranExercice écran(s, horloge, mesure);
