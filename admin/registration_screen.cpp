@@ -179,6 +179,7 @@ void inscription::créerpanneau() {
   élève[0]->setMaxLength(2);
   élève[0]->setValidator(
       new FiltreTouches([](char c) { return filtrechiffres(false, c); }, élève[0]));
+  chiffresparlatouche(élève[0]);
 
   Commande1 = bouton(image2, QStringLiteral("&Ok"), 4440, 1500, 495, 360);
   Commande1->setObjectName(QStringLiteral("Commande1"));
@@ -287,6 +288,8 @@ void inscription::créerfiche() {
           return nom ? filtrenom(champ->text().isEmpty(), c) : filtrechiffres(false, c);
         },
         champ));
+    if (!nom)
+      chiffresparlatouche(champ);
     élève[i] = champ;
   }
   for (std::size_t i = 0; i < élève.size(); ++i) {

@@ -134,6 +134,7 @@ void Feuille3::créerboîtes() {
     mettrepolice(boîte, s, arial, 12, true);
     boîte->setMaxLength(3);
     boîte->setValidator(new FiltreTouches([](char c) { return filtrechiffres(false, c); }, boîte));
+    chiffresparlatouche(boîte);
     boîte->installEventFilter(this);
     l->hide();
     boîte->hide();
