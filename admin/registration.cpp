@@ -143,6 +143,16 @@ std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier) 
   return true;
 }
 
+ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
+                      const std::vector<bool>& choisies, const std::string& groupetexte) {
+  ChoixBilan choix;
+  choix.groupetexte = groupetexte;
+  for (std::size_t i = 0; i < inscriptions.size(); ++i)
+    choix.liste.push_back(
+        {inscriptions[i].nom, inscriptions[i].fichier, i < choisies.size() && choisies[i]});
+  return choix;
+}
+
 void retirersivide(const std::string& dossier) {
   std::error_code erreur;
   if (!estlien(dossier) && fs::is_directory(dossier, erreur) && fs::is_empty(dossier, erreur))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/student.h"
+#include "pupil/report.h"
 #include "session/session.h"
 
 // moc cannot read accented names, and Qt files see this header: none of it is moc's.
@@ -38,7 +39,8 @@ struct ListeGroupe {
   std::vector<Inscription> inscriptions;
 };
 
-// What the report of results reads of the list in manager mode, and how it hands back.
+// What the report of results reads of the registration list in manager mode, and its two ways
+// back to the list.
 class ListeChoisie {
 public:
   virtual ~ListeChoisie() = default;
@@ -63,6 +65,10 @@ void trierinscriptions(std::vector<Inscription>& inscriptions);
 void publierinscriptions(Session& s, const std::vector<Inscription>& inscriptions);
 // The entries chosen.
 int comptechoisies(const std::vector<bool>& choisies);
+// What the report of results walks in manager mode: the list in its order, each entry chosen or
+// not, and the group; the two ways back are the screen's to give.
+ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
+                      const std::vector<bool>& choisies, const std::string& groupetexte);
 
 // Creates the group folder when it is missing, asking Retry/Cancel on failure. Nothing when the
 // teacher gave up; otherwise whether this call created it.

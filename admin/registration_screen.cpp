@@ -149,8 +149,6 @@ inscription::inscription(Session& s, QWidget* parent)
 
 inscription::~inscription() {
   retirerdossiercréé();
-  // The report walks this screen's list: it goes with it.
-  fermerbilan(s);
 }
 
 // ---- Building ----------------------------------------------------------------------------------
@@ -964,6 +962,7 @@ std::vector<InscriptionListe> inscription::choisiesoutoutes() const {
 }
 
 void inscription::ouvrirbilan() {
+  // The report, with bilanélève 0, takes this list's entries and ways back (ListeChoisie).
   publierinscriptions(s, liste);
   s.écrans->ouvrir(Écran::bilan);
 }
@@ -1034,8 +1033,14 @@ bool inscription::eventFilter(QObject* objet, QEvent* événement) {
       Commande3[0]->setFocus();
     return entrée || tapé;
   }
-  if (objet == Liste3 && touche->key() == Qt::Key_Space)
-    return false; // the space bar toggles the entry
+  // Enter on a list presses its default button: "Choisir", or the first action of the list.
+  QPushButton* défautliste = objet == Liste2   ? Commande4[0]
+                             : objet == Liste3 ? Commande3[0]
+                                               : nullptr;
+  if (entrée && défautliste && défautliste->isEnabled()) {
+    défautliste->click();
+    return true;
+  }
   return false;
 }
 

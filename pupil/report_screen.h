@@ -5,11 +5,12 @@
 // or not, and the retake of those he did not pass.
 //
 // Manager mode: the report of each chosen registration of a list, one at a time, with previous /
-// next, and the printing of this report or of all the chosen ones. The registration list opens
-// it with ouvrirbilangestion(s, choix): `choix` holds the list's entries in order (the name shown,
-// the student file, whether chosen), the two-digit group and the list's two call-backs. The
-// report walks the chosen entries from the first; with none chosen it shows an empty report with
-// both navigation buttons off.
+// next, and the printing of this report or of all the chosen ones. The registration screen opens
+// it with bilanélève = 0 and ouvrir(Écran::bilan): the main window takes its entries, its choice
+// and its two ways back (ListeChoisie). Any screen may also call ouvrirbilangestion(s, choix):
+// `choix` holds a list's entries in order (the name shown, the student file, whether chosen), the
+// two-digit group and two call-backs. The report walks the chosen entries from the first; with
+// none chosen it shows an empty report with both navigation buttons off.
 
 #include <QWidget>
 #include <array>

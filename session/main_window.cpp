@@ -157,7 +157,7 @@ void MDI1::ouvrir(Écran écran) {
     afficher(Écran::tables, new Feuille7(s, dessins));
     break;
   case Écran::bilan:
-    afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
+    ouvrirbilan();
     break;
   case Écran::inscription:
     afficher(Écran::inscription, new inscription(s));
@@ -178,6 +178,27 @@ void MDI1::ouvrir(Écran écran) {
     afficher(Écran::guide, new document(s));
     break;
   }
+}
+
+void MDI1::ouvrirbilan() {
+  QWidget* écran = écranouvert(Écran::inscription);
+  auto* liste = dynamic_cast<ListeChoisie*>(écran);
+  if (s.bilanélève != 0 || !liste) {
+    afficher(Écran::bilan, new resultat(s), verspixels(s, resultat::hautélève));
+    return;
+  }
+  // Manager mode: the registration list in front hands over its entries and its ways back.
+  ChoixBilan choix = choixbilan(liste->inscriptions(), liste->choisies(), s.groupetexte);
+  const QPointer<QWidget> là(écran);
+  const auto rappel = [là](void (ListeChoisie::*retour)()) {
+    return [là, retour] {
+      if (auto* ouverte = dynamic_cast<ListeChoisie*>(là.data()))
+        (ouverte->*retour)();
+    };
+  };
+  choix.autregroupe = rappel(&ListeChoisie::autregroupe);
+  choix.autresinscriptions = rappel(&ListeChoisie::autresinscriptions);
+  ouvrirbilangestion(std::move(choix));
 }
 
 void MDI1::ouvrirbilangestion(ChoixBilan choix) {

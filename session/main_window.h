@@ -101,6 +101,8 @@ private:
   void ouvrirparamètres();
   void ouvrirtechniques();
   void ouvrirmotpasrep();
+  // The learning report: over the registration list in manager mode, else the pupil's.
+  void ouvrirbilan();
   // Screens still to come: they say so, and the identification screen comes back.
   void écranàvenir(const QString& nom);
 };

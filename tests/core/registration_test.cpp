@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 #include "admin/registration.h"
 #include "fake_screens.h"
@@ -226,7 +229,9 @@ TEST_F(RegistrationTest, ModifyingRewritesOnlyWhatChangedAndKeepsTheWork) {
   EXPECT_EQ(lire(nouveau), attendu);
   EXPECT_EQ(s.fichierélève, nouveau);
 
-  // Sequence 1 to 0: his list is emptied, his progress kept.
+  // Sequence 1 to 0: his list is emptied, his progress kept, even where self-chosen lists are
+  // kept: the teacher's sequence is not the pupil's own choice.
+  s.conserverchoix = vrai;
   EXPECT_EQ(modifierinscription(s, nouveau, Fiche{"MARIE", "DUPOND", 0, 2, faux}),
             Modification::écrite);
   std::string zéro = attendu;
@@ -278,6 +283,25 @@ TEST_F(RegistrationTest, ARenameOntoAnotherFileIsRefusedAndChangesNothing) {
   }
   EXPECT_EQ(avant(), tout);
   EXPECT_EQ(fichiers().size(), 4u);
+}
+
+// The disk fills up while the renamed file is written: the pupil's work stays in the old one.
+TEST_F(RegistrationTest, ARenameOnAFullDiskKeepsTheOldFile) {
+  const std::string marie = écrire("MARIE", "DUPONT");
+  const std::string avant = lire(marie);
+  ASSERT_TRUE(choisirinscription(s, marie));
+  rlimit limite{};
+  ::getrlimit(RLIMIT_FSIZE, &limite);
+  const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit plein = limite;
+  plein.rlim_cur = 100; // the disk fills up after a hundred bytes
+  ::setrlimit(RLIMIT_FSIZE, &plein);
+  const Modification fait = modifierinscription(s, marie, Fiche{"MARIE", "DUPOND", 1, 0, vrai});
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  std::signal(SIGXFSZ, signalavant);
+  EXPECT_EQ(fait, Modification::refusée);
+  EXPECT_EQ(lire(marie), avant);
+  EXPECT_FALSE(fs::exists(groupe() + "/MARCYDUP.D0L"));
 }
 
 TEST_F(RegistrationTest, ADamagedFileIsNeverChosenNorRewritten) {
@@ -383,4 +407,21 @@ TEST_F(RegistrationTest, AnOldFileIsNotAtWork) {
   EXPECT_EQ(autravail(liste.inscriptions, {true}).size(), 1u);
   fs::last_write_time(marie, fs::file_time_type::clock::now() - std::chrono::minutes(21));
   EXPECT_TRUE(autravail(liste.inscriptions, {true}).empty());
+}
+
+TEST_F(RegistrationTest, TheReportGetsTheListInItsOrderWithTheChosenEntries) {
+  écrire("MARIE", "DUPONT");
+  écrire("ZOE", "DUPONT");
+  écrire("ALICE", "MARTIN");
+  const ListeGroupe liste = lireinscriptions(groupe());
+  const ChoixBilan choix = choixbilan(liste.inscriptions, {false, true, true}, "05");
+  EXPECT_EQ(choix.groupetexte, "05");
+  ASSERT_EQ(choix.liste.size(), 3u);
+  const char* noms[] = {"DUPONT MARIE", "DUPONT ZOE", "MARTIN ALICE"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(choix.liste[i].nom, noms[i]);
+    EXPECT_EQ(choix.liste[i].fichier, liste.inscriptions[i].fichier);
+    EXPECT_EQ(choix.liste[i].choisie, i > 0);
+  }
+  EXPECT_EQ(choix.liste[0].fichier, groupe() + "/MARCYDUP.EGL");
 }

@@ -108,15 +108,16 @@ TEST(ReportFigures, AnActivityAveragesItsScoresTruncated) {
   noter(progrès, 1, 50);
   noter(progrès, 2, 60);
   noter(progrès, 3, 65);
-  noter(progrès, 145, 100); // multiplications
+  noter(progrès, 145, 100); // multiplications: 199 / 2 truncated
+  noter(progrès, 146, 99);
   const BilanGestion gestion = bilangestion(progrès, 3, catalogues());
   EXPECT_EQ(gestion.activités[0].terminées, 3);
   EXPECT_EQ(gestion.activités[0].réussies, 2); // 60 and 65 at 60 %
   EXPECT_EQ(gestion.activités[0].moyenne, 58); // 175 / 3
-  EXPECT_EQ(gestion.activités[1].moyenne, 100);
+  EXPECT_EQ(gestion.activités[1].moyenne, 99);
   EXPECT_FALSE(gestion.activités[2].moyenne);
-  EXPECT_EQ(gestion.terminées, 4);
-  EXPECT_EQ(gestion.réussies, 3);
+  EXPECT_EQ(gestion.terminées, 5);
+  EXPECT_EQ(gestion.réussies, 4);
   EXPECT_EQ(gestion.nonréussies, std::vector<int>{1});
 }
 

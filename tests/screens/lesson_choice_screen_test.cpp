@@ -217,7 +217,8 @@ private slots:
         for (const QWidget* w : écran.findChildren<QWidget*>())
           if (w->isVisible())
             QVERIFY2(écran.rect().contains(w->geometry()), qPrintable(w->objectName()));
-        if (!photographier(&écran, QStringLiteral("choice-%1-scale%2").arg(activité).arg(échelle)))
+        if (!photographier(&écran,
+                           QStringLiteral("choice_activity%1_scale%2").arg(activité).arg(échelle)))
           QSKIP("no screenshots asked for (ABAQUIX_SCREENSHOTS)");
       }
     }

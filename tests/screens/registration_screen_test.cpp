@@ -14,6 +14,8 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
+#include "message_boxes.h"
+#include "session/main_window.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/new_student_file.h"
 
@@ -49,7 +51,8 @@ class RegistrationScreenTest : public QObject {
   fs::path ancien;
   test::FauxÉcrans écrans;
   std::unique_ptr<Session> s;
-  std::unique_ptr<inscription> écran;
+  std::unique_ptr<inscription> propre; // the screen on its own, over the faked screens
+  inscription* écran = nullptr;
 
   std::string groupe(int g) const {
     return s->dossierélèves + "abq#" + (g < 10 ? "0" : "") + std::to_string(g);
@@ -110,10 +113,14 @@ class RegistrationScreenTest : public QObject {
     s->fonctiongestion = fonction;
     s->échelle = échelle;
     s->échelledessin = échelle;
-    écran = std::make_unique<inscription>(*s);
+    propre = std::make_unique<inscription>(*s);
+    écran = propre.get();
     écran->show();
-    QApplication::setActiveWindow(écran.get());
-    QVERIFY(QTest::qWaitForWindowActive(écran.get()));
+    QApplication::setActiveWindow(écran);
+    QVERIFY(QTest::qWaitForWindowActive(écran));
+    attendrechoixgroupe();
+  }
+  void attendrechoixgroupe() {
     // The group choice comes one timer tick after the load, with the list's title.
     QTRY_VERIFY(!trouver<QLabel>(QStringLiteral("Etiquette3"))->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), champ(0));
@@ -154,7 +161,7 @@ private slots:
     s->dossierélèves = s->dossierprogramme + "eleves/";
   }
   void cleanup() {
-    écran.reset();
+    propre.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fs::current_path(ancien);
     dossier.reset();
@@ -272,7 +279,7 @@ private slots:
         message(0).startsWith(QStringLiteral("Pour choisir un nom, le pointer avec la souris")));
 
     liste(2)->setCurrentRow(0);
-    commande4(0)->click();
+    QTest::keyClick(liste(2), Qt::Key_Return); // "Choisir" is the list's default button
     QCOMPARE(champ(1)->text(), QStringLiteral("MARIE"));
     QCOMPARE(champ(2)->text(), QStringLiteral("DUPONT"));
     QCOMPARE(champ(3)->text(), QStringLiteral("5"));
@@ -384,31 +391,64 @@ private slots:
     écrire("MARIE", "DUPONT");
     écrire("ZOE", "DUPONT");
     écrire("ALICE", "MARTIN");
-    ouvrir(fonctionrésultats);
-    QCOMPARE(écrans.légende, depuisQString(QStringLiteral("ABAQUIX   Afficher les résultats")));
+    // The report opens in the main window, over this screen.
+    test::BoîtesMessages boîtes;
+    auto fenêtre = std::make_unique<MDI1>(*s);
+    s->écrans = fenêtre.get();
+    fenêtre->show();
+    QApplication::setActiveWindow(fenêtre.get());
+    QVERIFY(QTest::qWaitForWindowActive(fenêtre.get()));
+    s->fonctiongestion = fonctionrésultats;
+    fenêtre->ouvrir(Écran::inscription);
+    écran = dynamic_cast<inscription*>(fenêtre->écranouvert(Écran::inscription));
+    QVERIFY(écran);
+    QCOMPARE(fenêtre->windowTitle(), QStringLiteral("ABAQUIX   Afficher les résultats"));
+    attendrechoixgroupe();
     choisirgroupe(5);
     commande3(0)->click();
-    QVERIFY(message(0).endsWith(QStringLiteral("On peut effectuer plusieurs choix.")));
-    QVERIFY(std::find(écrans.appels.begin(), écrans.appels.end(), "ouvrir bilan") ==
-            écrans.appels.end());
+    QVERIFY(
+        boîtes.textes().value(0).endsWith(QStringLiteral("On peut effectuer plusieurs choix.")));
+    QVERIFY(!fenêtre->écranouvert(Écran::bilan));
 
-    cocher(3, 0);
-    cocher(3, 2);
+    cocher(3, 0); // DUPONT MARIE
+    cocher(3, 2); // MARTIN ALICE
     commande3(0)->click();
-    QCOMPARE(écrans.appels.back(), std::string("ouvrir bilan"));
     QCOMPARE(s->bilanélève, int16(0));
     QCOMPARE(s->travail4, int16(2));
     QCOMPARE(écran->choisies(), (std::vector<bool>{true, false, true}));
     QCOMPARE(s->noms[2], std::string("MARTIN ALICE"));
     QCOMPARE(s->fichiers[0], groupe(5) + "/MARCYDUP.EGL");
-    QCOMPARE(s->groupetexte, std::string("05"));
+    QWidget* bilan = fenêtre->écranouvert(Écran::bilan);
+    QVERIFY(bilan);
+    auto* nom = bilan->findChild<QLabel*>(QStringLiteral("Etiquette2(0)"));
+    QTRY_COMPARE(nom->text(), QStringLiteral("MARIE  DUPONT"));
+    bilan->findChild<QPushButton*>(QStringLiteral("Commande1(0)"))->click(); // the next chosen
+    QTRY_COMPARE(nom->text(), QStringLiteral("ALICE  MARTIN"));
 
-    // The report's "other registrations": nothing chosen any more.
-    écran->autresinscriptions();
+    // "Choisir d'autres inscriptions": the report goes, nothing is chosen any more.
+    bilan->findChild<QPushButton*>(QStringLiteral("Commande1(3)"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fenêtre->écranouvert(Écran::bilan));
     QCOMPARE(écran->choisies(), (std::vector<bool>{false, false, false}));
-    commande3(1)->click(); // the whole group
+    QCOMPARE(liste(3)->selectedItems().size(), 0);
+
+    // The whole group, then "Choisir un autre groupe" of the report: back to the group choice.
+    commande3(1)->click();
     QCOMPARE(s->travail4, int16(3));
-    QCOMPARE(écran->choisies(), (std::vector<bool>{true, true, true}));
+    bilan = fenêtre->écranouvert(Écran::bilan);
+    QVERIFY(bilan);
+    bilan->findChild<QPushButton*>(QStringLiteral("Commande1(2)"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!fenêtre->écranouvert(Écran::bilan));
+    QTRY_COMPARE(trouver<QLabel>(QStringLiteral("Etiquette3"))->text(),
+                 QStringLiteral("Liste des inscriptions"));
+    // The offscreen platform leaves no window active once a child window closes.
+    QApplication::setActiveWindow(fenêtre.get());
+    QTRY_COMPARE(QApplication::focusWidget(), champ(0));
+    QCOMPARE(liste(3)->count(), 0);
+    QVERIFY(boîtes.textes().size() == 1);
+    s->écrans = &écrans;
+    écran = nullptr;
   }
 
   void aMissingOrEmptyGroupIsSaid() {
@@ -453,7 +493,7 @@ private slots:
                              QStringLiteral("/registration_%1_scale%2.png")
                                  .arg(QLatin1String(noms[fonction]))
                                  .arg(static_cast<int>(échelle)));
-        écran.reset();
+        propre.reset();
       }
   }
 };

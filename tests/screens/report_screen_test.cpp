@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "admin/registration.h"
 #include "choice_helpers.h"
 #include "files/student.h"
 #include "pdf_reader.h"
@@ -30,6 +31,18 @@ QString aujourdhui() {
 struct Élève {
   std::string prénom, nom;
   std::vector<std::pair<int, int>> notes; // lesson, percent
+};
+
+// The registration list as the manager's report sees it.
+class ListeEnEssai final : public QWidget, public ListeChoisie {
+public:
+  std::vector<Inscription> entrées;
+  std::vector<bool> choix;
+  int groupes = 0, autres = 0;
+  const std::vector<Inscription>& inscriptions() const override { return entrées; }
+  const std::vector<bool>& choisies() const override { return choix; }
+  void autregroupe() override { ++groupes; }
+  void autresinscriptions() override { ++autres; }
 };
 
 } // namespace
@@ -232,6 +245,32 @@ private slots:
     QCOMPARE(s->prénom, std::string("GESTION")); // the session keeps its own
   }
 
+  void theRegistrationListOpensTheManagersReport() {
+    auto* liste = new ListeEnEssai;
+    const std::vector<InscriptionListe> groupe = this->groupe();
+    for (const InscriptionListe& i : groupe) {
+      liste->entrées.push_back({i.fichier, i.nom});
+      liste->choix.push_back(i.nom == "PAUL DURAND" || i.nom == "JEAN PETIT");
+    }
+    fenêtre->afficher(Écran::inscription, liste);
+    s->bilanélève = 0;
+    s->groupetexte = "12";
+    fenêtre->ouvrir(Écran::bilan);
+    QVERIFY(bilan());
+    QTRY_COMPARE(étiquette("Etiquette2(0)")->text(), QStringLiteral("PAUL  DURAND"));
+    cliquer(bouton(0));
+    QCOMPARE(étiquette("Etiquette2(0)")->text(), QStringLiteral("JEAN  PETIT"));
+    QVERIFY(!bouton(0)->isEnabled());
+    cliquer(bouton(3));
+    QTRY_VERIFY(!bilan());
+    QCOMPARE(liste->autres, 1);
+    QCOMPARE(liste->groupes, 0);
+    // The pupil's "Bilan" is the pupil's report, list or no list.
+    s->bilanélève = 1;
+    fenêtre->ouvrir(Écran::bilan);
+    QVERIFY(contrôle<QPushButton>(bilan(), "Commande2")->isVisible());
+  }
+
   void managerWithOneOrNoRegistration() {
     ouvrirgestion({inscrire({"MARIE", "DUPONT", {}})});
     QVERIFY(!bouton(0)->isEnabled() && !bouton(1)->isEnabled() && !bouton(3)->isEnabled());
@@ -349,7 +388,7 @@ private slots:
     // The window still shows its own registration.
     QCOMPARE(étiquette("Etiquette2(0)")->text(), QStringLiteral("MARIE  DUPONT"));
     if (!qEnvironmentVariable("ABAQUIX_SCREENSHOTS").isEmpty())
-      QFile::copy(chemin, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/report-printed.pdf");
+      QFile::copy(chemin, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/report_printed.pdf");
   }
 
   void screenshots() {
@@ -368,7 +407,7 @@ private slots:
         for (const QWidget* w : écran->findChildren<QWidget*>())
           if (w->isVisible())
             QVERIFY2(écran->rect().contains(w->geometry()), qPrintable(w->objectName()));
-        const QString nom = QStringLiteral("report-%1-scale%2")
+        const QString nom = QStringLiteral("report_%1_scale%2")
                                 .arg(écran == &élève ? "pupil" : "manager")
                                 .arg(échelle);
         if (!photographier(écran, nom))
