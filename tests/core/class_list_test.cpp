@@ -63,15 +63,15 @@ TEST(ClassListReading, EveryEncodingAndSeparatorGivesTheSameNames) {
 
 TEST(ClassListReading, QuotesEmptyLinesAndBadLinesAreToldByTheirLine) {
   const std::string octets = "\xEF\xBB\xBF"
-                             "\"Marie, Anne\";\"Du \"\"Pont\"\"\"\r\n" // line 1
-                             "\r\n"                                    // 2: empty
-                             ";;\r\n"                                  // 3: separators only
-                             "Jean-Paul;O'Neil\r\n"                    // 4
-                             "Anne-Sophie-Charlotte-Eve;Martin\r\n"    // 5: 25 characters
-                             "L\xC3\xA9o\r\n"                          // 6: one column
-                             "A;Durand\r\n"                            // 7: one letter
-                             "\"Paul\r\nPierre\";Roux\r\n"             // 8-9: a break in quotes
-                             "Lina;Petit";                             // 10: no final break
+                             "\"Marie, Anne, Lou\";\"Du \"\"Pont\"\"\"\r\n" // line 1
+                             "\r\n"                                         // 2: empty
+                             ";;\r\n"                                       // 3: separators only
+                             "Jean-Paul;O'Neil\r\n"                         // 4
+                             "Anne-Sophie-Charlotte-Eve;Martin\r\n"         // 5: 25 characters
+                             "L\xC3\xA9o\r\n"                               // 6: one column
+                             "A;Durand\r\n"                                 // 7: one letter
+                             "\"Paul\r\nPierre\";Roux\r\n" // 8-9: a break in quotes
+                             "Lina;Petit";                 // 10: no final break
   const ListeClasse liste = lirelisteclasse(octets);
   ASSERT_TRUE(liste.texte);
   EXPECT_FALSE(liste.entête);
@@ -80,7 +80,7 @@ TEST(ClassListReading, QuotesEmptyLinesAndBadLinesAreToldByTheirLine) {
     const char *prénom, *nom, *refusés, *erreur;
   };
   const Attendu attendus[] = {
-      {1, "MARIE ANNE", "DU PONT", ",\"", ""},
+      {1, "MARIE ANNE LOU", "DU PONT", ",\"", ""},
       {4, "JEAN-PAUL", "O'NEIL", "", ""},
       {5, "ANNE-SOPHIE-CHARLOTTE-EVE", "MARTIN", "", "prénom trop long (plus de 24 caractères)"},
       {6, "", "", "",
@@ -104,7 +104,8 @@ TEST(ClassListReading, QuotesEmptyLinesAndBadLinesAreToldByTheirLine) {
 TEST(ClassListReading, AFileThatIsNotTextIsRefusedWhole) {
   for (const std::string& octets :
        {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), test::octetsauhasard(2000, 7),
-        std::string("MARIE;DUPONT\r\n\0\0PAUL;ROUX", 26)}) {
+        std::string("MARIE;DUPONT\r\n\0\0PAUL;ROUX", 26),
+        std::string("MARIE;DUPONT\x07\x1B[2\x02\x03")}) {
     const ListeClasse liste = lirelisteclasse(octets);
     EXPECT_FALSE(liste.texte);
     EXPECT_TRUE(liste.lignes.empty());
@@ -117,9 +118,10 @@ TEST(ClassListWriting, FieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(lignecsv({"DUPONT", "58,3", "a;b", "dit \"oui\"", ""}),
             "DUPONT;58,3;\"a;b\";\"dit \"\"oui\"\"\";\r\n");
   // What the writer writes, the reader reads back.
-  const auto lu = lirecsv(*décodertexte(lignecsv({"a;b", "dit \"oui\"", "x\r\ny"})), u';');
+  const auto lu = lirecsv(*décodertexte(lignecsv({"a;b", "dit \"oui\"", "x\r\ny", "\";\""})), u';');
   ASSERT_EQ(lu.size(), 1u);
-  EXPECT_EQ(lu[0].champs, (std::vector<std::u16string>{u"a;b", u"dit \"oui\"", u"x\r\ny"}));
+  EXPECT_EQ(lu[0].champs,
+            (std::vector<std::u16string>{u"a;b", u"dit \"oui\"", u"x\r\ny", u"\";\""}));
 }
 
 class ClassImportTest : public test::AvecÉcransDansLeDossier {
@@ -250,7 +252,7 @@ TEST_F(ClassImportTest, TheResultsFileHoldsTheReportsFiguresForASpreadsheet) {
   InscriptionLue marie{"MARIE", "DUPONT", std::string(tailleprogrès, '#'), true};
   marie.progrès[0] = static_cast<char>(48 + 50); // lesson 1: 50 %
   marie.progrès[1] = static_cast<char>(48 + 60);
-  marie.progrès[2] = static_cast<char>(48 + 65); // 175 / 3 = 58.33
+  marie.progrès[2] = static_cast<char>(48 + 66); // 176 / 3 = 58.67
   marie.progrès[9] = static_cast<char>(48 + 100);
   InscriptionLue léo{"L\xC9O", "ROUX", std::string(tailleprogrès, '#'), true};
   léo.progrès[199] = static_cast<char>(48 + 70);
@@ -274,11 +276,11 @@ TEST_F(ClassImportTest, TheResultsFileHoldsTheReportsFiguresForASpreadsheet) {
   EXPECT_EQ(entête[17], "Le\xC3\xA7on 1 (%)");
   EXPECT_EQ(entête[21], "Le\xC3\xA7on 200 (%)");
   EXPECT_EQ(champs(1),
-            (std::vector<std::string>{"DUPONT", "MARIE", "0",     "3",  "58,3", // additions
+            (std::vector<std::string>{"DUPONT", "MARIE", "0",     "3",  "58,6", // additions
                                       "1",      "1",     "100,0",               // multiplications
                                       "0",      "0",     "",                    // mental arithmetic
                                       "0",      "0",     "",                    // tables
-                                      "1",      "4",     "1 2 3", "50", "60",   "65", "100", ""}));
+                                      "1",      "4",     "1 2 3", "50", "60",   "66", "100", ""}));
   EXPECT_EQ(champs(2), (std::vector<std::string>{
                            "ROUX", "L\xC3\x89O", "0",    "0", "",  "0", "0", "", "0", "0", "",
                            "1",    "1",          "70,0", "1", "1", "",  "",  "", "",  "",  "70"}));

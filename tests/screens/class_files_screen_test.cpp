@@ -104,7 +104,8 @@ class ClassFilesScreenTest : public QObject {
     QTRY_VERIFY(!trouver<QLabel>(QStringLiteral("Etiquette3"))->text().isEmpty());
     trouver<QLineEdit>(QStringLiteral("élève(0)"))->setText(QStringLiteral("5"));
     trouver<QPushButton>(QStringLiteral("Commande1"))->click();
-    QTest::qWait(20);
+    // The group's entry state comes one timer tick later.
+    QTRY_VERIFY(trouver<QPushButton>(QStringLiteral("Commande3(0)"))->isEnabled());
   }
   QString documents() const { return dossier->filePath(QStringLiteral("Documents")); }
 
