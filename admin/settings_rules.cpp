@@ -61,7 +61,7 @@ std::string questiondossier(const Session& s) {
          "seront enregistrés a été modifié." + s.saut + s.saut +
          "Toutes les inscriptions faites antérieurement" + s.saut +
          "ne pourront plus être utilisées." + s.saut + s.saut +
-         "Voulez-vous toujours modifier le répertoire" + s.saut + "des fichiers des élèves?";
+         "Voulez-vous toujours modifier le répertoire" + s.saut + "des fichiers des élèves\xA0?";
 }
 
 // Length of the root that is never created: "C:" and a separator, or a leading separator.
@@ -113,7 +113,8 @@ std::string ouvrirparamètres(Session& s) {
   menusdespremièresoptions(s);
   return premierlancement(s)
              ? "Les options ci-dessous conviennent à la plupart des utilisateurs du logiciel."
-             : "Dans le guide, la section «modifier les paramètres» précise chacun des choix.";
+             : "Dans le guide, la section «\xA0modifier les paramètres\xA0» précise chacun des "
+               "choix.";
 }
 
 Sélection sélectionparamètres(const Session& s) {
@@ -148,6 +149,12 @@ bool enregistrerparamètres(Session& s, const std::string& dossiertapé, const S
   if (!premier && rogner(dossiertapé) != s.dossierélèves)
     changerdossier = s.écrans->message(questiondossier(s), s.titre, Icône::question,
                                        Boutons::ouiNonDéfautNon) == Réponse::oui;
+  // An empty box would put every pupil's file at the root of the file system.
+  if (changerdossier && rogner(dossiertapé).empty()) {
+    s.écrans->message("Indiquez le dossier des fichiers des élèves.", s.titre, Icône::exclamation,
+                      Boutons::ok);
+    return false;
+  }
   if (changerdossier && !étapedossier(s, dossiertapé)) {
     s.écrans->message("Impossible de créer le répertoire indiqué.", s.titre, Icône::exclamation,
                       Boutons::ok);
@@ -238,19 +245,23 @@ std::vector<Trait> soustraction(double e, bool retenues) {
   Exemple x(e);
   const double x0 = x.rond(x.s(400));
   const double haut = retenues ? 0 : x.s(220);
+  // The minus sign is a stroke a digit wide at the middle height of the second term's digits
+  // (a hyphen would stand small and high); the small "1" before the 2 stands in the gap between
+  // the two digits, clear of the 7 and of its crossing out.
+  const double bas = haut + x.s(270);
   x.texte(x0, haut, "7 2")
-      .texte(x0 - x.s(100), haut + x.s(170), "-")
-      .texte(x0, haut + x.s(270), "4 8")
+      .ligne(x0 - x.s(130), bas + x.s(145), x0 - x.s(30), bas + x.s(145))
+      .texte(x0, bas, "4 8")
       .ligne(x0, x.s(780), x0 + x.s(400), x.s(780))
       .texte(x0, x.s(770), "2 4")
       .enrouge();
   if (retenues)
-    x.texte(x0 + x.s(20), x.s(490), "1").police(8).texte(x0 + x.s(140), x.s(70), "1");
+    x.texte(x0 + x.s(20), x.s(490), "1").police(8).texte(x0 + x.s(110), x.s(30), "1");
   else
     x.texte(x0, 0, "6")
         .ligne(x0 + x.s(10), x.s(300), x0 + x.s(140), x.s(470), true)
         .police(8)
-        .texte(x0 + x.s(140), x.s(240), "1");
+        .texte(x0 + x.s(110), x.s(200), "1");
   return x.traits;
 }
 

@@ -50,7 +50,7 @@ const CadreParamètre cadres[] = {
      2040,
      1150,
      "Lors de la lecture du bilan des leçons, l'élève pourra-t-il reprendre les leçons non "
-     "réussies?",
+     "réussies\u00A0?",
      1200,
      {{11, "Oui", 1680, 740}, {12, "Non", 3120, 740}}},
     {"Délai pour répondre",
@@ -58,7 +58,7 @@ const CadreParamètre cadres[] = {
      3480,
      1150,
      "Dans les leçons sur les jeux de tables, combien de secondes l'élève aura-t-il pour "
-     "répondre?",
+     "répondre\u00A0?",
      1200,
      {{13, "6 sec.", 120, 750}, {14, "8 sec.", 1680, 750}, {15, "10 sec.", 3120, 750}}},
     {"L'inscription immédiate",
@@ -66,7 +66,7 @@ const CadreParamètre cadres[] = {
      4920,
      1160,
      "L'utilisateur pourra-t-il créer son fichier en complétant la fiche d'inscription "
-     "présentée au départ?",
+     "présentée au départ\u00A0?",
      1200,
      {{8, "Oui", 1680, 740}, {9, "Non", 3120, 740}}},
     {"Conservation du choix des leçons",
@@ -74,15 +74,15 @@ const CadreParamètre cadres[] = {
      600,
      1400,
      "Quand un élève inscrit choisit lui-même ses leçons, le logiciel lui présentera-t-il  les "
-     "leçons non terminées lors de la prochaine session de travail?",
+     "leçons non terminées lors de la prochaine session de travail\u00A0?",
      1200,
      {{0, "Oui", 1680, 990}, {1, "Non", 3120, 990}}},
-    {"Le menu «LEÇONS»",
+    {"Le menu «\u00A0LEÇONS\u00A0»",
      4920,
      2160,
      1620,
-     "Les leçons seront-elles accessibles à partir du menu?  (Si la réponse est négative,  "
-     "l'élève inscrit qui choisit lui-même ses leçons aura quant même accès à ce menu.) ",
+     "Les leçons seront-elles accessibles à partir du menu\u00A0?  (Si la réponse est négative,  "
+     "l'élève inscrit qui choisit lui-même ses leçons aura quand même accès à ce menu.) ",
      1200,
      {{6, "Oui", 1680, 1200}, {7, "Non", 3120, 1200}}},
 };
@@ -102,7 +102,8 @@ parametre::parametre(Session& s, QWidget* parent) : ÉcranOptions(s, cadresparam
   }
 
   Cadre* dossier = ajoutercadre("Le dossier des fichiers", 4920, 3960, largeurcadre, 1160);
-  ajouterquestion(dossier, "Les fichiers des élèves sont sauvegardés dans le dossier suivant :",
+  ajouterquestion(dossier,
+                  "Les fichiers des élèves sont sauvegardés dans le dossier suivant\u00A0:",
                   largeurquestion, 500, 9);
   Texte1 = new QLineEdit(dossier);
   Texte1->setObjectName(QStringLiteral("Texte1"));

@@ -66,7 +66,8 @@ bool poserzéromultiplicateur(Session& s, Problème& p) {
 }
 
 bool accepteproduits(Session& s, Problème& p) {
-  if (!poserzéromultiplicateur(s, p))
+  // The walkthrough keeps two partial products.
+  if (p.texte2.size() > 2 || !poserzéromultiplicateur(s, p))
     return false;
   const auto compte =
       produitschiffres(p.texte1, p.texte2, static_cast<int>(s.minimum1 % 10));

@@ -240,7 +240,9 @@ void afferreur(ÉcranExercice& é, Erreur erreur) {
 
 void message2(ÉcranExercice& é) {
   Élément& ligne = é.page.Label5;
-  ligne.texte = "\xC9" "cris \xAB " + std::to_string(é.v.attendu) + " \xBB .";
+  ligne.texte = "\xC9"
+                "cris \xAB\xA0" +
+                std::to_string(é.v.attendu) + "\xA0\xBB.";
   for (int compte = 1; compte <= 5; ++compte) {
     ligne.visible = compte % 2 == 1;
     délai2(é, 0.6);

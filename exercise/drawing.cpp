@@ -432,8 +432,11 @@ void encadré5(ÉcranExercice& é, HauteurCadre hauteur, int16 cadre) {
   VariablesÉcran& v = é.v;
   const int16 type = é.s.typeleçon;
   if (hauteur == HauteurCadre::jusquàlabarre) {
-    const Élément& barre = é.page.Shape4[type > 24 ? barrecadremultiplication : barrerésultat];
-    v.hauteurcadre = static_cast<int16>(barre.y - 8 - v.ycadre);
+    // A multiplication's final addition ends above its own bar, which lies at 288.
+    const double bas = type >= 25 && type <= 27
+                           ? 288
+                           : é.page.Shape4[type > 24 ? barrecadremultiplication : barrerésultat].y;
+    v.hauteurcadre = static_cast<int16>(bas - 8 - v.ycadre);
   }
   v.xcadre = static_cast<int16>((v.coldépart + 3 * v.position - 4) * v.largeurcase + 8);
   v.largeurcadre = 40;
@@ -442,6 +445,18 @@ void encadré5(ÉcranExercice& é, HauteurCadre hauteur, int16 cadre) {
     v.xcadre = static_cast<int16>(v.xcadre - 6);
   }
   encadré2(é, cadre);
+}
+
+void encadré4(ÉcranExercice& é, int16 cadre) {
+  VariablesÉcran& v = é.v;
+  v.ycadre = static_cast<int16>(v.rangretenue * hauteurcase + 36);
+  montrercadre(é, cadre, v.coldépart * v.largeurcase - 4, v.ycadre,
+               (v.position - 1) * 3 * v.largeurcase - 1, 38, 3);
+  if (cadre < 0 || cadre >= static_cast<int>(é.page.Shape3.size()))
+    return;
+  Élément& rouge = é.page.Shape3[cadre];
+  rouge.fond = transparent;
+  rouge.bord = rgb(255, 0, 0);
 }
 
 void rectangles(ÉcranExercice& é) {
@@ -508,6 +523,29 @@ void flèchebas(ÉcranExercice& é) {
   montrerligne(é.page, traits[2], c, f, c, g);
   montrerligne(é.page, traits[3], c, g + 2, c - 5, g + 12);
   montrerligne(é.page, traits[4], c, g + 2, c + 5, g + 12);
+}
+
+void flèche2(ÉcranExercice& é) {
+  Page& page = é.page;
+  effflèche(é);
+  const double x1 = page.Label3[premierchiffreaide].x - 41;
+  const double y0 = page.Label3[premierchiffreaide].y;
+  const double x2 = page.Text1[0].x + 33;
+  const double y1 = y0 - 16;
+  const double y2 = y1 + 22;
+  auto& traits = page.Line1;
+  montrerligne(page, traits[0], x1, y0, x1, y1);
+  montrerligne(page, traits[1], x1, y1, x2, y1);
+  montrerligne(page, traits[2], x2, y1, x2, y2);
+  montrerligne(page, traits[3], x2, y2 - 2, x2 - 5, y2 - 12);
+  montrerligne(page, traits[4], x2, y2 - 2, x2 + 5, y2 - 12);
+}
+
+void oblique(ÉcranExercice& é) {
+  VariablesÉcran& v = é.v;
+  Élément& trait = é.page.Line1[premiertraitoblique + v.nboblique % 10];
+  montrerligne(é.page, trait, v.px, v.py, v.px + 24, v.py + 22);
+  v.nboblique = static_cast<int16>((v.nboblique + 1) % 10);
 }
 
 void espace2(ÉcranExercice& é) {

@@ -99,6 +99,8 @@ void encadré3(ÉcranExercice& é);
 // the column at `position` of a written operation: sets `xcadre`, `largeurcadre` (and
 // `hauteurcadre` by mode), then encadré2.
 void encadré5(ÉcranExercice& é, HauteurCadre hauteur, int16 cadre);
+// The red frame round the digits left of the current column, `rangretenue` rows above.
+void encadré4(ÉcranExercice& é, int16 cadre);
 // White rectangles (Shape2) in the place of the `nbcases` typed digits, which are hidden.
 void rectangles(ÉcranExercice& é);
 
@@ -114,6 +116,10 @@ void flèche3(ÉcranExercice& é, double x);
 void flèchebas(ÉcranExercice& é);
 // Hides the arrow lines.
 void effflèche(ÉcranExercice& é);
+// The arrow from the « 1 » of the side statement down to the small box in front of a digit.
+void flèche2(ÉcranExercice& é);
+// One stroke crossing out the digit at (`px`, `py`); ten strokes are used in turn.
+void oblique(ÉcranExercice& é);
 
 // Splits `textefait` into the problem's terms and builds `énoncé`; empties `ligneécrite`.
 void espace2(ÉcranExercice& é);

@@ -10,6 +10,7 @@
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
 #include "exercise/rewards.h"
+#include "exercise/walkthroughs/columns.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -108,9 +109,8 @@ void phrasepartage(ÉcranExercice& é) {
   phrase.placer(20, 80, 540, 80);
   phrase.police = 18;
   phrase.couleurtexte = rgb(0, 0, 0);
-  phrase.texte = "Tu as " + std::to_string(p.nombre1) +
-                 "       que tu rassembles en groupes de " + std::to_string(p.nombre2) + "." +
-                 é.s.saut + "Combien auras-tu de groupes.";
+  phrase.texte = "Tu as " + std::to_string(p.nombre1) + "       que tu rassembles en groupes de " +
+                 std::to_string(p.nombre2) + "." + é.s.saut + "Combien auras-tu de groupes\xA0?";
   phrase.visible = true;
   // The next free picture: element 35 may already hold one of the objects.
   if (v.nbimages >= static_cast<int>(page.Image_problème.size()))
@@ -243,7 +243,8 @@ void présenterfait(ÉcranExercice& é) {
   demanderrésultat(é, Phase::faitmanquant);
 }
 
-// Written operations: the operation in column layout, its result asked as one answer.
+// Divisions until their walkthrough: the operation in column layout, its result asked as one
+// answer.
 void présentercolonnes(ÉcranExercice& é) {
   é.p.texte3.clear(); // a subtraction's working copy of its first term is not written
   écrirenombre(é, Écriture::rangée12);
@@ -271,15 +272,18 @@ struct Présentation {
   constexpr bool pour(int16 type) const { return type >= premier && type <= dernier; }
 };
 constexpr Présentation présentations[] = {
-    {1, 1, présenterimages},        // pictures only
-    {2, 4, présentersomme},         // a sum with pictures to count
-    {5, 7, présenterpartage},       // objects gathered in groups
-    {8, 11, présenterretrait},      // pictures taken away
-    {12, 13, présentertroistermes}, // a sum of three terms
-    {14, 14, présenterproduit},     // a product with groups of pictures
-    {15, 16, présenterfait},        // a table fact with a blank
-    {17, 18, présenterproduit},     // a product and its repeated addition
-    {19, 30, présentercolonnes},    // the written operations
+    {1, 1, présenterimages},           // pictures only
+    {2, 4, présentersomme},            // a sum with pictures to count
+    {5, 7, présenterpartage},          // objects gathered in groups
+    {8, 11, présenterretrait},         // pictures taken away
+    {12, 13, présentertroistermes},    // a sum of three terms
+    {14, 14, présenterproduit},        // a product with groups of pictures
+    {15, 16, présenterfait},           // a table fact with a blank
+    {17, 18, présenterproduit},        // a product and its repeated addition
+    {19, 21, commenceraddition},       // written additions
+    {22, 24, commencersoustraction},   // written subtractions
+    {25, 27, commencermultiplication}, // written multiplications
+    {28, 30, présentercolonnes},       // written divisions, their result as one answer
 };
 
 void présenter(ÉcranExercice& é) {
@@ -731,6 +735,8 @@ void récompenser(ÉcranExercice& é) {
   é.page.Timer1.actif = true;
 }
 
+} // namespace
+
 void finexercice(ÉcranExercice& é) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
@@ -750,6 +756,8 @@ void finexercice(ÉcranExercice& é) {
   }
   récompenser(é);
 }
+
+namespace {
 
 // The next exercise, or the end of the lesson once the eighth aircraft has landed.
 void suiteaprèsrécompense(ÉcranExercice& é) {
@@ -783,7 +791,7 @@ void réponse(ÉcranExercice& é) {
     const int32 tapé = v.saisie.empty() ? -2 : court(valeurde(v.saisie));
     if (const Question* ligne = branche(questions, v.étape))
       ligne->vérifier(é, tapé);
-    else
+    else if (!répondrecolonnes(é, tapé))
       questionsansmaître(é);
     return;
   }

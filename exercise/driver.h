@@ -20,6 +20,10 @@ enum class Événement : int16 {
 void exercice(ÉcranExercice& é, Événement événement);
 #endif
 
+// The exercise is over: its points counted, then the reward, an aircraft leaving, or the next
+// exercise. The written operations end here after their last column.
+void finexercice(ÉcranExercice& é);
+
 // The screen's Load: the page made ready, then the lesson starts.
 void Form_Load(ÉcranExercice& é);
 // Click, DblClick and Activate of the screen: an open learning report gives way.

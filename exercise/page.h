@@ -311,6 +311,15 @@ struct VariablesÉcran {
   std::array<int16, 8> étatparachute{};
 };
 
+// The subtraction walkthrough's own variables.
+struct VariablesSoustraction {
+  // Borrowing: the new digits of the top number's left part; carrying: "1" for each column
+  // whose bottom digit has received a carry.
+  std::string chaîneaux;
+  int16 retenuecol = 0;     // carrying: the carry the current column's bottom digit received
+  std::string texteretenue; // that carry as a character
+};
+
 // The exercise screen in the core: its page, its variables and the problem, with the session
 // and what the core needs of the screen (the clock, text measures).
 struct ÉcranExercice {
@@ -322,6 +331,7 @@ struct ÉcranExercice {
   const MesureTexte& mesure;
   Page page;
   VariablesÉcran v;
+  VariablesSoustraction soustraction;
   Problème p;
 };
 

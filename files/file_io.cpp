@@ -17,19 +17,71 @@ namespace abaquix {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> lirefichier(const std::string& chemin) {
+std::string causesystème(int numéro) {
+  switch (numéro) {
+  case 0:
+    return {};
+  case EACCES:
+  case EPERM:
+    return "accès refusé";
+  case EISDIR:
+    return "un dossier porte ce nom";
+  case EEXIST:
+    return "un fichier porte déjà ce nom";
+  case ENOENT:
+    return "fichier ou dossier absent";
+  case EIO:
+    return "erreur de lecture ou d'écriture du disque";
+  case ENOSPC:
+    return "disque plein";
+  case EDQUOT:
+    return "quota dépassé";
+  case EROFS:
+    return "disque protégé en écriture";
+  case EFBIG:
+    return "fichier trop grand";
+  default:
+    return "erreur " + std::to_string(numéro);
+  }
+}
+
+std::optional<std::string> lirefichier(const std::string& chemin, std::uintmax_t taillemaximale,
+                                       std::string* cause) {
+  const auto échec = [cause](int numéro) -> std::optional<std::string> {
+    if (cause)
+      *cause = causesystème(numéro);
+    return std::nullopt;
+  };
+  std::error_code erreur;
+  const fs::file_status état = fs::status(chemin, erreur);
+  if (erreur)
+    return échec(erreur.value());
+  if (fs::is_directory(état))
+    return échec(EISDIR);
   std::ifstream fichier(chemin, std::ios::binary);
   if (!fichier)
-    return std::nullopt;
+    return échec(errno);
   // istream::read turns a read error (a folder, a bad diskette) into badbit; a streambuf
-  // iterator would let the exception through.
+  // iterator would let the exception through. Nothing beyond the size allowed is read, however
+  // large the file.
   std::string contenu;
   std::array<char, 65536> tampon;
-  while (fichier.read(tampon.data(), tampon.size()) || fichier.gcount() > 0)
+  while (fichier.read(tampon.data(), tampon.size()) || fichier.gcount() > 0) {
     contenu.append(tampon.data(), static_cast<std::size_t>(fichier.gcount()));
+    if (contenu.size() > taillemaximale)
+      return échec(EFBIG);
+  }
   if (fichier.bad())
-    return std::nullopt;
+    return échec(EIO);
   return contenu;
+}
+
+bool présent(const std::string& chemin) {
+  std::error_code erreur;
+  const fs::file_status état = fs::symlink_status(chemin, erreur);
+  if (erreur)
+    return erreur != std::errc::no_such_file_or_directory && erreur != std::errc::not_a_directory;
+  return fs::exists(état);
 }
 
 namespace {
@@ -87,7 +139,9 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu, bool
   const bool écrit = écriretout(descripteur, contenu) && ::fsync(descripteur) == 0;
   const bool fermé = ::close(descripteur) == 0;
   if (!écrit || !fermé || !placer(temporaire, chemin, remplacer)) {
+    const int cause = errno; // what the caller reports, not the clean-up's
     std::remove(temporaire.c_str());
+    errno = cause;
     return false;
   }
   return true;

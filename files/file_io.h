@@ -2,12 +2,26 @@
 // Whole-file reads and atomic writes: a crash or a full disk never leaves half a file.
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace abaquix {
 
-std::optional<std::string> lirefichier(const std::string& chemin);
+// The most any file the program reads whole may hold: the guide and its annexes, far larger
+// than every other file, are well under it.
+inline constexpr std::uintmax_t taillelecturemaximale = 4 * 1024 * 1024;
+
+// The whole of a regular file of at most `taillemaximale` bytes; nothing for a missing, larger
+// or unreadable one. `cause`, when given, then says why, in words for the user.
+std::optional<std::string> lirefichier(const std::string& chemin,
+                                       std::uintmax_t taillemaximale = taillelecturemaximale,
+                                       std::string* cause = nullptr);
+// Something is at `chemin`, or its folder cannot be looked into: a file there may be unreadable,
+// it is not known to be absent.
+bool présent(const std::string& chemin);
+// The user's words for the last failure of a system call (errno), or an empty text.
+std::string causesystème(int numéro);
 // Writes a temporary file beside `chemin`, flushes it, then renames it over `chemin`.
 // On failure the previous file is untouched and false is returned. With `remplacer` false a file
 // that exists at `chemin` (made meanwhile by another machine, say) is never replaced: false.

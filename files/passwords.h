@@ -17,7 +17,12 @@ inline constexpr int longueurmotdepasse = 12;
 // Reads fichiermotpasse into accès, motdepasse1 and motdepasse2. travail1 = 0 when the three
 // lines were read, 1 otherwise (no file on the first run, a short file); what was read so far
 // stays, so with no file every function is open to all. Returns travail1.
+// A file that is there but damaged (unreadable, lines missing, digits or hashes this program
+// never writes) fails closed: motsdepasseabîmés, every function at the manager's level, and the
+// manager's hash kept only when it still reads. Returns travail1.
 int16 liremotsdepasse(Session& s);
+// What the start-up says of a damaged passwords file: its path and what to do.
+std::string messagemotsdepasseabîmés(const Session& s);
 
 // The hash to store for a password typed in clear, spaces at both ends removed; "" for an empty
 // password. Nothing when hashing failed (out of memory).

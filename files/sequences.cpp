@@ -13,6 +13,7 @@ namespace abaquix {
 namespace {
 
 constexpr std::size_t taillefichier = emplacementliste(nombreséquences) + longueurliste - 1;
+static_assert(taillefichier == taillefichierséquences);
 
 std::string ajusté(std::string texte, std::size_t longueur) {
   texte.resize(longueur, ' ');

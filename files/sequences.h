@@ -1,6 +1,7 @@
 #pragma once
 // The sequences file: 32 titles of 25 bytes, then 32 lesson lists of 375 bytes at fixed places.
 
+#include <cstdint>
 #include <string>
 
 #include "session/session.h"
@@ -8,6 +9,7 @@
 namespace abaquix {
 
 inline constexpr char nomfichierséquences[] = "SEQUENCE.ABQ";
+inline constexpr std::uintmax_t taillefichierséquences = 13000;
 inline constexpr int nombreséquences = 32;
 inline constexpr int longueurtitre = 25;
 inline constexpr int32 emplacementtitres = 1;

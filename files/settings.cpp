@@ -1,5 +1,6 @@
 #include "files/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -45,7 +46,10 @@ bool lireréglage(Session& s, const Réglage& réglage, std::optional<std::strin
 bool lirechamps(Session& s, std::string_view texte) {
   LecteurChamps champs(texte);
   const std::optional<std::string_view> dossier = champs.suivant();
-  if (!dossier)
+  // A folder as the settings screen saves it: printable, of a path's length.
+  if (!dossier || dossier->size() > 260 ||
+      std::any_of(dossier->begin(), dossier->end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 32; }))
     return false;
   s.dossierélèves = *dossier;
   for (const Réglage& réglage : réglages)

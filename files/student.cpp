@@ -136,6 +136,13 @@ const std::array<Ligne, lignesélève> lignes{{
 
 constexpr std::size_t lignesdesnoms = 2;
 
+// The sizes a student file can have: 23 lines, the two fixed strings, names of one character at
+// least, numbers of three (sign, digit, space); at most a lesson list far longer than any
+// sequence gives.
+constexpr std::uintmax_t tailleminimum =
+    2 * lignesélève + tailleprogrès + taillemaîtrise + 2 + 14 * 3;
+constexpr std::uintmax_t taillemaximum = 256 * 1024;
+
 template <class... F> struct Visiteur : F... { using F::operator()...; };
 
 std::string contenuélève(const Session& s) {
@@ -197,11 +204,18 @@ bool lirecontenu(Session& s, const std::string& contenu, std::size_t àlire) {
 
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   s.travail1 = 1;
-  const std::optional<std::string> contenu =
-      fichierexiste(chemin) ? lirefichier(chemin) : std::nullopt;
+  s.causeerreur.clear();
+  if (!présent(chemin))
+    return s.travail1;
+  // A file that is there but cannot be read is damaged, never absent: what follows an absent
+  // file (a new registration) would replace it.
+  s.travail1 = 2;
+  std::optional<std::string> contenu = lirefichier(chemin, taillemaximum, &s.causeerreur);
   if (!contenu)
     return s.travail1;
-  s.travail1 = 2;
+  // An editor's UTF-8 byte-order mark is no part of the first name.
+  if (contenu->starts_with("\xEF\xBB\xBF"))
+    contenu->erase(0, 3);
   if (!lirecontenu(s, *contenu, nomsseulement != 0 ? lignesdesnoms : lignes.size()))
     return s.travail1;
   if (nomsseulement == 0)
@@ -223,13 +237,6 @@ void viderélève(Session& s) {
 // ---- Whose file ------------------------------------------------------------------------------
 
 namespace {
-
-// The sizes a student file can have: 23 lines, the two fixed strings, names of one character at
-// least, numbers of three (sign, digit, space); at most a lesson list far longer than any
-// sequence gives.
-constexpr std::uintmax_t tailleminimum =
-    2 * lignesélève + tailleprogrès + taillemaîtrise + 2 + 14 * 3;
-constexpr std::uintmax_t taillemaximum = 256 * 1024;
 
 bool tailleélève(const fs::path& chemin) {
   std::error_code erreur;
@@ -322,9 +329,18 @@ bool réunirtravailailleurs(Session& s, const std::string& chemin) {
   return true;
 }
 
-std::string messageéchec(const std::string& chemin) {
-  return surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
-                              : "Impossible d'écrire sur le disque.";
+// The file and, when the system gave one, the cause: what the teacher needs to act.
+std::string fichieretcause(const Session& s, const std::string& chemin) {
+  std::string texte = s.saut + "«\u00A0" + chemin + "\u00A0»";
+  if (!s.causeerreur.empty())
+    texte += "\u00A0: " + s.causeerreur;
+  return texte + ".";
+}
+
+std::string messageéchec(const Session& s, const std::string& chemin) {
+  return (surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
+                               : "Impossible d'écrire sur le disque.") +
+         fichieretcause(s, chemin);
 }
 
 } // namespace
@@ -350,6 +366,7 @@ bool écrireélève(Session& s, const std::string& chemin, bool remplacer) {
   const std::string contenu = contenuélève(s);
   if (!écrireatomique(chemin, contenu, remplacer)) {
     s.travail1 = 1;
+    s.causeerreur = causesystème(errno);
     return false;
   }
   s.élèvelu = {chemin, contenu};
@@ -359,6 +376,10 @@ bool écrireélève(Session& s, const std::string& chemin, bool remplacer) {
                       "réunis.",
                       s.titre, Icône::information, Boutons::ok);
   return true;
+}
+
+std::string messagefichierabîmé(const Session& s, const std::string& chemin) {
+  return "Le fichier de cet utilisateur est abîmé." + fichieretcause(s, chemin);
 }
 
 bool élèveàenregistrer(const Session& s) {
@@ -375,8 +396,8 @@ bool écrireélèveouredemander(Session& s) {
 
 bool écrireouredemander(Session& s, const std::string& chemin,
                         const std::function<bool()>& écrire) {
-  while (!écrire())
-    if (s.écrans->message(messageéchec(chemin), s.titre, Icône::exclamation,
+  while (s.causeerreur.clear(), !écrire())
+    if (s.écrans->message(messageéchec(s, chemin), s.titre, Icône::exclamation,
                           Boutons::réessayerAnnuler) != Réponse::réessayer)
       return false;
   return true;

@@ -57,6 +57,9 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement);
 // existing file is never replaced: a new pupil's file, or a renamed one's.
 bool écrireélève(Session& s, const std::string& chemin, bool remplacer = true);
 
+// "Le fichier de cet utilisateur est abîmé.", then the file and the cause of the last failure.
+std::string messagefichierabîmé(const Session& s, const std::string& chemin);
+
 // A pupil is identified and his file must be written when he leaves (fichierélève, sauvegarde).
 bool élèveàenregistrer(const Session& s);
 

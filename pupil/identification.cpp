@@ -118,7 +118,8 @@ Contrôle Identification::focusdemandé() {
 
 void Identification::ouvrir() {
   s.écranactif = 1;
-  affichertitre();
+  // The card opens empty: the caption names nobody until a pupil is identified on it.
+  s.écrans->légendefenêtre(légendeélève(""));
   for (const Menu menu : {Menu::gestionnaire, Menu::quitter, Menu::guide, Menu::aide})
     s.écrans->activermenu(menu, true);
   s.écrans->activermenu(Menu::leçons, s.menuleçons != 0 || s.séquence == 0);
@@ -208,7 +209,13 @@ void Identification::valider(const std::string& groupe, const std::string& prén
     nomprochedunautre();
     return;
   }
+  const std::string prénomtapé = s.prénom, nomtapé = s.nom;
   lireélève(s, s.fichierélève, faux);
+  // What a damaged file held in place of the names is shown nowhere, not even in the caption.
+  if (s.travail1 == 2) {
+    s.prénom = prénomtapé;
+    s.nom = nomtapé;
+  }
   affichertitre();
   switch (s.travail1) {
   case 0: fichierlu(); break;
@@ -218,9 +225,10 @@ void Identification::valider(const std::string& groupe, const std::string& prén
 }
 
 bool Identification::créerdossiergroupe(const std::string& dossier) {
-  return écrireouredemander(s, dossier, [&dossier] {
+  return écrireouredemander(s, dossier, [this, &dossier] {
     std::error_code erreur;
     fs::create_directory(dossier, erreur);
+    s.causeerreur = causesystème(erreur.value());
     return !erreur;
   });
 }
@@ -244,7 +252,7 @@ void Identification::fichierlu() {
 
 void Identification::fichierabîmé() {
   v.corrigeractif = false;
-  s.écrans->message("Le fichier de cet utilisateur est abîmé.", s.titre, Icône::exclamation,
+  s.écrans->message(messagefichierabîmé(s, s.fichierélève), s.titre, Icône::exclamation,
                     Boutons::ok);
   s.travail1 = 0;
   focus = Contrôle::groupe;
@@ -281,7 +289,7 @@ void Identification::entréeinscription() {
   v.question = "Dans le groupe " + groupetapé + ",  personne ne s'appelle " + s.prénom + " " +
                s.nom + "." + s.saut + s.saut +
                (v.inscriptionrefusée ? "Vérifie la fiche d'identication."
-                                     : "Est-ce une NOUVELLE inscription?");
+                                     : "Est-ce une NOUVELLE inscription\xA0?");
 }
 
 void Identification::oui() {

@@ -69,11 +69,11 @@ void Feuille1::créerfiche() {
   etiquette2[3] = étiquette("Fiche d'identification", 3600, 2520);
   mettrepolice(etiquette2[3], s, arial, policeboutons, true);
   etiquette2[3]->adjustSize();
-  etiquette2[0] = étiquette("Le numéro de ton groupe : (un nombre entre 0 et 99)", 2280, 2900);
+  etiquette2[0] = étiquette("Le numéro de ton groupe\u00A0: (un nombre entre 0 et 99)", 2280, 2900);
   etiquette2[0]->setWordWrap(true);
   placer(etiquette2[0], s, 2280, 2900, 2655, 495);
-  etiquette2[2] = étiquette("Ton prénom :", 2280, 3480);
-  etiquette2[1] = étiquette("Ton nom :", 2610, 3960);
+  etiquette2[2] = étiquette("Ton prénom\u00A0:", 2280, 3480);
+  etiquette2[1] = étiquette("Ton nom\u00A0:", 2610, 3960);
   for (std::size_t i = 0; i < etiquette2.size(); ++i)
     etiquette2[i]->setObjectName(QStringLiteral("etiquette2(%1)").arg(i));
 
@@ -142,7 +142,7 @@ void Feuille1::créercadres() {
     return l;
   };
 
-  Cadre2 = new Cadre(QStringLiteral("Nouvelle inscription ?"), rouge, couleurcadre, this);
+  Cadre2 = new Cadre(QStringLiteral("Nouvelle inscription\u00A0?"), rouge, couleurcadre, this);
   Cadre2->setObjectName(QStringLiteral("Cadre2"));
   placer(Cadre2, s, 120, 4320, 4815, 2055);
   Etiquette3_1 = texteblanc(Cadre2, 120, 4575, 1095);
@@ -170,6 +170,8 @@ void Feuille1::créercadres() {
   Commande4[0]->setObjectName(QStringLiteral("Commande4(0)"));
   Commande4[1]->setObjectName(QStringLiteral("Commande4(1)"));
   connect(Commande4[0], &QPushButton::clicked, this, [this] {
+    // A new number takes the old red message away before any message box comes up.
+    Etiquette4->hide();
     carte.validerséquence(depuisQString(Texte1->text()));
     montrer();
   });

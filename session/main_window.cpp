@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QTimer>
 #include <algorithm>
 
 #include "admin/document_screen.h"
@@ -233,20 +232,23 @@ QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
 
 void MDI1::mosaïque() {
   const int largeur = zone->viewport()->width();
-  for (QMdiSubWindow* fenêtre : zone->subWindowList())
+  // The window never becomes smaller than the screens it shows: no answer box or exit door is
+  // ever cut off.
+  QSize place;
+  for (QMdiSubWindow* fenêtre : zone->subWindowList()) {
     fenêtre->move(std::max(0, (largeur - fenêtre->width()) / 2), fenêtre->property("haut").toInt());
+    if (fenêtre->isVisible())
+      place = place.expandedTo(
+          {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
+  }
+  const int cadre = 2 * zone->frameWidth();
+  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   if (objet == zone->viewport() && événement->type() == QEvent::Resize)
     mosaïque();
   return QMainWindow::eventFilter(objet, événement);
-}
-
-bool MDI1::aucunécran() const {
-  const auto fenêtres = zone->subWindowList();
-  return std::none_of(fenêtres.begin(), fenêtres.end(),
-                      [](const QMdiSubWindow* fenêtre) { return fenêtre->isVisible(); });
 }
 
 void MDI1::fermertout() {
@@ -276,17 +278,6 @@ void MDI1::ouvrirmotpasrep() {
   invite->Texte1->setFocus();
 }
 
-void MDI1::écranàvenir(const QString& nom) {
-  message(depuisQString(QStringLiteral("L'écran « %1 » n'est pas encore disponible.").arg(nom)),
-          s.titre, Icône::information, Boutons::ok);
-  // Once the command that asked for it is done, a program with no screen left goes back to the
-  // identification screen, as every screen does when it closes.
-  QTimer::singleShot(0, this, [this] {
-    if (aucunécran() && !terminé)
-      ouvrir(Écran::identification);
-  });
-}
-
 // What the core asks.
 
 void MDI1::légendefenêtre(const std::string& légende) {
@@ -311,7 +302,7 @@ Réponse MDI1::message(const std::string& texte, const std::string& légende, Ic
                       Boutons boutons) {
   QWidget* parent = QApplication::activeWindow();
   return afficherMessage(parent ? parent : (isVisible() ? this : nullptr), texte, légende, icône,
-                         boutons);
+                         boutons, s.échelle);
 }
 
 void MDI1::terminerprogramme() {

@@ -93,7 +93,6 @@ private:
   void aideclic();
 
   void fermertout();
-  bool aucunécran() const;
 
   // One function per screen.
   void ouviridentification();
@@ -103,8 +102,6 @@ private:
   void ouvrirmotpasrep();
   // The learning report: over the registration list in manager mode, else the pupil's.
   void ouvrirbilan();
-  // Screens still to come: they say so, and the identification screen comes back.
-  void écranàvenir(const QString& nom);
 };
 
 } // namespace abaquix

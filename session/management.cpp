@@ -5,6 +5,7 @@
 #include "files/passwords.h"
 #include "files/student.h"
 #include "session/sequencer.h"
+#include "session/startup.h"
 
 namespace abaquix {
 
@@ -121,6 +122,14 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
       s.niveauaccès = 2;
   }
   s.écrans->fermer(Écran::motpasrep);
+  if (s.fonctiongestion == premièreutilisation) {
+    // The first run has no other way on than the settings: the prompt comes back until the
+    // manager's password is given.
+    if (s.niveauaccès != 2)
+      s.écrans->message("Mot de passe inexact", s.titre, Icône::exclamation, Boutons::ok);
+    continuerpremièreutilisation(s);
+    return;
+  }
   // Screens use travail1 freely while the prompt is open: take the level again.
   s.travail1 = niveaudelafonction(s);
   ouvrirgestion(s, s.fonctiongestion, true);

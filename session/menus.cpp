@@ -25,7 +25,7 @@ constexpr std::array<const char*, 2> adresses = {"www.abaquix.example",
                                                  "www.abaquix.example/ecoles"};
 
 std::string aideidentification(const std::string& saut) {
-  return "Remplir la fiche en indiquant d'abord" + saut + "numéro d'un groupe entre 0 et 99." +
+  return "Remplir la fiche en indiquant d'abord le" + saut + "numéro d'un groupe entre 0 et 99." +
          saut + saut + "Écrire ensuite ton prénom et ton nom." + saut + saut +
          "Après chaque information, appuyer sur" + saut + "la touche TAB ou ENTER." + saut;
 }
@@ -35,7 +35,7 @@ std::string aideexercice(const std::string& saut) {
                   "Chaque exercice réussi sans erreur fait apparaître un ou deux aéronefs.",
                   "Le nuage indique la valeur de l'exercice.  Chaque erreur entraîne la perte "
                   "d'un point.  Si le nuage disparaît, un des aéronefs quittera l'écran.",
-                  "La leçon se termine quand huit parachutistes ou mongolfières ont atteint le "
+                  "La leçon se termine quand huit parachutistes ou montgolfières ont atteint le "
                   "sol."},
                  saut + saut);
 }
@@ -43,9 +43,10 @@ std::string aideexercice(const std::string& saut) {
 std::string aidetables(const std::string& saut) {
   return joindre({"Une opération sera présentée et l'élève disposera d'un temps maximum pour "
                   "écrire la réponse.",
-                  "Pour afficher chaque nouvelle opération, cliquer sur le bouton «Commencer».",
+                  "Pour afficher chaque nouvelle opération, cliquer sur le bouton «\xA0"
+                  "Commencer\xA0».",
                   "Chaque réussite permettra de placer de 2 à 5 blocs sur les murailles.",
-                  "Le leçon se termine quand la construction de la tour ou la forteresse est "
+                  "La leçon se termine quand la construction de la tour ou la forteresse est "
                   "finie."},
                  saut + saut);
 }
@@ -74,7 +75,7 @@ void menubilan(Session& s) {
 
 void menuéditeur(Session& s) {
   std::string texte = "Pour vous informer sur nos logiciels," + s.saut +
-                      "visitez un de nos sites Internet :" + s.saut;
+                      "visitez un de nos sites Internet\xA0:" + s.saut;
   for (const char* adresse : adresses)
     texte += adresse + s.saut;
   s.écrans->message(texte, "Éditeur", Icône::aucune, Boutons::ok);
@@ -99,7 +100,7 @@ void menuaide(Session& s) {
     return;
   }
   if (const auto texte = texteaide(s))
-    s.écrans->message(*texte, s.titre, Icône::exclamation, Boutons::ok);
+    s.écrans->message(*texte, s.titre, Icône::information, Boutons::ok); // a help is no warning
 }
 
 } // namespace abaquix

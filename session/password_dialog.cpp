@@ -28,7 +28,7 @@ QLabel* étiquette(QWidget* parent, const QString& texte, const QColor& couleur)
 
 motpasrep::motpasrep(Session& s, QWidget* parent)
     : QFrame(parent),
-      Etiquette1(étiquette(this, QStringLiteral("Mot de passe :"), QColor(0xC0, 0xC0, 0xC0))),
+      Etiquette1(étiquette(this, QStringLiteral("Mot de passe\u00A0:"), QColor(0xC0, 0xC0, 0xC0))),
       Etiquette2(étiquette(
           this, QStringLiteral("Pour accéder au menu choisi, il faut écrire un mot de passe."),
           QColor(0xC0, 0xC0, 0x00))),

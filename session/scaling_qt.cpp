@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 
@@ -59,15 +61,37 @@ Affichage affichageactuel() {
 }
 
 Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,
-                        Icône icône, Boutons boutons) {
+                        Icône icône, Boutons boutons, double échelle) {
   QMessageBox boîte(parent);
   boîte.setWindowTitle(versQString(légende));
   boîte.setText(versQString(texte));
+  QFont police = boîte.font();
+  police.setPointSizeF(police.pointSizeF() * échelle);
+  boîte.setFont(police);
+  // The standard icon, drawn afresh at the scale (its label is the box's own).
+  const auto icônestyle = [&](QMessageBox::Icon quelle, QStyle::StandardPixmap image) {
+    boîte.setIcon(quelle);
+    auto* étiquette = boîte.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!étiquette || échelle == 1)
+      return;
+    const QIcon dessin = boîte.style()->standardIcon(image);
+    const int taille = static_cast<int>(std::lround(étiquette->pixmap().width() * échelle));
+    QPixmap grand = dessin.pixmap(taille);
+    if (grand.width() < taille) // the theme has no larger drawing
+      grand = grand.scaled(taille, taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    étiquette->setPixmap(grand);
+  };
   switch (icône) {
   case Icône::aucune: break;
-  case Icône::exclamation: boîte.setIcon(QMessageBox::Warning); break;
-  case Icône::question: boîte.setIcon(QMessageBox::Question); break;
-  case Icône::information: boîte.setIcon(QMessageBox::Information); break;
+  case Icône::exclamation:
+    icônestyle(QMessageBox::Warning, QStyle::SP_MessageBoxWarning);
+    break;
+  case Icône::question:
+    icônestyle(QMessageBox::Question, QStyle::SP_MessageBoxQuestion);
+    break;
+  case Icône::information:
+    icônestyle(QMessageBox::Information, QStyle::SP_MessageBoxInformation);
+    break;
   }
   // The buttons speak French whatever the system's language.
   const auto bouton = [&boîte](const char16_t* texte, QMessageBox::ButtonRole rôle) {

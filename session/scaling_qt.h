@@ -34,8 +34,9 @@ void colorer(QWidget* contrôle, QPalette::ColorRole rôle, const QColor& couleu
 // The primary screen: its size in pixels and its twips per pixel.
 Affichage affichageactuel();
 
-// A message box captioned `légende` (core bytes), with the icon and buttons asked for.
+// A message box captioned `légende` (core bytes), with the icon and buttons asked for, its text
+// and icon at the screen's scale.
 Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,
-                        Icône icône, Boutons boutons);
+                        Icône icône, Boutons boutons, double échelle = 1);
 
 } // namespace abaquix

@@ -49,7 +49,7 @@ std::string légendetotal(const std::string& progrès) {
   const int n = leçonsdifférentes(progrès);
   if (n == 0)
     return {};
-  return std::string(75, ' ') + "Total : " + std::to_string(n) + " leçon" + (n > 1 ? "s" : "");
+  return std::string(75, ' ') + "Total\xA0: " + std::to_string(n) + " leçon" + (n > 1 ? "s" : "");
 }
 
 void affichertotal(Session& s) {

@@ -40,6 +40,9 @@ struct Session {
   struct FichierLu {
     std::string chemin, contenu;
   } élèvelu;
+  // Why the last read or write of a student file failed, in words for the user (empty when the
+  // system gave no reason).
+  std::string causeerreur;
 
   // Display.
   float échelle = 1.0f;
@@ -64,6 +67,9 @@ struct Session {
   std::string accès = std::string(15, '0');
   std::string motdepasse1;
   std::string motdepasse2;
+  // The passwords file is there but damaged: every management function then asks for the
+  // manager's password, and the start-up says so.
+  bool motsdepasseabîmés = false;
   int16 niveauaccès = 0;
   int16 fonctiongestion = 0;
 

@@ -27,4 +27,8 @@ std::string dossierélèvesprêt(std::string dossier);
 
 std::string messagepremièreutilisation(const Session& s);
 
+// "Continuer" of the first run: the management settings, after the manager's password when a
+// passwords file holds one (deleting the settings files must not open them to all).
+void continuerpremièreutilisation(Session& s);
+
 } // namespace abaquix

@@ -99,7 +99,7 @@ void depart::premièreutilisation() {
 
 void depart::Commande1clic() {
   fenêtre.ouvrirfenêtre();
-  fenêtre.ouvrir(Écran::paramètres);
+  continuerpremièreutilisation(s);
   partir();
 }
 

@@ -69,10 +69,10 @@ TEST_F(AnswerTest, BoxesArePlacedByMode) {
   }
 }
 
-// Until their walkthroughs, written operations ask their result as one answer: a box under
-// each column, the last under the units of the terms, whatever the number of digits.
+// Until their walkthrough, divisions ask their result as one answer: a box under each column,
+// the last under the units of the terms, whatever the number of digits.
 TEST_F(AnswerTest, TheBoxesOfAWrittenResultStandUnderItsColumns) {
-  for (int16 type = 19; type <= 30; ++type) {
+  for (int16 type = 28; type <= 30; ++type) {
     SCOPED_TRACE(testing::Message() << "type " << type);
     leçon(test::champsdutype(type), 1, type);
     ÉcranExercice écran(s, horloge, mesure);
@@ -157,7 +157,9 @@ TEST_F(AnswerTest, EditingKeysStartTheWholeAnswerAgain) {
 
 TEST_F(AnswerTest, AKeyDownClearsThePromptOfTheExpectedAnswer) {
   commencersomme(1);
-  é.page.Label5.texte = "\xC9" "cris \xAB 7 \xBB .";
+  é.page.Label5.texte = "\xC9"
+                        "cris \xAB\xA0"
+                        "7\xA0\xBB.";
   Text1_KeyDown(é, 0, 65);
   EXPECT_EQ(é.page.Label5.texte, "");
   é.page.Label5.texte = "E = EMPRUNTER";
@@ -295,7 +297,9 @@ TEST_F(AnswerTest, TheExpectedAnswerBlinksAndStays) {
   horloge.pendant = [&] { états.push_back(é.page.Label5.visible); };
   é.v.attendu = 56;
   message2(é);
-  EXPECT_EQ(é.page.Label5.texte, "\xC9" "cris \xAB 56 \xBB .");
+  EXPECT_EQ(é.page.Label5.texte, "\xC9"
+                                 "cris \xAB\xA0"
+                                 "56\xA0\xBB.");
   EXPECT_EQ(états, (std::vector<bool>{true, false, true, false, true}));
   EXPECT_TRUE(é.page.Label5.visible);
 }

@@ -23,7 +23,8 @@ TEST_F(BadInputTest, AFolderInPlaceOfAFileIsAFailure) {
   EXPECT_EQ(lireleçon(s, 1, enregistrementleçon, index), 1);
   EXPECT_EQ(lireleçon(s, 1, 1, index), 1);
   EXPECT_EQ(lireréglages(s, dossier.chemin("defaut")), 1);
-  EXPECT_EQ(lireélève(s, dossier.chemin("ELEVE"), faux), 1);
+  // A pupil whose file is hidden behind a folder is not a new pupil: nothing may replace it.
+  EXPECT_EQ(lireélève(s, dossier.chemin("ELEVE"), faux), 2);
   lireséquences(s, emplacementtitres, longueurtitres);
   EXPECT_EQ(s.tamponséquence, std::string(800, ' '));
   EXPECT_FALSE(écrireséquence(s, 1, "", " 1,"));

@@ -134,8 +134,8 @@ TEST(ShippedTextsTest, GuideExplainsEveryChoiceOfTheSettingsScreen) {
     texte += *ligne + "\n";
   for (const char* choix :
        {"Critère de réussite des leçons", "Reprise des leçons non réussies", "Délai pour répondre",
-        "L'inscription immédiate", "Conservation du choix des leçons", "Le menu «LEÇONS»",
-        "Le dossier des fichiers"})
+        "L'inscription immédiate", "Conservation du choix des leçons",
+        "Le menu «\u00A0LEÇONS\u00A0»", "Le dossier des fichiers"})
     EXPECT_NE(texte.find(choix), std::string::npos) << choix;
 }
 

@@ -76,7 +76,7 @@ TEST_F(EndOfSessionTest, SummaryText) {
     ASSERT_EQ(écrans.messages.size(), 1u) << c.attendu;
     EXPECT_EQ(écrans.messages[0].texte, c.attendu);
     EXPECT_EQ(écrans.messages[0].légende, "BILAN");
-    EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+    EXPECT_EQ(écrans.messages[0].icône, Icône::information);
     EXPECT_EQ(écrans.messages[0].boutons, Boutons::ok);
     EXPECT_EQ(s.leçonsfaites, 0);
     EXPECT_EQ(s.sommenotes, 0);
@@ -183,7 +183,9 @@ TEST_F(EndOfSessionTest, CancelledWriteStillGivesTheSummaryAndEnds) {
   s.fichierélève = dossier.chemin("absent/MARCYDUP.EGL");
   quitter(s);
   ASSERT_EQ(écrans.messages.size(), 2u);
-  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.");
+  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.\r\n«\u00A0" +
+                                          s.fichierélève +
+                                          "\u00A0»\u00A0: fichier ou dossier absent.");
   EXPECT_EQ(écrans.messages[1].légende, "BILAN");
   EXPECT_EQ(écrans.appels, std::vector<std::string>{"terminer"});
 }

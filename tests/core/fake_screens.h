@@ -2,6 +2,7 @@
 // Records what the core asked of the screens, and answers message boxes from a script.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,9 +38,13 @@ public:
   void activermenubilan(bool actif) override { bilanactif = actif; }
   void activermenu(Menu menu, bool actif) override { menus[menu] = actif; }
   void terminerprogramme() override { appels.push_back("terminer"); }
+  std::function<void()> pendantmessage; // runs while a message box is up
+
   Réponse message(const std::string& texte, const std::string& titre, Icône icône,
                   Boutons boutons) override {
     messages.push_back({texte, titre, icône, boutons});
+    if (pendantmessage)
+      pendantmessage();
     if (!réponses.empty()) {
       const Réponse r = réponses.front();
       réponses.pop_front();

@@ -69,10 +69,11 @@ std::string nuage(int erreurs) {
              : "Points\r\n" + std::to_string(valeur - erreurs) + " sur " + std::to_string(valeur);
 }
 
+// The message line's prompt: Écris « n ». with no-break spaces inside the quotes.
 std::string écris(std::int64_t n) {
   return "\xC9"
-         "cris \xAB " +
-         std::to_string(n) + " \xBB .";
+         "cris \xAB\xA0" +
+         std::to_string(n) + "\xA0\xBB.";
 }
 
 // The fact box's text: a blank, the fact with a blank each side of its signs, a blank.

@@ -145,6 +145,16 @@ protected:
   std::string contenumarie() const { return lirefichier(fichiermarie()).value_or("<absent>"); }
 };
 
+// The card back after a pupil's list: the session still holds his names, the caption no longer.
+TEST_F(IdentificationTest, TheEmptyCardNamesNobodyInTheCaption) {
+  s.prénom = "MARIE";
+  s.nom = "DUPONT";
+  écrans.légende = "MARIE -- ABAQUIX -- Le\xE7on 45";
+  Identification autre(s);
+  autre.ouvrir();
+  EXPECT_EQ(écrans.légende, "ABAQUIX");
+}
+
 TEST_F(IdentificationTest, OpeningShowsTheCardAndSetsTheMenus) {
   EXPECT_EQ(s.écranactif, 1);
   EXPECT_EQ(écrans.légende, "ABAQUIX");
@@ -205,7 +215,9 @@ TEST_F(IdentificationTest, DamagedFileIsSaidAndLeftAlone) {
   dossier.écrire("eleves/abq#05/MARCYDUP.EGL", "MARIE\r\nDUPONT\r\nabc\r\n");
   carte.valider("5", "MARIE", "DUPONT");
   ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_EQ(écrans.messages[0].texte, "Le fichier de cet utilisateur est abîmé.");
+  EXPECT_EQ(écrans.messages[0].texte, "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" +
+                                          dossier.chemin("eleves/abq#05/MARCYDUP.EGL") +
+                                          "\u00A0».");
   EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
   EXPECT_EQ(s.travail1, 0);
   EXPECT_EQ(s.sauvegarde, faux);
@@ -224,7 +236,7 @@ TEST_F(IdentificationTest, UnknownPupilIsAskedAndNoCreatesNothingButTheFolder) {
   carte.entréeinscription();
   EXPECT_EQ(carte.vue().défaut, Contrôle::oui);
   EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
-                                  "Est-ce une NOUVELLE inscription?");
+                                  "Est-ce une NOUVELLE inscription\xA0?");
 
   carte.toucheinscription('x');
   EXPECT_TRUE(carte.vue().cadreinscription) << "other keys are ignored";
@@ -364,7 +376,9 @@ TEST_F(IdentificationTest, GroupFolderThatCannotBeMadeAsksRetryOrCancel) {
   écrans.réponses = {Réponse::réessayer, Réponse::annuler};
   carte.valider("5", "MARIE", "DUPONT");
   ASSERT_EQ(écrans.messages.size(), 2u);
-  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.");
+  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.\r\n«\u00A0" +
+                                          dossier.chemin("eleves/abq#05") +
+                                          "\u00A0»\u00A0: un fichier porte déjà ce nom.");
   EXPECT_EQ(écrans.messages[0].boutons, Boutons::réessayerAnnuler);
   EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
   EXPECT_FALSE(carte.vue().cadreinscription);
@@ -441,4 +455,63 @@ TEST(IdentificationKeys, NamesWithoutTwoKeptCharactersAreRefused) {
   for (const Cas& c : {Cas{"--", false}, Cas{"''", false}, Cas{"-A-", false}, Cas{"A-", false},
                        Cas{"LÊ", true}, Cas{"O'B", true}, Cas{"J2", true}})
     EXPECT_EQ(vérifierchamp(Champ::nom, c.nom), c.accepté) << c.nom;
+}
+
+// Every way a pupil's file can be spoiled, met on the card: it is said to be damaged, the window
+// caption never shows what it holds, no new registration is offered and it stays as it was.
+TEST_F(IdentificationTest, ASpoiledFileIsSaidDamagedAndNeverReplaced) {
+  const std::string sain = test::fichiernouveau("MARIE", "DUPONT", 5, "023045046");
+  const std::string huge(300 * 1024, 'x');
+  const std::pair<const char*, std::string> cas[] = {
+      {"empty", ""},
+      {"truncated", sain.substr(0, sain.size() / 2)},
+      {"random bytes", "MARIE\r\nDUPONT\r\n" + test::octetsauhasard(sain.size(), 7)},
+      {"progress one byte short", std::string(sain).erase(sain.find('#'), 1)},
+      {"progress one byte long", std::string(sain).insert(sain.find('#'), "#")},
+      {"huge", "MARIE\r\nDUPONT\r\n" + huge},
+  };
+  fs::create_directory(groupe5());
+  for (const auto& [quoi, contenu] : cas) {
+    dossier.écrire("eleves/abq#05/MARCYDUP.EGL", contenu);
+    écrans.messages.clear();
+    carte.valider("5", "MARIE", "DUPONT");
+    ASSERT_EQ(écrans.messages.size(), 1u) << quoi;
+    EXPECT_TRUE(écrans.messages[0].texte.starts_with("Le fichier de cet utilisateur est abîmé."))
+        << quoi;
+    EXPECT_EQ(écrans.légende, "MARIE -- ABAQUIX") << quoi;
+    EXPECT_FALSE(carte.vue().cadreinscription) << quoi << ": no new registration";
+    EXPECT_EQ(contenumarie(), contenu) << quoi;
+  }
+
+  fs::remove(fichiermarie());
+  fs::create_directory(fichiermarie());
+  écrans.messages.clear();
+  carte.valider("5", "MARIE", "DUPONT");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_TRUE(écrans.messages[0].texte.ends_with("\u00A0: un dossier porte ce nom."));
+  EXPECT_TRUE(fs::is_directory(fichiermarie()));
+}
+
+TEST_F(IdentificationTest, AnUnreadableFileIsDamagedNotAbsent) {
+  const std::string contenu = inscrire(5, "023045046", 0);
+  fs::permissions(fichiermarie(), fs::perms::none);
+  if (::geteuid() == 0 && ::seteuid(65534) != 0)
+    GTEST_SKIP() << "root could not give up his rights";
+  carte.valider("5", "MARIE", "DUPONT");
+  if (::geteuid() != 0 && ::getuid() == 0)
+    (void)::seteuid(0);
+  fs::permissions(fichiermarie(), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" +
+                                          fichiermarie() + "\u00A0»\u00A0: accès refusé.");
+  EXPECT_FALSE(carte.vue().cadreinscription);
+  EXPECT_EQ(contenumarie(), contenu);
+}
+
+TEST_F(IdentificationTest, AByteOrderMarkIsNoPartOfTheFirstName) {
+  dossier.écrire("eleves/abq#05/MARCYDUP.EGL",
+                 "\xEF\xBB\xBF" + test::fichiernouveau("MARIE", "DUPONT", 5, "023045046"));
+  carte.valider("5", "MARIE", "DUPONT");
+  EXPECT_TRUE(écrans.messages.empty());
+  EXPECT_EQ(s.prénom, "MARIE");
 }

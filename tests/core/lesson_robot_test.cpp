@@ -186,8 +186,9 @@ TEST_F(LessonRobotTest, AircraftComeOneThenTwoWithoutOverrunningAGroup) {
 TEST_F(LessonRobotTest, TooManyErrorsSendAFlyingAircraftAwayButNeverALandedOne) {
   struct Cas {
     int16 avancement, après;
+    int fautes; // worth 1: the cloud goes at the second
   };
-  for (const Cas cas : {Cas{3, 2}, Cas{4, 4}, Cas{6, 5}}) {
+  for (const Cas cas : {Cas{3, 2, 2}, Cas{4, 4, 2}, Cas{6, 5, 2}, Cas{3, 3, 1}}) {
     Champs c = champsdutype(4);
     c.valeur = 1;
     leçon(c);
@@ -197,11 +198,11 @@ TEST_F(LessonRobotTest, TooManyErrorsSendAFlyingAircraftAwayButNeverALandedOne) 
     ÉcranExercice écran(s, horloge, mesure);
     ÉlèveRobot robot(écran);
     Form_Load(écran);
-    robot.répondre(false);
-    robot.répondre(false);
-    EXPECT_EQ(écran.v.erreurs, 2);
-    EXPECT_FALSE(écran.page.Label1.visible) << "the cloud has gone";
-    robot.répondre(true);
+    for (int faute = 0; faute < cas.fautes; ++faute)
+      ASSERT_EQ(robot.répondre(false), "");
+    EXPECT_EQ(écran.v.erreurs, cas.fautes);
+    EXPECT_EQ(écran.page.Label1.visible, cas.fautes < 2) << "the cloud goes past its points";
+    ASSERT_EQ(robot.répondre(true), "");
     EXPECT_EQ(s.avancement, cas.après);
     EXPECT_EQ(écran.page.Timer3.actif, cas.après < cas.avancement);
     robot.animer();

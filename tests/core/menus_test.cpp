@@ -52,13 +52,14 @@ TEST_F(MenusTest, HelpOfTheScreenInFront) {
   s.écranactif = 1;
   menuaide(s);
   ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_EQ(écrans.messages[0].texte,
-            "Remplir la fiche en indiquant d'abord\r\nnum\xE9ro d'un groupe entre 0 et 99.\r\n\r\n"
-            "\xC9"
-            "crire ensuite ton pr\xE9nom et ton nom.\r\n\r\nApr\xE8s chaque information, "
-            "appuyer sur\r\nla touche TAB ou ENTER.\r\n");
+  EXPECT_EQ(
+      écrans.messages[0].texte,
+      "Remplir la fiche en indiquant d'abord le\r\nnum\xE9ro d'un groupe entre 0 et 99.\r\n\r\n"
+      "\xC9"
+      "crire ensuite ton pr\xE9nom et ton nom.\r\n\r\nApr\xE8s chaque information, "
+      "appuyer sur\r\nla touche TAB ou ENTER.\r\n");
   EXPECT_EQ(écrans.messages[0].légende, "Message");
-  EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+  EXPECT_EQ(écrans.messages[0].icône, Icône::information);
 
   s.écranactif = 7;
   const std::string tables = texteaide(s).value_or("");
@@ -66,8 +67,8 @@ TEST_F(MenusTest, HelpOfTheScreenInFront) {
                          "e",
                          0),
             0u);
-  EXPECT_NE(tables.find("bouton \xAB"
-                        "Commencer\xBB.\r\n\r\nChaque r\xE9ussite"),
+  EXPECT_NE(tables.find("bouton \xAB\xA0"
+                        "Commencer\xA0\xBB.\r\n\r\nChaque r\xE9ussite"),
             std::string::npos);
 
   s.écranactif = 4;
@@ -89,6 +90,6 @@ TEST_F(MenusTest, PublisherMessage) {
   EXPECT_EQ(écrans.messages[0].icône, Icône::aucune);
   EXPECT_EQ(
       écrans.messages[0].texte.rfind(
-          "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet :\r\n", 0),
+          "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet\xA0:\r\n", 0),
       0u);
 }

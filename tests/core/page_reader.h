@@ -131,6 +131,8 @@ struct Question {
   std::int64_t réponse = 0;
   double gauche = 0, droite = 0, y = 0;
   std::string faute;
+  std::string touches; // typed instead of the answer's digits (a technique's letter)
+  bool coûte = true;   // a wrong answer counts an error
 };
 
 inline std::string écrire(const std::vector<Terme>& termes) {

@@ -239,9 +239,9 @@ TEST_F(PasswordsScreenRulesTest, PartEdgeCasesOfTheEmptyBoxes) {
 }
 
 TEST_F(PasswordsScreenRulesTest, DigitsOutOfRangeShowTheManagerAndAreKept) {
-  installer("7x2000000000000", "", "CHEF");
+  installer("792000000000000", "", "CHEF");
   EXPECT_EQ(niveauxaffichés(s), (std::array<int, 7>{2, 2, 2, 0, 0, 0, 0}));
-  EXPECT_EQ(nouvelaccès(s, lignes(s)), "7x2000000000000") << "never falls to Tous";
+  EXPECT_EQ(nouvelaccès(s, lignes(s)), "792000000000000") << "never falls to Tous";
   EXPECT_EQ(nouvelaccès(s, lignes(s, {{0, 0}, {1, 1}})), "012000000000000");
   Niveaux aucun;
   EXPECT_EQ(nouvelaccès(s, aucun), "000000000000000") << "a row without choice gives 0";

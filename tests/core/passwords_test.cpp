@@ -93,17 +93,48 @@ TEST(PasswordHash, SaltedTrimmedAndEmptyForNoPassword) {
   EXPECT_FALSE(vérifier("damaged line", "ABC"));
 }
 
-TEST_F(PasswordsTest, MissingOrShortFileOpensWhatWasNotRead) {
+TEST_F(PasswordsTest, NoFileOpensEverythingAndAShortAccessLineReadsItsMissingDigitsAsZero) {
   s.motdepasse1 = "stale";
   EXPECT_EQ(liremotsdepasse(s), 1) << "no file on the first run";
   EXPECT_EQ(s.accès, toutouvert);
   EXPECT_EQ(s.motdepasse1, "");
   EXPECT_EQ(s.motdepasse2, "");
+  EXPECT_FALSE(s.motsdepasseabîmés);
 
-  dossier.écrire("motpasse", "1200\r\n");
-  EXPECT_EQ(liremotsdepasse(s), 1);
+  dossier.écrire("motpasse", "1200\r\n\r\n\r\n");
+  EXPECT_EQ(liremotsdepasse(s), 0);
   EXPECT_EQ(s.accès, "120000000000000") << "the digits a short line lacks read as 0";
   EXPECT_EQ(niveaumotsdepasse(s), 0);
+}
+
+// A file that is there but is not what this program writes fails closed: every function asks
+// for the manager's password, kept when its line still reads, and the start-up says so.
+TEST_F(PasswordsTest, ADamagedFileAsksTheManagerForEverything) {
+  const std::string chef = haché("CHEF");
+  const std::pair<const char*, std::string> cas[] = {
+      {"truncated", "012000000000000\r\n"},
+      {"letters in the access line", "0a2000000000000\r\n\r\n" + chef + "\r\n"},
+      {"a truncated hash", "012000000000000\r\n\r\n" + chef.substr(0, 40) + "\r\n"},
+      {"random bytes", test::octetsauhasard(200, 3)},
+      {"empty", ""},
+      {"huge", std::string(5000, '0') + "\r\n\r\n\r\n"},
+  };
+  for (const auto& [quoi, contenu] : cas) {
+    dossier.écrire("motpasse", contenu);
+    liremotsdepasse(s);
+    EXPECT_TRUE(s.motsdepasseabîmés) << quoi;
+    for (int16 article : {0, 1, 2, 3, 5, 6, 7, 8})
+      EXPECT_EQ(niveauexigé(s, article), 2) << quoi << " item " << article;
+    EXPECT_EQ(dossier.lire("motpasse"), contenu) << quoi << ": never rewritten";
+  }
+  dossier.écrire("motpasse", "0a2000000000000\r\n\r\n" + chef + "\r\n");
+  liremotsdepasse(s);
+  EXPECT_TRUE(vérifier(s.motdepasse2, "CHEF")) << "the manager can still get in and mend it";
+  EXPECT_EQ(messagemotsdepasseabîmés(s),
+            "Le fichier des mots de passe «\u00A0" + s.fichiermotpasse +
+                "\u00A0» est abîmé.\r\n\r\nTous les menus de gestion demandent le mot de passe "
+                "du gestionnaire. Pour revenir à un logiciel sans mot de passe, effacez ce "
+                "fichier, puis redémarrez ABAQUIX.");
 }
 
 TEST_F(PasswordsTest, FailedWriteKeepsFileAndSession) {

@@ -331,7 +331,10 @@ TEST_F(RegistrationTest, AFailedWriteKeepsTheOldFile) {
               Modification::refusée);
   }
   ASSERT_FALSE(écrans.messages.empty());
-  EXPECT_EQ(écrans.messages.back().texte, "Impossible d'écrire sur le disque.");
+  EXPECT_TRUE(écrans.messages.back().texte.starts_with(
+      "Impossible d'écrire sur le disque.\r\n«\u00A0" + groupe()))
+      << "the message names the file and the cause";
+  EXPECT_TRUE(écrans.messages.back().texte.ends_with("\u00A0: accès refusé."));
   EXPECT_EQ(écrans.messages.back().boutons, Boutons::réessayerAnnuler);
   EXPECT_EQ(fichiers(), std::vector<std::string>{"MARCYDUP.EGL"});
   EXPECT_EQ(lire(marie), avant);

@@ -24,6 +24,7 @@
 #include "fake_screens.h"
 #include "lessons_fixture.h"
 #include "page_reader.h"
+#include "robot_columns.h"
 #include "session/sequencer.h"
 
 namespace abaquix::test {
@@ -144,8 +145,15 @@ public:
   int tics = 0;
   std::string faute; // the first fault found on the page
 
-  // The question on show as the first reader that knows it reads it.
+  // The written operations, their terms read from the page and each digit worked out; what it
+  // remembers of the columns asked is no answer of the pupil's.
+  mutable SolveurColonnes colonnes;
+
+  // The question on show: a written operation's digit, carry or letter, or what the first
+  // reader that knows the page reads.
   std::optional<Question> question() const {
+    if (std::optional<Question> q = colonnes.question(é))
+      return q;
     const PageLue lue = lirepage(é.page);
     for (const Lecteur& lecteur : lecteurs)
       if (std::optional<Question> q = lecteur(lue))
@@ -159,6 +167,8 @@ public:
     const std::optional<Question> q = question();
     if (!q || !q->faute.empty())
       return {};
+    if (!q->touches.empty())
+      return juste ? q->touches : "7";
     std::string texte = std::to_string(q->réponse);
     if (!juste)
       texte.back() = static_cast<char>('0' + (texte.back() - '0' + 1) % 10);
@@ -213,12 +223,16 @@ public:
           résultat ? plan(exercice, essai)
                    : !planintermédiaire || planintermédiaire(exercice, essaiintermédiaire);
       const ExerciceFait fait{é.s.typeleçon, é.v.valeur, é.v.erreurs};
+      const int16 possibles = é.s.pointspossibles, faites = é.s.leçonsfaites;
       const std::string faute = répondre(juste);
       if (!faute.empty()) {
         problème << faute;
         return problème.str();
       }
-      if (résultat && juste) {
+      if (!résultat && (é.s.pointspossibles != possibles || é.s.leçonsfaites != faites)) {
+        exercices.push_back(fait); // a written operation ends with its last column
+        essai = essaiintermédiaire = 0;
+      } else if (résultat && juste) {
         exercices.push_back(fait);
         essai = essaiintermédiaire = 0;
       } else if (résultat) {
@@ -240,7 +254,7 @@ private:
   // or sign beside them.
   static std::string vérifiercases(const Question& q, const std::vector<Case>& cases) {
     constexpr double écartmax = 48;
-    const std::string chiffres = std::to_string(q.réponse);
+    const std::string chiffres = q.touches.empty() ? std::to_string(q.réponse) : q.touches;
     std::ostringstream faute;
     faute << q.énoncé << " (answer " << q.réponse << "): ";
     if (cases.size() != chiffres.size()) {
@@ -283,16 +297,18 @@ private:
     const bool refusée = é.v.erreurs == erreurs + 1;
     if (juste && refusée)
       return q->énoncé + ": the screen refused " + chiffres;
-    if (!juste && !refusée)
+    if (!juste && q->coûte && !refusée)
       return q->énoncé + ": the screen took the wrong answer " + chiffres;
+    if (!juste && !q->coûte && é.v.erreurs != erreurs)
+      return q->énoncé + ": a free mistake was counted";
     return {};
   }
 };
 
 // Lesson `n` of the lessons file opened by the sequencer for a pupil new to it; true when the
-// exercise screen gives it and the robot plays it to its end: types 1 to 18 and the composite
-// lessons made of them.
-inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n) {
+// exercise screen gives it and the robot plays it to its end: types 1 to `derniertype` and the
+// composite lessons made of them.
+inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n, int16 derniertype = 18) {
   s.listeleçons = àdroite(n, 3);
   s.rangliste = 0;
   s.nom = "Robot";
@@ -301,7 +317,7 @@ inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n) {
   leçonsuivante(s);
   const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
                                   "ouvrir exercice") != écrans.appels.end();
-  const auto mental = [](int16 type) { return type >= 1 && type <= 18; };
+  const auto mental = [derniertype](int16 type) { return type >= 1 && type <= derniertype; };
   const auto& types = s.tabtypeleçon;
   return exercice &&
          (types[0] == 0 ? std::all_of(types.begin() + 1, types.end(), mental) : mental(types[0]));

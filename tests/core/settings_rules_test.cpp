@@ -138,8 +138,9 @@ TEST_F(SettingsTest, FirstRunSavesTheDefaultsThenOpensTheTechniques) {
 }
 
 TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
-  EXPECT_EQ(ouvrirparamètres(s),
-            "Dans le guide, la section «modifier les paramètres» précise chacun des choix.");
+  EXPECT_EQ(
+      ouvrirparamètres(s),
+      "Dans le guide, la section «\xA0modifier les paramètres\xA0» précise chacun des choix.");
   écrans.réponses = {Réponse::non};
   ASSERT_TRUE(enregistrerparamètres(s, "AILLEURS", cochées({2, 12, 14, 9, 0, 7})));
   ASSERT_EQ(écrans.messages.size(), 1u);
@@ -147,7 +148,7 @@ TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
             "Le nom du répertoire où les fichiers des élèves\r\nseront enregistrés a été "
             "modifié.\r\n\r\nToutes les inscriptions faites antérieurement\r\nne pourront plus "
             "être utilisées.\r\n\r\nVoulez-vous toujours modifier le répertoire\r\ndes fichiers "
-            "des élèves?");
+            "des élèves\xA0?");
   EXPECT_EQ(écrans.messages[0].icône, Icône::question);
   EXPECT_EQ(écrans.messages[0].boutons, Boutons::ouiNonDéfautNon);
   EXPECT_EQ(s.dossierélèves, dossier.texte() + "eleves/");
@@ -224,9 +225,13 @@ TEST(TechniqueExamples, BorrowingExampleFollowsItsSteps) {
   EXPECT_EQ(traits[0].texte, "7 2");
   EXPECT_DOUBLE_EQ(traits[0].x1, 400);
   EXPECT_DOUBLE_EQ(traits[0].y1, 220);
-  EXPECT_EQ(traits[1].texte, "-");
-  EXPECT_DOUBLE_EQ(traits[1].x1, 300);
-  EXPECT_DOUBLE_EQ(traits[1].y1, 390);
+  // The minus sign: a stroke a digit wide, left of "4 8", at its digits' middle height.
+  EXPECT_FALSE(texte(traits[1]));
+  EXPECT_DOUBLE_EQ(traits[1].x1, 270);
+  EXPECT_DOUBLE_EQ(traits[1].x2, 370);
+  EXPECT_DOUBLE_EQ(traits[1].y1, 635);
+  EXPECT_DOUBLE_EQ(traits[1].y2, 635);
+  EXPECT_FALSE(traits[1].fin);
   EXPECT_FALSE(texte(traits[3]));
   EXPECT_DOUBLE_EQ(traits[3].x2, 800);
   EXPECT_DOUBLE_EQ(traits[3].y2, 780);
@@ -236,7 +241,8 @@ TEST(TechniqueExamples, BorrowingExampleFollowsItsSteps) {
   EXPECT_TRUE(traits[6].fin) << "the crossing-out line is one pixel wide";
   EXPECT_TRUE(traits[7].rouge);
   EXPECT_DOUBLE_EQ(traits[7].points, 8);
-  EXPECT_DOUBLE_EQ(traits[7].x1, 540);
+  EXPECT_DOUBLE_EQ(traits[7].x1, 510) << "the small 1 stands in the gap before the 2";
+  EXPECT_DOUBLE_EQ(traits[7].y1, 200);
   EXPECT_DOUBLE_EQ(traits[6].points, 0);
   EXPECT_DOUBLE_EQ(traits[4].points, 12);
 }
@@ -269,4 +275,16 @@ TEST(TechniqueExamples, OnlyTheRedZeroTellsTheMultiplicationsApart) {
     EXPECT_FALSE(sans[i].rouge);
   EXPECT_DOUBLE_EQ(exempletechnique(2, 1.5)[2].x1, std::round(std::round(120 * 1.5) + 510 * 1.5))
       << "the bar of the division stands at a whole twip";
+}
+
+// An empty box (or spaces, or a paste refused whole) would put every pupil's file at the root.
+TEST_F(SettingsTest, AnEmptyStudentsFolderIsRefusedAndNothingIsSaved) {
+  s.fonctiongestion = -99;
+  for (const char* tapé : {"", "   "}) {
+    écrans.messages.clear();
+    EXPECT_FALSE(enregistrerparamètres(s, tapé, sélectionparamètres(s))) << '"' << tapé << '"';
+    ASSERT_EQ(écrans.messages.size(), 1u);
+    EXPECT_EQ(écrans.messages[0].texte, "Indiquez le dossier des fichiers des élèves.");
+    EXPECT_FALSE(fs::exists(dossier.chemin("defaut")));
+  }
 }

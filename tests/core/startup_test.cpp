@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "fake_screens.h"
+#include "files/passwords.h"
 #include "files/settings.h"
+#include "lessons_fixture.h"
 #include "session/display.h"
+#include "session/management.h"
 #include "session/startup.h"
 #include "temp_folder.h"
 
@@ -50,8 +53,8 @@ protected:
 
   void SetUp() override {
     s.modes = &modes;
-    dossier.écrire("lecons.abq", std::string(180, ' '));
-    dossier.écrire("SEQUENCE.ABQ", std::string(100, ' '));
+    dossier.écrire("lecons.abq", test::fichierleçons());
+    dossier.écrire("SEQUENCE.ABQ", std::string(13000, ' '));
   }
 };
 
@@ -89,8 +92,8 @@ TEST_F(StartupTest, MissingDataFileIsNamedAndEndsTheProgram) {
     EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << nom;
     ASSERT_EQ(écrans.messages.size(), 1u);
     const std::string nommé = nom == "lecons.abq" ? "lecons.abq" : "SEQUENCE.ABQ";
-    EXPECT_EQ(écrans.messages[0].texte, "Le fichier \xAB" + dossier.texte() + nommé +
-                                            "\xBB est absent ou d\xE9"
+    EXPECT_EQ(écrans.messages[0].texte, "Le fichier \xAB\xA0" + dossier.texte() + nommé +
+                                            "\xA0\xBB est absent ou d\xE9"
                                             "fectueux.");
     EXPECT_EQ(écrans.messages[0].légende, "Message");
     EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
@@ -146,4 +149,79 @@ TEST(StudentsFolder, EndsWithASeparatorAndFloppiesGoToTheirRoot) {
                      {"B:", "B:\\"}};
   for (const Cas& c : cas)
     EXPECT_EQ(dossierélèvesprêt(c.lu), c.prêt) << c.lu;
+}
+
+// Deleting defaut and defaut1 must not open the settings to all: with a manager's password in
+// the passwords file, the first run asks for it, again and again until it is given.
+TEST_F(StartupTest, TheFirstRunAsksForTheManagersPasswordWhenThereIsOne) {
+  continuerpremièreutilisation(s);
+  EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir paramètres"}) << "no password set";
+
+  s.fichiermotpasse = dossier.chemin("motpasse");
+  ASSERT_EQ(écriremotsdepasse(s, std::string(15, '0'), "", *hacher("CHEF")), 0);
+  EXPECT_FALSE(réglagesdépart(s));
+  écrans.appels.clear();
+  continuerpremièreutilisation(s);
+  EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir motpasrep"});
+
+  écrans.appels.clear();
+  réponsemotdepasse(s, true, "PROF");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
+  EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir motpasrep"}));
+
+  écrans.appels.clear();
+  réponsemotdepasse(s, true, "CHEF");
+  EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir paramètres"}));
+  EXPECT_EQ(s.fonctiongestion, premièreutilisation) << "the first run's chain goes on";
+}
+
+// A damaged data file stops the program at start-up, named, instead of passing every pupil's
+// list by.
+TEST_F(StartupTest, ADamagedLessonsOrSequencesFileIsNamedAndEndsTheProgram) {
+  const std::string leçons = test::fichierleçons();
+  const std::pair<const char*, std::string> cas[] = {
+      {"lecons.abq", ""},
+      {"lecons.abq", leçons.substr(0, leçons.size() - 1)},
+      {"lecons.abq", test::octetsauhasard(leçons.size(), 5)},
+      {"SEQUENCE.ABQ", std::string(12999, ' ')},
+      {"SEQUENCE.ABQ", std::string(13001, ' ')},
+      {"SEQUENCE.ABQ", ""},
+  };
+  for (const auto& [nom, contenu] : cas) {
+    SetUp();
+    dossier.écrire(nom, contenu);
+    écrans.messages.clear();
+    EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << nom << " of " << contenu.size();
+    ASSERT_EQ(écrans.messages.size(), 1u) << nom;
+    EXPECT_NE(écrans.messages[0].texte.find(dossier.texte() + nom), std::string::npos);
+  }
+  for (const std::string nom : {"lecons.abq", "SEQUENCE.ABQ"}) {
+    SetUp();
+    std::filesystem::remove(dossier.chemin(nom));
+    std::filesystem::create_directory(dossier.chemin(nom));
+    EXPECT_FALSE(ouvrirdépart(s, {1024, 768, 15})) << "a folder in place of " << nom;
+    std::filesystem::remove(dossier.chemin(nom));
+  }
+}
+
+TEST_F(StartupTest, SettingsThatAreNotSettingsAreSaidOnTheFirstRunPanel) {
+  EXPECT_EQ(messagepremièreutilisation(s).find("Comme vous utilisez ABAQUIX"), 0u);
+  dossier.écrire("defaut", test::octetsauhasard(72, 9));
+  dossier.écrire("defaut1", "C:\\ECOLE\\\r\x01\r\n");
+  EXPECT_FALSE(réglagesdépart(s));
+  EXPECT_EQ(s.fonctiongestion, premièreutilisation);
+  EXPECT_EQ(messagepremièreutilisation(s).find("Les paramètres enregistrés sont abîmés."), 0u);
+}
+
+TEST_F(StartupTest, AStudentsFolderThatIsNotThereIsSaidOnce) {
+  s.dossierélèves = dossier.texte() + "serveur/eleves/";
+  ASSERT_EQ(écrireréglages(s, dossier.chemin("defaut")), 0);
+  EXPECT_TRUE(réglagesdépart(s));
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte.find("Le dossier des fichiers des élèves «\u00A0" +
+                                          dossier.texte() +
+                                          "serveur/eleves/\u00A0» est introuvable."),
+            0u);
+  EXPECT_FALSE(std::filesystem::exists(dossier.chemin("serveur"))) << "nothing made in its place";
 }

@@ -177,7 +177,8 @@ TEST_F(StudentTest, ReaderAnswersOneTwoOrZero) {
 
   Session lu;
   EXPECT_EQ(lireélève(lu, dossier.chemin("ABSENT"), faux), 1);
-  EXPECT_EQ(lireélève(lu, dossier.texte(), faux), 1) << "a folder is no student file";
+  EXPECT_EQ(lireélève(lu, dossier.chemin("ABSENT/ELEVE"), faux), 1) << "no group folder";
+  EXPECT_EQ(lireélève(lu, dossier.texte(), faux), 2) << "a folder in its place is no absent file";
 }
 
 TEST_F(StudentTest, DamagedFileKeepsTheFieldsReadBeforeTheDamage) {
@@ -265,7 +266,9 @@ TEST_F(StudentTest, FailedWriteAsksRetryOrCancel) {
   EXPECT_FALSE(écrireélèveouredemander(s));
   EXPECT_EQ(s.travail1, 1);
   ASSERT_EQ(écrans.messages.size(), 2u);
-  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.");
+  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur le disque.\r\n«\u00A0" +
+                                          s.fichierélève +
+                                          "\u00A0»\u00A0: fichier ou dossier absent.");
   EXPECT_EQ(écrans.messages[0].légende, "Message");
   EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
   EXPECT_EQ(écrans.messages[0].boutons, Boutons::réessayerAnnuler);
@@ -284,7 +287,8 @@ TEST_F(StudentTest, FailedWriteOnADisketteSaysSo) {
   s.fichierélève = "b:/abq#01/MARCYDUP.EGL"; // no such drive here
   EXPECT_FALSE(écrireélèveouredemander(s));
   ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_EQ(écrans.messages[0].texte, "Impossible d'écrire sur la disquette.");
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Impossible d'écrire sur la disquette.\r\n«\u00A0b:/abq#01/MARCYDUP.EGL\u00A0».");
 }
 
 TEST_F(StudentTest, FullDiskKeepsTheOldFile) {

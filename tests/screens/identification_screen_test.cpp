@@ -126,7 +126,7 @@ private slots:
     QCOMPARE(focus(), trouver<QPushButton>(QStringLiteral("Commande5(0)")));
     QCOMPARE(trouver<QLabel>(QStringLiteral("Etiquette3(1)"))->text(),
              QStringLiteral("Dans le groupe 05,  personne ne s'appelle MARIE DUPONT.\n\n"
-                            "Est-ce une NOUVELLE inscription?"));
+                            "Est-ce une NOUVELLE inscription\u00A0?"));
     QVERIFY(fs::is_directory(groupe5()));
 
     QTest::keyClick(focus(), Qt::Key_O);
@@ -149,10 +149,21 @@ private slots:
     entrée();
     trouver<QPushButton>(QStringLiteral("Commande5(0)"))->click();
     QTRY_COMPARE(focus(), trouver<QLineEdit>(QStringLiteral("Texte1")));
-    taper(QStringLiteral("7"));
+    taper(QStringLiteral("99"));
     entrée();
+    auto* rouge = trouver<QLabel>(QStringLiteral("Etiquette4"));
+    QVERIFY(rouge->isVisible());
+    QVERIFY(rouge->text().contains(QStringLiteral("Écris un numéro entre 0 et 32.")));
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    taper(QStringLiteral("7"));
+    bool rougeaumessage = true;
+    écrans.pendantmessage = [&] { rougeaumessage = rouge->isVisible(); };
+    entrée();
+    écrans.pendantmessage = nullptr;
     QCOMPARE(écrans.messages.size(), std::size_t(1));
     QCOMPARE(message(0), QStringLiteral("La séquence 7 n'existe pas."));
+    QVERIFY(!rougeaumessage); // the old red message has gone when the box comes up
     QVERIFY(!fs::exists(fichiermarie()));
 
     QTest::keyClick(focus(), Qt::Key_Backspace);
@@ -248,7 +259,8 @@ private slots:
     remplirfiche(QStringLiteral("5"), QStringLiteral("MARIE"), QStringLiteral("DUPONT"));
     entrée();
     QCOMPARE(écrans.messages.size(), std::size_t(1));
-    QCOMPARE(message(0), QStringLiteral("Le fichier de cet utilisateur est abîmé."));
+    QCOMPARE(message(0), QStringLiteral("Le fichier de cet utilisateur est abîmé.\r\n«\u00A0") +
+                             QString::fromStdString(fichiermarie()) + QStringLiteral("\u00A0»."));
     QCOMPARE(focus(), champ(0));
     QCOMPARE(contenumarie(), std::string("MARIE\r\nDUPONT\r\n"));
   }

@@ -118,9 +118,9 @@ private slots:
     QVERIFY(total && !total->isVisible());
     s->progrès[22] = static_cast<char>(148);
     affichertotal(*s);
-    QCOMPARE(fenêtre->légendetotal(), QString(75, ' ') + QStringLiteral("Total : 1 leçon"));
+    QCOMPARE(fenêtre->légendetotal(), QString(75, ' ') + QStringLiteral("Total\u00A0: 1 leçon"));
     QVERIFY(total->isVisible());
-    QCOMPARE(qobject_cast<QLabel*>(total)->text(), QStringLiteral("Total : 1 leçon"));
+    QCOMPARE(qobject_cast<QLabel*>(total)->text(), QStringLiteral("Total\u00A0: 1 leçon"));
     QVERIFY(total->geometry().right() > fenêtre->menuBar()->width() * 3 / 4);
     initialiser(*s);
     QVERIFY(!total->isVisible());
@@ -130,9 +130,9 @@ private slots:
     s->écranactif = 1;
     fenêtre->menuBar()->actions().last()->trigger();
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
-    QVERIFY(boîtes->vues[0].texte.startsWith("Remplir la fiche en indiquant d'abord"));
+    QVERIFY(boîtes->vues[0].texte.startsWith("Remplir la fiche en indiquant d'abord le"));
     QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
-    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Information);
     s->écranactif = 40;
     fenêtre->menuBar()->actions().last()->trigger();
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
@@ -140,7 +140,7 @@ private slots:
     article("&Informations", 0)->trigger();
     QCOMPARE(boîtes->vues.back().légende, QStringLiteral("Éditeur"));
     QVERIFY(boîtes->vues.back().texte.startsWith(
-        "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet :\r\n"));
+        "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet\u00A0:\r\n"));
   }
 
   void managementScreenLocksTheMenusWhileOpen() {

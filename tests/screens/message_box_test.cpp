@@ -1,5 +1,7 @@
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "session/scaling_qt.h"
@@ -41,6 +43,36 @@ private slots:
       QCOMPARE(vus, attendus);
       QCOMPARE(défaut, c.défaut);
       QCOMPARE(r, c.réponseparenter);
+    }
+  }
+
+  // At scale 2 the text and the icon are twice their size, and the icon is still the box's own.
+  void textAndIconTakeTheScreensScale() {
+    double pointsà1 = 0;
+    int icôneà1 = 0;
+    for (const double échelle : {1.0, 2.0}) {
+      double points = 0;
+      int icône = 0;
+      QMessageBox::Icon genre = QMessageBox::NoIcon;
+      QTimer::singleShot(20, [&] {
+        auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boîte);
+        points = boîte->font().pointSizeF();
+        genre = boîte->icon();
+        const auto* image = boîte->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        QVERIFY(image);
+        icône = image->pixmap().deviceIndependentSize().toSize().width();
+        QTest::keyClick(boîte, Qt::Key_Return);
+      });
+      afficherMessage(nullptr, "Bravo", "BILAN", Icône::information, Boutons::ok, échelle);
+      if (échelle == 1.0) {
+        pointsà1 = points;
+        icôneà1 = icône;
+      }
+      QCOMPARE(points, pointsà1 * échelle);
+      QCOMPARE(genre, QMessageBox::Information);
+      QVERIFY(icôneà1 > 0);
+      QCOMPARE(icône, qRound(icôneà1 * échelle));
     }
   }
 };

@@ -62,7 +62,7 @@ private slots:
     QVERIFY(fille->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(invite()->Etiquette2->text(),
              QStringLiteral("Pour accéder au menu choisi, il faut écrire un mot de passe."));
-    QCOMPARE(invite()->Etiquette1->text(), QStringLiteral("Mot de passe :"));
+    QCOMPARE(invite()->Etiquette1->text(), QStringLiteral("Mot de passe\u00A0:"));
     QCOMPARE(invite()->Texte1->maxLength(), 12);
     QCOMPARE(invite()->Texte1->echoMode(), QLineEdit::Password);
     QVERIFY(invite()->Commande1[0]->isDefault());

@@ -1,6 +1,6 @@
 #pragma once
-// A program folder of its own for a screen test: the two data files the start-up checks, and the
-// working directory moved into it while the test runs.
+// A program folder of its own for a screen test: the two shipped data files the start-up checks,
+// and the working directory moved into it while the test runs.
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,9 @@ namespace abaquix::test {
 class DossierProgramme {
 public:
   DossierProgramme() : avant(QDir::currentPath()) {
-    écrire("lecons.abq", std::string(180, ' '));
-    écrire("SEQUENCE.ABQ", std::string(12626, ' '));
+    // The shipped data files: the start-up takes nothing less.
+    for (const char* nom : {"lecons.abq", "SEQUENCE.ABQ"})
+      QVERIFY(QFile::copy(QStringLiteral(ABAQUIX_PROGRAM_DIR "/") + nom, dossier.filePath(nom)));
     QDir::setCurrent(dossier.path());
   }
   ~DossierProgramme() { QDir::setCurrent(avant); }

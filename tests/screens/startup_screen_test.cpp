@@ -54,7 +54,7 @@ private slots:
     QVERIFY(!départ->ouvrir());
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
     QCOMPARE(boîtes->vues[0].texte,
-             QStringLiteral("Le fichier «%1» est absent ou défectueux.")
+             QStringLiteral("Le fichier «\u00A0%1\u00A0» est absent ou défectueux.")
                  .arg(QString::fromStdString(dossier->texte()) + "lecons.abq"));
     QCOMPARE(boîtes->vues[0].légende, QStringLiteral("Message"));
     QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning);
@@ -77,7 +77,9 @@ private slots:
   }
 
   void settingsLeadToTheMainWindowAndTheIdentification() {
-    réglages("defaut", "/ecole/eleves");
+    const std::string élèves = dossier->texte() + "eleves";
+    QVERIFY(QDir().mkpath(QString::fromStdString(élèves)));
+    réglages("defaut", élèves);
     QVERIFY(départ->ouvrir());
     départ->tic();
     QCOMPARE(départ->Minuterie1->interval(), 4000);
@@ -86,7 +88,7 @@ private slots:
     QVERIFY(!départ->isVisible());
     QVERIFY(fenêtre->isVisible());
     QVERIFY(fenêtre->écranouvert(Écran::identification));
-    QCOMPARE(s->dossierélèves, std::string("/ecole/eleves/"));
+    QCOMPARE(s->dossierélèves, élèves + "/");
     QCOMPARE(s->critère, 1);
     QVERIFY(boîtes->vues.empty());
   }
