@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "admin/class_files_qt.h"
+#include "admin/class_page_qt.h"
 #include "files/cp1252_qt.h"
 #include "files/fields.h"
 #include "pupil/identification.h"
@@ -381,6 +383,30 @@ void inscription::créerboutons() {
       choisirnom();
   });
   connect(Commande4[1], &QPushButton::clicked, this, [this] { annulerchoix(); });
+
+  Importer = bouton(this, QStringLiteral("&Importer une liste d'élèves..."), 3720, 6480, 3735, 375);
+  Exporter =
+      bouton(this, QStringLiteral("&Exporter les résultats (tableur)"), 350, 5930, 3100, 375);
+  PageGroupe = bouton(this, QStringLiteral("Imprimer la &page du groupe"), 3580, 5930, 2300, 375);
+  for (QPushButton* b : {Importer, Exporter, PageGroupe}) {
+    mettrepolice(b, s, arial, fonction == fonctioninscrire ? 9.75 : 8, true);
+    b->setEnabled(false);
+  }
+  Importer->setObjectName(QStringLiteral("Importer"));
+  Exporter->setObjectName(QStringLiteral("Exporter"));
+  PageGroupe->setObjectName(QStringLiteral("PageGroupe"));
+  Importer->setVisible(fonction == fonctioninscrire);
+  Exporter->setVisible(fonction == fonctionrésultats);
+  PageGroupe->setVisible(fonction == fonctionrésultats);
+  connect(Importer, &QPushButton::clicked, this, [this] { importerliste(); });
+  connect(Exporter, &QPushButton::clicked, this, [this] {
+    exporterrésultats(s, choisiesoutoutes(), s.groupetexte);
+    Liste3->setFocus();
+  });
+  connect(PageGroupe, &QPushButton::clicked, this, [this] {
+    imprimerpagegroupe(this, s, choisiesoutoutes(), s.groupetexte);
+    Liste3->setFocus();
+  });
 }
 
 void inscription::disposer() {
@@ -395,7 +421,8 @@ void inscription::disposer() {
   if (fonction == fonctionsupprimer || fonction == fonctionrésultats) {
     const bool supprimer = fonction == fonctionsupprimer;
     Etiquette2->setText(QStringLiteral("Numéro du groupe\u00A0:  "));
-    placer(Liste3, s, 300, 2550, 8970, 3770);
+    // Function 3 keeps a row under the list for the group's results file and page.
+    placer(Liste3, s, 300, 2550, 8970, fonction == fonctionrésultats ? 3320 : 3770);
     // Two columns: each entry takes half the width, whatever its name's length.
     Liste3->setGridSize(QSize(Liste3->width() / 2 - verspixels(s, 60),
                               Liste3->fontMetrics().height() + verspixels(s, 30)));
@@ -489,6 +516,8 @@ void inscription::choixgroupe() {
   for (QPushButton* b : Commande3)
     b->setEnabled(false);
   for (QPushButton* b : Commande4)
+    b->setEnabled(false);
+  for (QPushButton* b : {Importer, Exporter, PageGroupe})
     b->setEnabled(false);
   élève[0]->clear();
   viderformulaire();
@@ -589,6 +618,7 @@ void inscription::saisie() {
     activerformulaire(true);
     for (QPushButton* b : Commande3)
       b->setEnabled(true);
+    Importer->setEnabled(true);
     défaut(nullptr);
     élève[1]->setFocus();
     break;
@@ -608,6 +638,8 @@ void inscription::saisie() {
     Etiquette4->show();
     for (std::size_t i = 0; i < 4; ++i)
       Commande3[i]->setEnabled(true);
+    Exporter->setEnabled(true);
+    PageGroupe->setEnabled(true);
     défaut(Commande3[0]);
     Liste3->setFocus();
     break;
@@ -904,6 +936,32 @@ void inscription::visualiser(bool toutlegroupe) {
     return;
   }
   ouvrirbilan();
+}
+
+void inscription::importerliste() {
+  if (importerlisteclasse(this, s, dossier)) {
+    liste = lireinscriptions(dossier).inscriptions;
+    remplirlistes();
+    viderformulaire();
+    if (liste.size() >= static_cast<std::size_t>(élèvesmaximum)) {
+      groupeplein(s);
+      choixgroupe();
+      return;
+    }
+    saisie();
+    return;
+  }
+  élève[1]->setFocus();
+}
+
+// The chosen registrations, or the whole group when none is chosen.
+std::vector<InscriptionListe> inscription::choisiesoutoutes() const {
+  const bool aucune = comptechoisies(choix) == 0;
+  std::vector<InscriptionListe> choisies;
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    if (aucune || (i < choix.size() && choix[i]))
+      choisies.push_back({liste[i].nom, liste[i].fichier, true});
+  return choisies;
 }
 
 void inscription::ouvrirbilan() {

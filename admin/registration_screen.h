@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "admin/registration.h"
+#include "pupil/report.h"
 #include "session/session.h"
 
 class QLabel;
@@ -66,6 +67,11 @@ private:
   std::array<QRadioButton*, 5> Option1{};
   std::array<QPushButton*, 5> Commande3{};
   std::array<QPushButton*, 2> Commande4{};
+  // The class files: import a list (register), export the results and print the group's page
+  // (show results).
+  QPushButton* Importer;
+  QPushButton* Exporter;
+  QPushButton* PageGroupe;
   QWidget* image1; // the sequences panel
   QTimer Minuterie1, Minuterie2;
 
@@ -106,6 +112,8 @@ private:
   void supprimertout();
   void visualiser(bool toutlegroupe);
   void ouvrirbilan();
+  void importerliste();
+  std::vector<InscriptionListe> choisiesoutoutes() const;
   void exiger(int champ);
 
   void dire(const std::string& texte, Icône icône); // texte: core bytes

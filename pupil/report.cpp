@@ -80,6 +80,7 @@ BilanGestion bilangestion(const std::string& progrès, int critère,
       const auto leçon = static_cast<int>(valeurchiffres(catalogues[r].substr(entrée + 1, 3)));
       compter(ligne, somme, codeleçon(progrès, leçon), critère);
     }
+    ligne.points = somme;
     // The system's average: the sum over the count, truncated.
     if (ligne.terminées > 0)
       ligne.moyenne = somme / ligne.terminées;

@@ -53,6 +53,7 @@ inline constexpr int nonréussiesmaximum = 64;
 struct LigneBilan {
   int réussies = 0;
   int terminées = 0;
+  int points = 0;             // the finished lessons' scores summed
   std::optional<int> moyenne; // percent, truncated; none before a finished lesson
 };
 struct BilanGestion {

@@ -24,7 +24,8 @@ std::optional<QString>& réponseessai() {
 
 constexpr double twipsparpouce = 1440;
 
-// The PDF goes where a user looks for his documents, else beside the program.
+} // namespace
+
 QString dossierpdf() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir().mkpath(documents))
@@ -32,17 +33,15 @@ QString dossierpdf() {
   return QDir::currentPath();
 }
 
-} // namespace
-
 void Impression::répondredialogue(std::optional<QString> chemin) {
   réponseessai() = std::move(chemin);
 }
 
-QString fichierlibre(const QString& dossier, const QString& nom) {
+QString fichierlibre(const QString& dossier, const QString& nom, const QString& extension) {
   const QDir lieu(dossier);
-  QString chemin = lieu.filePath(nom + QStringLiteral(".pdf"));
+  QString chemin = lieu.filePath(nom + extension);
   for (int n = 2; QFileInfo::exists(chemin); ++n)
-    chemin = lieu.filePath(QStringLiteral("%1-%2.pdf").arg(nom).arg(n));
+    chemin = lieu.filePath(QStringLiteral("%1-%2%3").arg(nom).arg(n).arg(extension));
   return chemin;
 }
 

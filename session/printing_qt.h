@@ -88,6 +88,10 @@ private:
 };
 
 // A free file name `nom`.pdf in `dossier`: "nom.pdf", else "nom-2.pdf", "nom-3.pdf" ...
-QString fichierlibre(const QString& dossier, const QString& nom);
+QString fichierlibre(const QString& dossier, const QString& nom,
+                     const QString& extension = QStringLiteral(".pdf"));
+// Where a PDF goes for want of a printer, and the program's other documents for the teacher:
+// the user's Documents folder, else the current folder.
+QString dossierpdf();
 
 } // namespace abaquix

@@ -1,0 +1,87 @@
+#pragma once
+// A class in and out in one go: a class list read from a spreadsheet's file, shown as it will be
+// registered, then registered with the same settings for every pupil; and a group's results
+// written as a spreadsheet's file. The registration rules are those of admin/registration.h.
+
+#include <string>
+#include <vector>
+
+#include "admin/registration.h"
+#include "pupil/report.h"
+#include "session/session.h"
+
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
+namespace abaquix {
+
+// ---- Reading a class list ----------------------------------------------------------------------
+
+// One pupil of the list, his names as the identification card would have taken them typed:
+// accented letters upper-cased, the characters it refuses left out and named.
+struct LigneListe {
+  int ligne = 0; // in the file, from 1
+  std::string prénom, nom;
+  std::string refusés; // the characters left out, each once, in the order met
+  std::string erreur;  // why this line cannot be registered; "" when it can
+};
+
+struct ListeClasse {
+  bool texte = false;  // false: the file is not text, nothing was read
+  bool entête = false; // the first record named the columns
+  std::vector<LigneListe> lignes;
+};
+
+// The bytes of a class list: one pupil a record, first name then last name unless a header line
+// names the columns ("Prénom", "Nom" ...); a comma, semicolon or tab between fields.
+ListeClasse lirelisteclasse(const std::string& octets);
+
+// ---- The preview -------------------------------------------------------------------------------
+
+enum class ÉtatImport { àinscrire, déjàinscrit, collision, doublon, refusée, groupeplein };
+
+struct LigneAperçu {
+  LigneListe ligne;
+  ÉtatImport état = ÉtatImport::refusée;
+  std::string message; // what the preview says of the line
+};
+
+struct AperçuImport {
+  std::string dossier; // the group folder, without the final separator
+  std::vector<LigneAperçu> lignes;
+  int déjàinscrits = 0; // registrations of the group before the import
+  int àinscrire() const;
+};
+
+// What registering `liste` in the group folder `dossier` would do, writing nothing: the pupils
+// already registered are kept, the names whose file another pupil holds (in the group or earlier
+// in the list) refused, and the lines beyond the group's 40 pupils refused.
+AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier);
+
+// ---- Registering -------------------------------------------------------------------------------
+
+struct RésultatImport {
+  std::vector<std::string> inscrits;    // display names, in the list's order
+  std::vector<std::string> noninscrits; // "line N: names: why", for those the preview accepted
+  bool interrompu = false;              // the teacher gave up after a failed write
+};
+
+// Registers the lines the preview accepted in dossiergroupe, each with the sequence, tables share
+// and retake of `réglages`, each file written whole before the next. Every line is checked again
+// against the disk, which another machine may have changed since the preview.
+RésultatImport importer(Session& s, const AperçuImport& aperçu, const Fiche& réglages);
+
+// What the import made and did not make, said in one message.
+void direimport(Session& s, const RésultatImport& fait);
+// "Ce fichier n'est pas un fichier texte." and its name.
+void pasdetexte(Session& s, const std::string& fichier);
+
+// ---- Exporting results -------------------------------------------------------------------------
+
+// The results of `élèves` for a French spreadsheet: UTF-8 with a byte-order mark, a header line,
+// then one line per pupil: his names, the report's figures per activity (passed, finished,
+// average with a decimal comma), the totals, the lessons not passed, and the last mark in percent
+// of every lesson one of them finished.
+std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& élèves);
+
+} // namespace abaquix
+#endif

@@ -1,0 +1,192 @@
+#include "admin/csv.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/cp1252.h"
+
+namespace abaquix {
+
+namespace {
+
+bool contrôleinterdit(char16_t c) {
+  return c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n' && c != 0x0C;
+}
+
+bool sansinterdits(const std::u16string& texte) {
+  return std::none_of(texte.begin(), texte.end(), contrôleinterdit);
+}
+
+// Strict UTF-8: nothing when a byte sequence is not one.
+std::optional<std::u16string> lireutf8(const std::string& octets, std::size_t début) {
+  std::u16string texte;
+  for (std::size_t i = début; i < octets.size();) {
+    const auto o = static_cast<unsigned char>(octets[i]);
+    const int suite = o < 0x80             ? 0
+                      : (o & 0xE0) == 0xC0 ? 1
+                      : (o & 0xF0) == 0xE0 ? 2
+                      : (o & 0xF8) == 0xF0 ? 3
+                                           : -1;
+    if (suite < 0 || i + static_cast<std::size_t>(suite) >= octets.size())
+      return std::nullopt;
+    char32_t point = suite == 0 ? o : o & (0x3F >> suite);
+    for (int k = 1; k <= suite; ++k) {
+      const auto c = static_cast<unsigned char>(octets[i + static_cast<std::size_t>(k)]);
+      if ((c & 0xC0) != 0x80)
+        return std::nullopt;
+      point = (point << 6) | (c & 0x3F);
+    }
+    const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (point < minimum[suite] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+      return std::nullopt;
+    if (point >= 0x10000) {
+      point -= 0x10000;
+      texte += static_cast<char16_t>(0xD800 + (point >> 10));
+      texte += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+    } else {
+      texte += static_cast<char16_t>(point);
+    }
+    i += static_cast<std::size_t>(suite) + 1;
+  }
+  return texte;
+}
+
+std::u16string lireutf16(const std::string& octets, bool grospoids) {
+  std::u16string texte;
+  for (std::size_t i = 2; i + 1 < octets.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(octets[i]);
+    const auto b = static_cast<unsigned char>(octets[i + 1]);
+    texte += static_cast<char16_t>(grospoids ? (a << 8) | b : (b << 8) | a);
+  }
+  return texte;
+}
+
+} // namespace
+
+std::optional<std::u16string> décodertexte(const std::string& octets) {
+  std::optional<std::u16string> texte;
+  if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
+    texte = lireutf16(octets, octets[0] == '\xFE');
+  else if (octets.starts_with("\xEF\xBB\xBF"))
+    texte = lireutf8(octets, 3);
+  else if (!(texte = lireutf8(octets, 0)))
+    texte = versutf16(octets);
+  if (!texte || !sansinterdits(*texte))
+    return std::nullopt;
+  return texte;
+}
+
+std::string versutf8(const std::u16string& texte) {
+  std::string octets;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    char32_t point = texte[i];
+    if (point >= 0xD800 && point <= 0xDBFF && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
+        texte[i + 1] <= 0xDFFF)
+      point = 0x10000 + ((point - 0xD800) << 10) + (texte[++i] - 0xDC00);
+    if (point < 0x80) {
+      octets += static_cast<char>(point);
+    } else if (point < 0x800) {
+      octets += static_cast<char>(0xC0 | (point >> 6));
+      octets += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      octets += static_cast<char>(0xE0 | (point >> 12));
+      octets += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      octets += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      octets += static_cast<char>(0xF0 | (point >> 18));
+      octets += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+      octets += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      octets += static_cast<char>(0x80 | (point & 0x3F));
+    }
+  }
+  return octets;
+}
+
+char16_t séparateurprobable(const std::u16string& texte) {
+  constexpr std::array<char16_t, 3> candidats = {u';', u'\t', u','};
+  std::array<int, 3> comptes{};
+  bool citation = false;
+  for (char16_t c : texte) {
+    if (c == u'"')
+      citation = !citation;
+    else if (!citation && (c == u'\n' || c == u'\r')) {
+      if (std::any_of(comptes.begin(), comptes.end(), [](int n) { return n > 0; }))
+        break;
+    } else if (!citation)
+      for (std::size_t k = 0; k < candidats.size(); ++k)
+        comptes[k] += c == candidats[k] ? 1 : 0;
+  }
+  const auto plus = std::max_element(comptes.begin(), comptes.end());
+  return *plus > 0 ? candidats[static_cast<std::size_t>(plus - comptes.begin())] : u';';
+}
+
+namespace {
+
+bool vide(const Enregistrement& e) {
+  return std::all_of(e.champs.begin(), e.champs.end(), [](const std::u16string& champ) {
+    return std::all_of(champ.begin(), champ.end(), [](char16_t c) { return c == u' '; });
+  });
+}
+
+} // namespace
+
+std::vector<Enregistrement> lirecsv(const std::u16string& texte, char16_t séparateur) {
+  std::vector<Enregistrement> enregistrements;
+  Enregistrement courant{1, {std::u16string()}};
+  int ligne = 1;
+  bool citation = false;
+  const auto finir = [&] {
+    if (!vide(courant))
+      enregistrements.push_back(courant);
+    courant = {ligne, {std::u16string()}};
+  };
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char16_t c = texte[i];
+    std::u16string& champ = courant.champs.back();
+    if (citation) {
+      if (c == u'"' && i + 1 < texte.size() && texte[i + 1] == u'"') {
+        champ += u'"';
+        ++i;
+      } else if (c == u'"') {
+        citation = false;
+      } else {
+        if (c == u'\n')
+          ++ligne;
+        champ += c;
+      }
+    } else if (c == u'"') {
+      citation = true;
+    } else if (c == séparateur) {
+      courant.champs.emplace_back();
+    } else if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+        ++i;
+      ++ligne;
+      finir();
+    } else {
+      champ += c;
+    }
+  }
+  finir();
+  return enregistrements;
+}
+
+std::string lignecsv(const std::vector<std::string>& champsutf8) {
+  std::string ligne;
+  for (std::size_t i = 0; i < champsutf8.size(); ++i) {
+    const std::string& champ = champsutf8[i];
+    if (i > 0)
+      ligne += ';';
+    if (champ.find_first_of(";\"\r\n") == std::string::npos) {
+      ligne += champ;
+      continue;
+    }
+    ligne += '"';
+    for (char c : champ)
+      ligne += c == '"' ? std::string("\"\"") : std::string(1, c);
+    ligne += '"';
+  }
+  return ligne + "\r\n";
+}
+
+} // namespace abaquix
