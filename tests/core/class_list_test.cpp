@@ -117,6 +117,8 @@ TEST(ClassListReading, AFileThatIsNotTextIsRefusedWhole) {
 TEST(ClassListWriting, FieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(lignecsv({"DUPONT", "58,3", "a;b", "dit \"oui\"", ""}),
             "DUPONT;58,3;\"a;b\";\"dit \"\"oui\"\"\";\r\n");
+  // A name a spreadsheet would take for a formula stays text.
+  EXPECT_EQ(lignecsv({"-1+1", "=A1", "+B", "@C", "D-E"}), "'-1+1;'=A1;'+B;'@C;D-E\r\n");
   // What the writer writes, the reader reads back.
   const auto lu = lirecsv(*décodertexte(lignecsv({"a;b", "dit \"oui\"", "x\r\ny", "\";\""})), u';');
   ASSERT_EQ(lu.size(), 1u);
