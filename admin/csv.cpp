@@ -176,10 +176,11 @@ std::string lignecsv(const std::vector<std::string>& champsutf8) {
   std::string ligne;
   for (std::size_t i = 0; i < champsutf8.size(); ++i) {
     // A spreadsheet takes a field that starts like a formula for one: such text is kept as text.
-    const std::string champ = !champsutf8[i].empty() && std::string_view("=+-@").find(
-                                                            champsutf8[i].front()) != std::string_view::npos
-                                  ? "'" + champsutf8[i]
-                                  : champsutf8[i];
+    const std::string champ =
+        !champsutf8[i].empty() &&
+                std::string_view("=+-@").find(champsutf8[i].front()) != std::string_view::npos
+            ? "'" + champsutf8[i]
+            : champsutf8[i];
     if (i > 0)
       ligne += ';';
     if (champ.find_first_of(";\"\r\n") == std::string::npos) {

@@ -154,9 +154,14 @@ bool ÉcranOptions::eventFilter(QObject* objet, QEvent* événement) {
   const Destination destination =
       entréeoption(ordre, static_cast<int>(trouvé - options.begin()), sélection());
   switch (destination.genre) {
-  case Destination::Genre::option: mettrefocus(destination.option); break;
-  case Destination::Genre::après: aprèslesoptions(); break;
-  case Destination::Genre::rester: break;
+  case Destination::Genre::option:
+    mettrefocus(destination.option);
+    break;
+  case Destination::Genre::après:
+    aprèslesoptions();
+    break;
+  case Destination::Genre::rester:
+    break;
   }
   return true;
 }

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool premierlancement(const Session& s) { return s.fonctiongestion == premièreutilisation; }
+bool premierlancement(const Session& s) {
+  return s.fonctiongestion == premièreutilisation;
+}
 
 // Until the techniques are saved on the first run, only "Quitter" is left, without restart.
 void menusdespremièresoptions(Session& s) {
@@ -88,7 +90,8 @@ bool créerniveaux(const std::string& chemin) {
 
 } // namespace
 
-Destination entréeoption(std::span<const CadreOptions> ordre, int option, const Sélection& sélection) {
+Destination entréeoption(std::span<const CadreOptions> ordre, int option,
+                         const Sélection& sélection) {
   const auto cadre = std::find_if(ordre.begin(), ordre.end(), [option](const CadreOptions& c) {
     return option >= c.premier && option <= c.dernier;
   });
@@ -130,7 +133,8 @@ Sélection sélectionparamètres(const Session& s) {
 
 bool étapedossier(Session& s, const std::string& dossiertapé) {
   std::string t = rogner(dossiertapé);
-  const char lecteur = t.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+  const char lecteur =
+      t.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
   if (t.size() <= 3 && (lecteur == 'A' || lecteur == 'B')) {
     s.dossierélèves = std::string{lecteur, ':', séparateur};
     return true;
@@ -314,13 +318,20 @@ std::vector<Trait> multiplication(double e, bool zéro) {
 
 std::vector<Trait> exempletechnique(int image, double échelle) {
   switch (image) {
-  case 0: return soustraction(échelle, false);
-  case 1: return soustraction(échelle, true);
-  case 2: return divisiondroite(échelle);
-  case 3: return divisiongauche(échelle);
-  case 4: return multiplication(échelle, true);
-  case 5: return multiplication(échelle, false);
-  default: return {};
+  case 0:
+    return soustraction(échelle, false);
+  case 1:
+    return soustraction(échelle, true);
+  case 2:
+    return divisiondroite(échelle);
+  case 3:
+    return divisiongauche(échelle);
+  case 4:
+    return multiplication(échelle, true);
+  case 5:
+    return multiplication(échelle, false);
+  default:
+    return {};
   }
 }
 

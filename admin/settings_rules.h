@@ -33,7 +33,8 @@ struct Destination {
 // Enter on `option`: the selected option of the next frame of `ordre`; past the last frame,
 // the control that follows them (Genre::après); a next frame without a selected option keeps
 // the focus where it is.
-Destination entréeoption(std::span<const CadreOptions> ordre, int option, const Sélection& sélection);
+Destination entréeoption(std::span<const CadreOptions> ordre, int option,
+                         const Sélection& sélection);
 
 // The settings screen's frames, in the order Enter walks them: criterion, retakes, delay,
 // immediate registration, keeping of the lessons, "Leçons" menu; then the folder box.
@@ -75,8 +76,8 @@ struct Trait {
   double x1, y1, x2 = 0, y2 = 0;
   std::string texte;
   bool rouge = false;
-  double points = 0;  // font size of a text, already scaled
-  bool fin = false;   // a line one pixel wide instead of the picture's two
+  double points = 0; // font size of a text, already scaled
+  bool fin = false;  // a line one pixel wide instead of the picture's two
 };
 
 inline constexpr int nombreexemples = 6;

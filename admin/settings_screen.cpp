@@ -130,7 +130,9 @@ void parametre::enregistrer() {
     Texte1->setFocus();
 }
 
-void parametre::aprèslesoptions() { Texte1->setFocus(); }
+void parametre::aprèslesoptions() {
+  Texte1->setFocus();
+}
 
 bool parametre::eventFilter(QObject* objet, QEvent* événement) {
   if (objet == Texte1 && événement->type() == QEvent::KeyPress) {

@@ -125,8 +125,12 @@ void parametr2::montrerréglages() {
   mettrefocus(s.techniquesoustraction ? 1 : 0);
 }
 
-void parametr2::enregistrer() { enregistrertechniques(s, sélection()); }
+void parametr2::enregistrer() {
+  enregistrertechniques(s, sélection());
+}
 
-void parametr2::aprèslesoptions() { enregistrement()->setFocus(); }
+void parametr2::aprèslesoptions() {
+  enregistrement()->setFocus();
+}
 
 } // namespace abaquix

@@ -22,7 +22,9 @@ int chiffreà(std::string_view texte, int position) {
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-bool entre(int valeur, int bas, int haut) { return bas <= valeur && valeur <= haut; }
+bool entre(int valeur, int bas, int haut) {
+  return bas <= valeur && valeur <= haut;
+}
 
 // The first `longueur` digits of the working copy, as a number, less 1, written back in place.
 void retirerunàgauche(std::string& copie, std::size_t longueur) {
@@ -69,13 +71,13 @@ bool accepteproduits(Session& s, Problème& p) {
   // The walkthrough keeps two partial products.
   if (p.texte2.size() > 2 || !poserzéromultiplicateur(s, p))
     return false;
-  const auto compte =
-      produitschiffres(p.texte1, p.texte2, static_cast<int>(s.minimum1 % 10));
+  const auto compte = produitschiffres(p.texte1, p.texte2, static_cast<int>(s.minimum1 % 10));
   return entre(compte.produits, s.champA, s.champB) && compte.zéros <= s.maximum1 % 10;
 }
 
 bool acceptezérosquotient(const Session& s, const Problème& p) {
-  const auto zéros = static_cast<int>(std::count(p.texterésultat.begin(), p.texterésultat.end(), '0'));
+  const auto zéros =
+      static_cast<int>(std::count(p.texterésultat.begin(), p.texterésultat.end(), '0'));
   // A quotient of 0 has no first partial dividend, and the product bars run out past seven
   // quotient digits.
   constexpr std::size_t chiffresmaximum = 7;
@@ -101,7 +103,8 @@ std::optional<Disposition> dispositiongroupes(int32 objets, int32 taillegroupe, 
   const int64 parrangée = (largeur + espacement) / espacement;
   if (parrangée < 1)
     return std::nullopt;
-  const double rangées = std::floor(static_cast<double>(objets) / static_cast<double>(parrangée) + 0.9);
+  const double rangées =
+      std::floor(static_cast<double>(objets) / static_cast<double>(parrangée) + 0.9);
   return Disposition{static_cast<int>(largeur), static_cast<int>(rangées)};
 }
 
@@ -111,7 +114,8 @@ int nombreretenues(std::string_view terme1, std::string_view terme2) {
   int retenue = 0;
   int colonnes = 0;
   for (int depuisdroite = 0; depuisdroite < std::max(l1, l2); ++depuisdroite) {
-    const int somme = chiffreà(terme1, l1 - depuisdroite) + chiffreà(terme2, l2 - depuisdroite) + retenue;
+    const int somme =
+        chiffreà(terme1, l1 - depuisdroite) + chiffreà(terme2, l2 - depuisdroite) + retenue;
     retenue = somme > 9 ? 1 : 0;
     colonnes += retenue;
   }

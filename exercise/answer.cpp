@@ -18,7 +18,9 @@ struct Placement {
 
 // Large boxes stand one written digit apart, so that a result of several digits sits under the
 // columns of a written operation (three cells of 13); never closer than a box and its gap.
-double écartgrandesboîtes(const VariablesÉcran& v) { return std::max(32, v.pas * v.largeurcase); }
+double écartgrandesboîtes(const VariablesÉcran& v) {
+  return std::max(32, v.pas * v.largeurcase);
+}
 
 Placement placementboîte(const ÉcranExercice& é, int i) {
   const VariablesÉcran& v = é.v;
@@ -173,15 +175,20 @@ void Text1_KeyDown(ÉcranExercice& é, int index, int code) {
   if (!boîteouverte(é, index))
     return;
   Élément& ligne = é.page.Label5;
-  if (ligne.texte.rfind("\xC9" "c", 0) == 0) // the prompt of message2
+  if (ligne.texte.rfind("\xC9"
+                        "c",
+                        0) == 0) // the prompt of message2
     ligne.texte.clear();
   switch (code) {
   case toucheorigine:
   case touchegauche:
   case touchedroite:
   case touchesuppression:
-  case toucheeffacement: texte(é, é.v.modesaisie); break;
-  default: break;
+  case toucheeffacement:
+    texte(é, é.v.modesaisie);
+    break;
+  default:
+    break;
   }
 }
 
@@ -210,7 +217,8 @@ void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
   case 'N':
     Command2_Click(é, boutonnon);
     break;
-  default: break;
+  default:
+    break;
   }
 }
 
@@ -235,8 +243,8 @@ void afferreur(ÉcranExercice& é, Erreur erreur) {
       return;
     }
   }
-  page.Label1.texte = "Points" + é.s.saut + std::to_string(points) + " sur " +
-                      std::to_string(v.valeur);
+  page.Label1.texte =
+      "Points" + é.s.saut + std::to_string(points) + " sur " + std::to_string(v.valeur);
   page.Label1.visible = true;
 }
 
@@ -255,8 +263,8 @@ void écrireréponse(ÉcranExercice& é) {
   Page& page = é.page;
   VariablesÉcran& v = é.v;
   Élément& chiffre = page.Image_text1[0];
-  Élément* réponse = v.nbréponses > 0 ? trouverà(page.Image_réponse, v.nbréponses - 1, chiffre)
-                                      : nullptr;
+  Élément* réponse =
+      v.nbréponses > 0 ? trouverà(page.Image_réponse, v.nbréponses - 1, chiffre) : nullptr;
   if (réponse == nullptr) {
     if (v.nbréponses >= static_cast<int>(page.Image_réponse.size()))
       return; // no room left to keep it

@@ -13,20 +13,27 @@ namespace {
 constexpr int hauteurcase = 13;
 constexpr Couleur jaunepâle = rgb(255, 255, 192);
 
-bool estchiffre(char c) { return c >= '0' && c <= '9'; }
+bool estchiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Glyph code of a sign character, as typed or as stored by the generator; -1 otherwise.
 int glyphesigne(char c) {
   switch (c) {
   case '+':
-  case signeplus: return glypheplus;
+  case signeplus:
+    return glypheplus;
   case '-':
-  case signemoins: return glyphemoins;
+  case signemoins:
+    return glyphemoins;
   case 'x':
-  case 12: return glyphefois;
+  case 12:
+    return glyphefois;
   case '/':
-  case 13: return glyphedivisé;
-  default: return -1;
+  case 13:
+    return glyphedivisé;
+  default:
+    return -1;
   }
 }
 
@@ -35,7 +42,9 @@ char caractèresigne(int glyphe) {
   return signes[glyphe - glypheplus];
 }
 
-bool colonnes(const ÉcranExercice& é) { return é.s.typeleçon > 18; }
+bool colonnes(const ÉcranExercice& é) {
+  return é.s.typeleçon > 18;
+}
 
 // Each line of a text split at the carriage return and line feed.
 template <class F> void chaqueligne(const std::string& texte, F&& f) {
@@ -321,8 +330,8 @@ void affdessin2(ÉcranExercice& é, Ensembles ensembles) {
     v.nbdessins = 0;
     v.rangée = static_cast<int16>(v.rangée + 3);
     const int32 n = std::min<int32>(p.nombre1, champB == 2 ? 7 : 5);
-    v.colonne = static_cast<int16>(
-        std::max<int32>(1, v.colsigne - champB * n - (champB == 2 ? 2 : 1)));
+    v.colonne =
+        static_cast<int16>(std::max<int32>(1, v.colsigne - champB * n - (champB == 2 ? 2 : 1)));
     affdessin(é, static_cast<int16>(p.nombre1), 12);
     v.colonne = colonne;
     v.rangée = rangée;
@@ -377,7 +386,8 @@ void bougenombre(ÉcranExercice& é) {
     page.derrière(page.Image_problème[i]);
   const auto pas = [&é](double& valeur, double cible, double longueur) {
     while (valeur != cible) {
-      valeur = valeur < cible ? std::min(valeur + longueur, cible) : std::max(valeur - longueur, cible);
+      valeur =
+          valeur < cible ? std::min(valeur + longueur, cible) : std::max(valeur - longueur, cible);
       délai2(é, 0.05);
     }
   };
@@ -417,8 +427,7 @@ void encadré3(ÉcranExercice& é) {
   int16 groupe = 0;
   for (int32 k = 1; k <= p.nombre1 && p.nombre2 > 0; k += p.nombre2, ++groupe) {
     positionnomb(é, static_cast<int16>(k));
-    montrercadre(é, groupe, v.px - 6, v.py - 32, é.s.champB * v.largeurcase * p.nombre2 - 3, 36,
-                 1);
+    montrercadre(é, groupe, v.px - 6, v.py - 32, é.s.champB * v.largeurcase * p.nombre2 - 3, 36, 1);
     if (groupe >= static_cast<int>(é.page.Shape3.size()))
       continue;
     Élément& cadre = é.page.Shape3[groupe];
@@ -598,6 +607,8 @@ void opération1(ÉcranExercice& é, int16 longueur) {
   étiquette.visible = true;
 }
 
-void délai2(ÉcranExercice& é, double secondes) { é.horloge.attendre(secondes); }
+void délai2(ÉcranExercice& é, double secondes) {
+  é.horloge.attendre(secondes);
+}
 
 } // namespace abaquix

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int hauteurcase = 13;
 
-int16 court(long valeur) { return static_cast<int16>(valeur); }
+int16 court(long valeur) {
+  return static_cast<int16>(valeur);
+}
 
 int32 valeurde(const std::string& chiffres) {
   int32 valeur = 0;
@@ -30,11 +32,15 @@ int32 valeurde(const std::string& chiffres) {
   return valeur;
 }
 
-int16 nombrechiffres(int32 valeur) { return court(chiffres(valeur).size()); }
+int16 nombrechiffres(int32 valeur) {
+  return court(chiffres(valeur).size());
+}
 
 // The run of successes starts again; below 0 for an exercise worth less than 6, so that its
 // two aircraft at a time come later.
-void recommencersérie(ÉcranExercice& é) { é.s.série = court(std::min(0, é.v.valeur - 6)); }
+void recommencersérie(ÉcranExercice& é) {
+  é.s.série = court(std::min(0, é.v.valeur - 6));
+}
 
 // ---- Exercise set-up and presentation.
 
@@ -685,8 +691,8 @@ void enregistrerfin(ÉcranExercice& é) {
     s.sommenotes = court(s.sommenotes + note);
     if (s.leçon >= 1 && s.leçon <= tailleprogrès)
       s.progrès[s.leçon - 1] = static_cast<char>(48 + note);
-    v.saisie = "Fin de la le\xE7on " + std::to_string(s.leçon) + s.saut + s.saut +
-               "Tu as obtenu " + std::to_string(note) + " sur 100.";
+    v.saisie = "Fin de la le\xE7on " + std::to_string(s.leçon) + s.saut + s.saut + "Tu as obtenu " +
+               std::to_string(note) + " sur 100.";
   }
   avancerliste(s);
   é.page.Label2.texte = v.saisie;
@@ -834,7 +840,9 @@ void Form_Load(ÉcranExercice& é) {
   exercice(é, Événement::début);
 }
 
-void Form_Click(ÉcranExercice& é) { fermerbilan(é.s); }
+void Form_Click(ÉcranExercice& é) {
+  fermerbilan(é.s);
+}
 
 void Command1_Click(ÉcranExercice& é) {
   é.s.écrans->fermer(Écran::exercice);

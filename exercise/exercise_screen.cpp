@@ -43,7 +43,8 @@ Feuille4::Feuille4(Session& session, Dessins& d, QWidget* parent, Horloge* horlo
 
   Command1 = new QPushButton(versQString(é.page.Command1.texte), this);
   Command1->hide();
-  connect(Command1, &QPushButton::clicked, this, [this] { appeler([this] { Command1_Click(é); }); });
+  connect(Command1, &QPushButton::clicked, this,
+          [this] { appeler([this] { Command1_Click(é); }); });
   for (int i = 0; i < 2; ++i) {
     auto* bouton = new QPushButton(versQString(é.page.Command2[i].texte), this);
     bouton->hide();

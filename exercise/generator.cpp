@@ -20,9 +20,13 @@ int64 tirage(Hasard& h, int64 bas, int64 haut) {
   return bas + static_cast<int64>(std::floor(h.rnd() * static_cast<double>(haut - bas + 1)));
 }
 
-std::size_t nombrechiffres(int64 valeur) { return chiffres(valeur).size(); }
+std::size_t nombrechiffres(int64 valeur) {
+  return chiffres(valeur).size();
+}
 
-bool dans(int64 valeur, int64 bas, int64 haut) { return bas <= valeur && valeur <= haut; }
+bool dans(int64 valeur, int64 bas, int64 haut) {
+  return bas <= valeur && valeur <= haut;
+}
 
 // A pupil types neither signs nor more than the screen's longs hold.
 bool écrivable(int64 valeur) {
@@ -43,9 +47,8 @@ template <typename T, std::size_t n> void retenir(std::array<T, n>& cellules, T 
 // Forgets the four oldest remembered values, so that a range with few problems never blocks;
 // the newest stays while an older one remains, so it does not come back at once.
 template <typename T, std::size_t n> void oublieranciens(std::array<T, n>& cellules, T vide) {
-  const auto retenus =
-      static_cast<std::size_t>(std::count_if(cellules.begin(), cellules.end(),
-                                             [vide](T valeur) { return valeur != vide; }));
+  const auto retenus = static_cast<std::size_t>(
+      std::count_if(cellules.begin(), cellules.end(), [vide](T valeur) { return valeur != vide; }));
   std::size_t àoublier = std::min<std::size_t>(4, retenus > 1 ? retenus - 1 : retenus);
   for (T& cellule : cellules) {
     if (àoublier == 0)
@@ -90,8 +93,8 @@ std::optional<Tirage> tirersommetroistermes(Session& s, int16 opération, Tirage
   const int signes = std::clamp(opération - 4, 1, 2);
   t.signe3 = static_cast<int16>(signeplus + static_cast<int>(std::floor(s.hasard.rnd() * signes)));
   t.résultat = t.nombre1 + t.nombre2 + (t.signe3 == signemoins ? -t.nombre3 : t.nombre3);
-  t.conforme = dans(t.résultat, s.minimum2, s.maximum2) && t.nombre3 != t.nombre1 &&
-               t.nombre3 != t.nombre2;
+  t.conforme =
+      dans(t.résultat, s.minimum2, s.maximum2) && t.nombre3 != t.nombre1 && t.nombre3 != t.nombre2;
   return t;
 }
 
@@ -273,7 +276,8 @@ bool chiffresseuls(std::string_view texte) {
 // Operand, sign, operand, "=", result, blanks anywhere.
 bool faitlisible(std::string_view fait) {
   std::string serré;
-  std::copy_if(fait.begin(), fait.end(), std::back_inserter(serré), [](char c) { return c != ' '; });
+  std::copy_if(fait.begin(), fait.end(), std::back_inserter(serré),
+               [](char c) { return c != ' '; });
   const auto signe = serré.find_first_of("+-x/");
   const auto égal = serré.find('=');
   if (signe == std::string::npos || égal == std::string::npos || égal < signe)
@@ -314,7 +318,8 @@ void cacherterme(Session& s, Problème& p) {
     p.termemanquant = 1;
     p.résultat = p.nombre1;
     p.nbcases = p.long1;
-    p.lignefait.replace(0, static_cast<std::size_t>(p.long1), static_cast<std::size_t>(p.long1), ' ');
+    p.lignefait.replace(0, static_cast<std::size_t>(p.long1), static_cast<std::size_t>(p.long1),
+                        ' ');
   } else {
     p.termemanquant = 2;
     p.résultat = p.nombre2;
@@ -360,7 +365,9 @@ Issue tirerfait(Session& s, Problème& p) {
   return Issue::forcé;
 }
 
-bool leçondetables(int16 typeleçon) { return typeleçon == 15 || typeleçon == 16; }
+bool leçondetables(int16 typeleçon) {
+  return typeleçon == 15 || typeleçon == 16;
+}
 
 } // namespace
 

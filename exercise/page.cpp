@@ -10,7 +10,9 @@ namespace abaquix {
 namespace {
 
 // Form places are twips of the design surface; the page keeps design pixels.
-constexpr double twips(double valeur) { return valeur / 15.0; }
+constexpr double twips(double valeur) {
+  return valeur / 15.0;
+}
 
 Élément modèle(Genre genre, double gauche, double haut, double largeur = 0, double hauteur = 0) {
   Élément é;
@@ -44,7 +46,9 @@ template <std::size_t N> void empiler(std::array<Élément, N>& tableau, int& or
     é.ordre = ordre;
   ++ordre;
 }
-void empiler(Élément& é, int& ordre) { é.ordre = ordre++; }
+void empiler(Élément& é, int& ordre) {
+  é.ordre = ordre++;
+}
 
 } // namespace
 

@@ -17,11 +17,13 @@ namespace abaquix {
 
 // Windows RGB value &H00BBGGRR, as the settings and the student file hold colours.
 using Couleur = int32;
-constexpr Couleur rgb(int rouge, int vert, int bleu) { return rouge | (vert << 8) | (bleu << 16); }
+constexpr Couleur rgb(int rouge, int vert, int bleu) {
+  return rouge | (vert << 8) | (bleu << 16);
+}
 inline constexpr Couleur transparent = -1;
 
 // Picture indices of the `dessins` store, and the two pictures that are not in it.
-inline constexpr int imageglyphe0 = 107;       // glyph c is picture 107 + c
+inline constexpr int imageglyphe0 = 107; // glyph c is picture 107 + c
 inline constexpr int imagedeuxièmeensemble = 122;
 inline constexpr int imagenuage = 1000;  // the cloud's own picture
 inline constexpr int imagesortie = 1001; // the main window's exit picture

@@ -15,12 +15,18 @@ constexpr int imageavion = 0, imageavionvide = 1, imagesauteur = 2, imageparachu
 
 enum ÉtatParachute : int16 { dansavion = 0, àlaporte = 1, souscorolle = 2, ausol = 3 };
 
-bool parachutistes(const ÉcranExercice& é) { return é.s.décorleçon == décorparachutistes; }
+bool parachutistes(const ÉcranExercice& é) {
+  return é.s.décorleçon == décorparachutistes;
+}
 
 // VB's conversion to an integer: nearest, an exact half to the even neighbour.
-int16 entier(double valeur) { return static_cast<int16>(std::nearbyint(valeur)); }
+int16 entier(double valeur) {
+  return static_cast<int16>(std::nearbyint(valeur));
+}
 
-double volx(int i) { return 420 - 87 * (i % 4); }
+double volx(int i) {
+  return 420 - 87 * (i % 4);
+}
 
 // The group of four is full: each aircraft drops its load or comes down.
 void préparerdescente(ÉcranExercice& é) {
@@ -65,7 +71,9 @@ bool avancer(ÉcranExercice& é, int b) {
   return true;
 }
 
-bool posé(const VariablesÉcran& v, int b) { return v.ballony[b] == v.arrivéey[b]; }
+bool posé(const VariablesÉcran& v, int b) {
+  return v.ballony[b] == v.arrivéey[b];
+}
 
 void descenteballon(ÉcranExercice& é) {
   int b = tirerélément(é);
@@ -143,7 +151,9 @@ double atterrissagex(const ÉcranExercice& é, int i) {
   return std::min(x - 16, é.page.largeur - é.page.Image_parach[i].largeur);
 }
 
-double atterrissagey(const ÉcranExercice& é) { return parachutistes(é) ? 335 : 373; }
+double atterrissagey(const ÉcranExercice& é) {
+  return parachutistes(é) ? 335 : 373;
+}
 
 void installerrécompenses(ÉcranExercice& é) {
   Page& page = é.page;

@@ -6,7 +6,8 @@ namespace abaquix {
 
 QString versQString(const std::string& octets) {
   const std::u16string texte = versutf16(octets);
-  return QString(reinterpret_cast<const QChar*>(texte.data()), static_cast<qsizetype>(texte.size()));
+  return QString(reinterpret_cast<const QChar*>(texte.data()),
+                 static_cast<qsizetype>(texte.size()));
 }
 
 std::string depuisQString(const QString& texte) {

@@ -21,7 +21,9 @@ constexpr std::string_view accentsminuscules = "âàéèêîôûùç";
 constexpr std::string_view accentsmajuscules = "ÂÀÉÈÊÎÔÛÙÇ";
 constexpr int séquencemaximum = 32;
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // A digits-only text as a number; nothing when it is empty.
 std::optional<int> nombretapé(const std::string& texte) {
@@ -79,9 +81,12 @@ bool vérifierchamp(Champ champ, const std::string& texte) {
 
 std::string messagechamp(Champ champ) {
   switch (champ) {
-  case Champ::groupe: return "Écris le numéro de ton groupe.";
-  case Champ::prénom: return "Écris ton prénom.";
-  case Champ::nom: return "Écris ton nom.";
+  case Champ::groupe:
+    return "Écris le numéro de ton groupe.";
+  case Champ::prénom:
+    return "Écris ton prénom.";
+  case Champ::nom:
+    return "Écris ton nom.";
   }
   return {};
 }
@@ -154,7 +159,8 @@ void Identification::toucheenfoncée(Champ champ, Touche touche, const std::stri
     if (champ != Champ::groupe)
       focus = champ == Champ::nom ? Contrôle::prénom : Contrôle::groupe;
     break;
-  case Touche::autre: break;
+  case Touche::autre:
+    break;
   }
 }
 
@@ -181,7 +187,7 @@ void Identification::valider(const std::string& groupe, const std::string& prén
   for (const auto& [champ, texte] : champs)
     if (!vérifierchamp(champ, texte)) {
       affichermessage(messagechamp(champ));
-      focus = champ == Champ::groupe ? Contrôle::groupe
+      focus = champ == Champ::groupe   ? Contrôle::groupe
               : champ == Champ::prénom ? Contrôle::prénom
                                        : Contrôle::nom;
       return;
@@ -218,9 +224,15 @@ void Identification::valider(const std::string& groupe, const std::string& prén
   }
   affichertitre();
   switch (s.travail1) {
-  case 0: fichierlu(); break;
-  case 2: fichierabîmé(); break;
-  default: élèveinconnu(); break;
+  case 0:
+    fichierlu();
+    break;
+  case 2:
+    fichierabîmé();
+    break;
+  default:
+    élèveinconnu();
+    break;
   }
 }
 
@@ -239,9 +251,8 @@ void Identification::fichierlu() {
   s.écrans->activermenu(Menu::guide, false);
   if (s.séquence == 0) {
     // A pupil who chooses his lessons finds his unfinished choice again only when it is kept.
-    const bool resteleçons =
-        s.conserverchoix != 0 && s.rangliste >= 0 &&
-        s.listeleçons.size() > 3 * static_cast<std::size_t>(s.rangliste);
+    const bool resteleçons = s.conserverchoix != 0 && s.rangliste >= 0 &&
+                             s.listeleçons.size() > 3 * static_cast<std::size_t>(s.rangliste);
     if (!resteleçons) {
       séquencezéro();
       return;
@@ -311,9 +322,14 @@ void Identification::non() {
 
 void Identification::toucheinscription(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-  case 'O': oui(); break;
-  case 'N': non(); break;
-  default: break;
+  case 'O':
+    oui();
+    break;
+  case 'N':
+    non();
+    break;
+  default:
+    break;
   }
 }
 
@@ -384,7 +400,9 @@ void Identification::choisiractivité(int activité) {
   s.écrans->fermer(Écran::identification);
 }
 
-void Identification::sortir() { quitter(s); }
+void Identification::sortir() {
+  quitter(s);
+}
 
 void Identification::cliquerfond() {
   fermerbilan(s);
@@ -397,8 +415,8 @@ void Identification::affichermessage(const std::string& texte) {
 }
 
 void Identification::messagecorrection() {
-  v.message = s.saut + "Corrige le numéro du groupe" + s.saut + "ou l'orthographe de ton nom." +
-              s.saut;
+  v.message =
+      s.saut + "Corrige le numéro du groupe" + s.saut + "ou l'orthographe de ton nom." + s.saut;
   v.messagevisible = true;
   v.messagecorrection = true;
 }

@@ -90,8 +90,8 @@ void Feuille1::créerfiche() {
     champ->setMaxLength(champs[i].longueur);
     colorer(champ, QPalette::Base, gris);
     const auto quel = static_cast<Champ>(i);
-    champ->setValidator(new FiltreTouches(
-        [quel](char c) { return filtrechamp(quel, false, c); }, champ));
+    champ->setValidator(
+        new FiltreTouches([quel](char c) { return filtrechamp(quel, false, c); }, champ));
     champ->installEventFilter(this);
     if (quel == Champ::groupe)
       chiffresparlatouche(champ);
@@ -157,7 +157,8 @@ void Feuille1::créercadres() {
   Cadre1 = new Cadre(QStringLiteral("Choix de la leçon de départ"), rouge, couleurcadre, this);
   Cadre1->setObjectName(QStringLiteral("Cadre1"));
   placer(Cadre1, s, 5880, 4320, 3495, 2055);
-  texteblanc(Cadre1, 60, 3375, 495)->setText(QStringLiteral("Écrire le numéro de la séquence de leçons."));
+  texteblanc(Cadre1, 60, 3375, 495)
+      ->setText(QStringLiteral("Écrire le numéro de la séquence de leçons."));
   Texte1 = new QLineEdit(Cadre1);
   Texte1->setObjectName(QStringLiteral("Texte1"));
   placer(Texte1, s, 1500, 960, 495, 360);
@@ -211,7 +212,9 @@ void Feuille1::créerimages() {
   colorer(Image5_12, QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
 }
 
-void Feuille1::séquencezéro() { agir(&Identification::séquencezéro); }
+void Feuille1::séquencezéro() {
+  agir(&Identification::séquencezéro);
+}
 
 void Feuille1::agir(void (Identification::*action)()) {
   (carte.*action)();
@@ -220,23 +223,35 @@ void Feuille1::agir(void (Identification::*action)()) {
 
 QPushButton* Feuille1::bouton(Contrôle c) const {
   switch (c) {
-  case Contrôle::ok: return Commande1;
-  case Contrôle::corriger: return Commande2;
-  case Contrôle::oui: return Commande5[0];
-  case Contrôle::non: return Commande5[1];
-  case Contrôle::okséquence: return Commande4[0];
-  case Contrôle::annulerséquence: return Commande4[1];
-  default: return nullptr;
+  case Contrôle::ok:
+    return Commande1;
+  case Contrôle::corriger:
+    return Commande2;
+  case Contrôle::oui:
+    return Commande5[0];
+  case Contrôle::non:
+    return Commande5[1];
+  case Contrôle::okséquence:
+    return Commande4[0];
+  case Contrôle::annulerséquence:
+    return Commande4[1];
+  default:
+    return nullptr;
   }
 }
 
 QWidget* Feuille1::contrôle(Contrôle c) const {
   switch (c) {
-  case Contrôle::groupe: return élève[0];
-  case Contrôle::prénom: return élève[1];
-  case Contrôle::nom: return élève[2];
-  case Contrôle::séquence: return Texte1;
-  default: return bouton(c);
+  case Contrôle::groupe:
+    return élève[0];
+  case Contrôle::prénom:
+    return élève[1];
+  case Contrôle::nom:
+    return élève[2];
+  case Contrôle::séquence:
+    return Texte1;
+  default:
+    return bouton(c);
   }
 }
 
@@ -249,7 +264,8 @@ void Feuille1::montrer() {
   Forme1->setVisible(v.fiche);
   for (QLineEdit* champ : élève)
     champ->setVisible(v.fiche);
-  if (v.titreactivités && etiquette2[0]->text() != QStringLiteral("Choisir une des activités ci-dessus.")) {
+  if (v.titreactivités &&
+      etiquette2[0]->text() != QStringLiteral("Choisir une des activités ci-dessus.")) {
     mettrepolice(etiquette2[0], s, arial, 18, true);
     placer(etiquette2[0], s, 1750, 2800, 7000, 495);
     etiquette2[0]->setText(QStringLiteral("Choisir une des activités ci-dessus."));
@@ -302,9 +318,13 @@ void Feuille1::montrermessage() {
   Etiquette4->setGeometry(verspixels(s, 7700) - largeur / 2, verspixels(s, 2400), largeur, hauteur);
 }
 
-void Feuille1::mousePressEvent(QMouseEvent*) { agir(&Identification::cliquerfond); }
+void Feuille1::mousePressEvent(QMouseEvent*) {
+  agir(&Identification::cliquerfond);
+}
 
-void Feuille1::mouseDoubleClickEvent(QMouseEvent*) { agir(&Identification::cliquerfond); }
+void Feuille1::mouseDoubleClickEvent(QMouseEvent*) {
+  agir(&Identification::cliquerfond);
+}
 
 bool Feuille1::eventFilter(QObject* objet, QEvent* événement) {
   if (événement->type() == QEvent::FocusIn) {
@@ -334,10 +354,14 @@ bool Feuille1::touchechamp(Champ champ, QKeyEvent* clavier) {
   const auto touche = [&] {
     switch (clavier->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Touche::entrée;
-    case Qt::Key_Down: return Touche::flèchebas;
-    case Qt::Key_Up: return Touche::flèchehaut;
-    default: return Touche::autre;
+    case Qt::Key_Enter:
+      return Touche::entrée;
+    case Qt::Key_Down:
+      return Touche::flèchebas;
+    case Qt::Key_Up:
+      return Touche::flèchehaut;
+    default:
+      return Touche::autre;
     }
   }();
   if (clavier->key() == Qt::Key_Tab || clavier->key() == Qt::Key_Backtab)
@@ -365,8 +389,8 @@ bool Feuille1::toucheséquence(QKeyEvent* clavier) {
   if (clavier->key() != Qt::Key_Return && clavier->key() != Qt::Key_Enter)
     return false;
   // Enter presses the default button of the frame.
-  if (QPushButton* défaut = bouton(carte.vue().défaut); défaut && défaut->isEnabled() &&
-                                                          défaut->isVisible())
+  if (QPushButton* défaut = bouton(carte.vue().défaut);
+      défaut && défaut->isEnabled() && défaut->isVisible())
     défaut->click();
   return true;
 }

@@ -26,7 +26,9 @@ double verstwips(const Session& s, int pixels) {
   return pixels * twipsparpixelordinaire / s.échelledessin;
 }
 
-double dessinverspixels(const Session& s, double pixels) { return pixels * s.échelledessin; }
+double dessinverspixels(const Session& s, double pixels) {
+  return pixels * s.échelledessin;
+}
 
 void placer(QWidget* contrôle, const Session& s, double gauche, double haut, double largeur,
             double hauteur) {
@@ -82,7 +84,8 @@ Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::s
     étiquette->setPixmap(grand);
   };
   switch (icône) {
-  case Icône::aucune: break;
+  case Icône::aucune:
+    break;
   case Icône::exclamation:
     icônestyle(QMessageBox::Warning, QStyle::SP_MessageBoxWarning);
     break;

@@ -71,7 +71,9 @@ int photos(const QString& dossier) {
       feuille.show();
       feuille.démarrer();
       ÉlèveRobot robot(feuille.écran());
-      const QString nom = dossier + QStringLiteral("/type%1-scale%2-").arg(type, 2, 10, QLatin1Char('0')).arg(échelle);
+      const QString nom =
+          dossier +
+          QStringLiteral("/type%1-scale%2-").arg(type, 2, 10, QLatin1Char('0')).arg(échelle);
       photographier(feuille, nom + QStringLiteral("a.png"));
       for (const char* étape : {"b.png", "c.png"}) {
         if (feuille.écran().page.focus < 0)

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/content_fixture.h"
-#include "tests/core/lesson_fields.h"
 #include "exercise/generator.h"
 #include "files/lessons.h"
 #include "session/screens.h"
 #include "session/sequencer.h"
+#include "tests/core/content_fixture.h"
+#include "tests/core/lesson_fields.h"
 
 using namespace abaquix;
 
@@ -152,12 +152,12 @@ std::vector<Mesure> mesurerleçonslivrées(const std::string& dossier) {
       s.partie = static_cast<int16>(partie);
       s.copierpartie();
       const auto k = static_cast<std::size_t>(partie);
-      const std::string nom = "lesson " + std::to_string(n) +
-                              (composée ? " part " + std::to_string(partie) : std::string()) +
-                              ", type " + std::to_string(s.typeleçon) +
-                              (s.champC > 0 || s.typeleçon == 15 || s.typeleçon == 16
-                                   ? std::string()
-                                   : " (kept problem)");
+      const std::string nom =
+          "lesson " + std::to_string(n) +
+          (composée ? " part " + std::to_string(partie) : std::string()) + ", type " +
+          std::to_string(s.typeleçon) +
+          (s.champC > 0 || s.typeleçon == 15 || s.typeleçon == 16 ? std::string()
+                                                                  : " (kept problem)");
       mesures.push_back(mesurer(s, s.fiches[k].opération, nom));
     }
   }
@@ -213,9 +213,10 @@ int main() {
   for (const Mesure& m : livrées)
     if (m.forcés || m.impossibles)
       montrer(m);
-  const auto lente = std::min_element(livrées.begin(), livrées.end(), [](const Mesure& a, const Mesure& b) {
-    return a.parseconde < b.parseconde;
-  });
+  const auto lente =
+      std::min_element(livrées.begin(), livrées.end(), [](const Mesure& a, const Mesure& b) {
+        return a.parseconde < b.parseconde;
+      });
   std::printf("slowest shipped: %s, %.0f accepted/s\n", lente->nom.c_str(), lente->parseconde);
   return 0;
 }

@@ -22,8 +22,8 @@ TEST_F(DriverTest, PicturesOnlyStartWhereTheirWidthSays) {
     double x; // of the first picture
   };
   // w = (digits of the sum + both terms) x champB + 6.
-  for (const Cas cas : {Cas{3, 4, 2, 16 * 9}, Cas{7, 8, 2, 0}, Cas{16, 17, 1, 0},
-                        Cas{9, 9, 2, 16}, Cas{9, 9, 3, 16}}) {
+  for (const Cas cas : {Cas{3, 4, 2, 16 * 9}, Cas{7, 8, 2, 0}, Cas{16, 17, 1, 0}, Cas{9, 9, 2, 16},
+                        Cas{9, 9, 3, 16}}) {
     SCOPED_TRACE(testing::Message() << cas.petit << " + " << cas.grand << ", " << cas.champB);
     Champs c = test::champsdutype(1);
     c.champB = cas.champB;

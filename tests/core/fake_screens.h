@@ -55,18 +55,30 @@ public:
 
   static std::string nomde(Écran écran) {
     switch (écran) {
-    case Écran::identification: return "identification";
-    case Écran::choixleçons: return "choixleçons";
-    case Écran::exercice: return "exercice";
-    case Écran::tables: return "tables";
-    case Écran::bilan: return "bilan";
-    case Écran::motpasrep: return "motpasrep";
-    case Écran::inscription: return "inscription";
-    case Écran::paramètres: return "paramètres";
-    case Écran::techniques: return "techniques";
-    case Écran::séquences: return "séquences";
-    case Écran::motsdepasse: return "motsdepasse";
-    case Écran::guide: return "guide";
+    case Écran::identification:
+      return "identification";
+    case Écran::choixleçons:
+      return "choixleçons";
+    case Écran::exercice:
+      return "exercice";
+    case Écran::tables:
+      return "tables";
+    case Écran::bilan:
+      return "bilan";
+    case Écran::motpasrep:
+      return "motpasrep";
+    case Écran::inscription:
+      return "inscription";
+    case Écran::paramètres:
+      return "paramètres";
+    case Écran::techniques:
+      return "techniques";
+    case Écran::séquences:
+      return "séquences";
+    case Écran::motsdepasse:
+      return "motsdepasse";
+    case Écran::guide:
+      return "guide";
     }
     return "?";
   }

@@ -42,8 +42,12 @@ long puissance10(int n) {
     v *= 10;
   return v;
 }
-int chiffre(long v, int rang) { return static_cast<int>(v / puissance10(rang) % 10); }
-int nombrechiffres(long v) { return static_cast<int>(std::to_string(v).size()); }
+int chiffre(long v, int rang) {
+  return static_cast<int>(v / puissance10(rang) % 10);
+}
+int nombrechiffres(long v) {
+  return static_cast<int>(std::to_string(v).size());
+}
 
 int retenuesaddition(long a, long b) {
   int retenue = 0, compte = 0;
@@ -76,7 +80,9 @@ int zéros(long v) {
   return static_cast<int>(std::count(t.begin(), t.end(), '0'));
 }
 
-std::string entreblancs(char signe) { return std::string(" ") + signe + " "; }
+std::string entreblancs(char signe) {
+  return std::string(" ") + signe + " ";
+}
 
 using Propriété = std::function<void(const Session&, const Problème&)>;
 
@@ -107,25 +113,26 @@ void partageenrangées(const Session& s, const Problème& p) {
 }
 
 const Cas casdetype[] = {
-    {"pictures sum, type 1", {1, 1, 2, 3, 1, 5, 1, 8, 3},
+    {"pictures sum, type 1",
+     {1, 1, 2, 3, 1, 5, 1, 8, 3},
      [](const Session& s, const Problème& p) {
        termesdans(p, s.minimum1, s.maximum1);
        EXPECT_EQ(p.résultat, p.nombre1 + p.nombre2);
        EXPECT_GE(p.résultat, s.minimum2);
        EXPECT_LE(p.résultat, s.maximum2);
      }},
-    {"numbers only sum, type 4", {4, 1, 2, 3, 1, 20, 10, 35, 25},
+    {"numbers only sum, type 4",
+     {4, 1, 2, 3, 1, 20, 10, 35, 25},
      [](const Session& s, const Problème& p) {
        termesdans(p, s.minimum1, s.maximum1);
        EXPECT_EQ(p.résultat, p.nombre1 + p.nombre2);
        EXPECT_GE(p.résultat, 25);
        EXPECT_LE(p.résultat, 35);
      }},
-    {"sharing with a sentence, type 5", {5, 4, 1, 3, 1, 9, 2, 5, 2},
-     partageenrangées},
-    {"sharing with wide pictures, type 7", {7, 4, 1, 4, 1, 12, 2, 6, 2},
-     partageenrangées},
-    {"pictures taken away after lesson 27, type 8", {8, 2, 1, 3, 1, 15, 5, 12, 0, 30},
+    {"sharing with a sentence, type 5", {5, 4, 1, 3, 1, 9, 2, 5, 2}, partageenrangées},
+    {"sharing with wide pictures, type 7", {7, 4, 1, 4, 1, 12, 2, 6, 2}, partageenrangées},
+    {"pictures taken away after lesson 27, type 8",
+     {8, 2, 1, 3, 1, 15, 5, 12, 0, 30},
      [](const Session& s, const Problème& p) {
        EXPECT_GE(p.nombre2, 2) << "never 1 taken away after lesson 27";
        EXPECT_LE(p.nombre2, 9);
@@ -134,7 +141,8 @@ const Cas casdetype[] = {
        EXPECT_EQ(p.résultat, p.nombre1 - p.nombre2);
        EXPECT_LE(p.résultat, s.maximum2);
      }},
-    {"three terms, third +, type 12", {12, 5, 0, 0, 1, 9, 1, 20, 5},
+    {"three terms, third +, type 12",
+     {12, 5, 0, 0, 1, 9, 1, 20, 5},
      [](const Session& s, const Problème& p) {
        EXPECT_EQ(p.signe3, 10);
        EXPECT_EQ(p.résultat, p.nombre1 + p.nombre2 + p.nombre3);
@@ -146,7 +154,8 @@ const Cas casdetype[] = {
        EXPECT_EQ(p.texteopération, entreblancs(signeplus));
        EXPECT_EQ(p.compteur, 3);
      }},
-    {"three terms, third + or -, type 13", {13, 6, 0, 0, 1, 15, 1, 20, 0},
+    {"three terms, third + or -, type 13",
+     {13, 6, 0, 0, 1, 15, 1, 20, 0},
      [](const Session& s, const Problème& p) {
        ASSERT_TRUE(p.signe3 == 10 || p.signe3 == 11);
        const long troisième = p.signe3 == 11 ? -p.nombre3 : p.nombre3;
@@ -157,29 +166,34 @@ const Cas casdetype[] = {
        EXPECT_NE(p.nombre3, p.nombre2);
        EXPECT_EQ(p.texte3[1], static_cast<char>(p.signe3));
      }},
-    {"groups of pictures, type 14", {14, 3, 1, 1, 1, 5, 2, 6, 2},
+    {"groups of pictures, type 14",
+     {14, 3, 1, 1, 1, 5, 2, 6, 2},
      [](const Session& s, const Problème& p) {
        EXPECT_EQ(p.résultat, p.nombre1 * p.nombre2);
        EXPECT_GE(p.colaux, 2);
        EXPECT_EQ(p.colaux, 20 - (p.résultat * s.champB + p.nombre1 * 3) / 2);
      }},
-    {"product alone, type 18", {18, 3, 0, 0, 1, 9, 2, 9, 2},
+    {"product alone, type 18",
+     {18, 3, 0, 0, 1, 9, 2, 9, 2},
      [](const Session& s, const Problème& p) {
        termesdans(p, s.minimum1, s.maximum1);
        EXPECT_EQ(p.résultat, p.nombre1 * p.nombre2);
      }},
-    {"written addition, exactly one carry, type 19", {19, 1, 1, 1, 1, 999, 100, 999, 10},
+    {"written addition, exactly one carry, type 19",
+     {19, 1, 1, 1, 1, 999, 100, 999, 10},
      [](const Session&, const Problème& p) {
        EXPECT_EQ(p.résultat, p.nombre1 + p.nombre2);
        EXPECT_EQ(retenuesaddition(p.nombre1, p.nombre2), 1);
        EXPECT_GE(p.texte1.size(), p.texte2.size());
      }},
-    {"written addition without carry, type 21", {21, 1, 0, 0, 1, 9999, 1000, 999, 100},
+    {"written addition without carry, type 21",
+     {21, 1, 0, 0, 1, 9999, 1000, 999, 100},
      [](const Session&, const Problème& p) {
        EXPECT_EQ(p.résultat, p.nombre1 + p.nombre2);
        EXPECT_EQ(retenuesaddition(p.nombre1, p.nombre2), 0);
      }},
-    {"written subtraction, two or three borrows, type 22", {22, 2, 2, 3, 1, 9999, 1000, 9999, 100},
+    {"written subtraction, two or three borrows, type 22",
+     {22, 2, 2, 3, 1, 9999, 1000, 9999, 100},
      [](const Session&, const Problème& p) {
        EXPECT_EQ(p.résultat, p.nombre1 - p.nombre2);
        const auto e = empruntssoustraction(p.nombre1, p.nombre2);
@@ -187,10 +201,12 @@ const Cas casdetype[] = {
        EXPECT_LE(e.emprunts, 3);
        EXPECT_EQ(p.nbaux, e.depuiszéro);
        EXPECT_EQ(p.nbemprunts, e.emprunts - 1);
-       EXPECT_EQ(static_cast<int>(std::count(p.retenues.begin(), p.retenues.end(), '1')), e.emprunts);
+       EXPECT_EQ(static_cast<int>(std::count(p.retenues.begin(), p.retenues.end(), '1')),
+                 e.emprunts);
        EXPECT_EQ(p.texterésultat.size(), p.texte1.size()) << "the difference is padded with 0";
      }},
-    {"written subtraction, no borrow from a 0, type 23", {23, 2, 1, 2, 1, 9990, 1000, 999, 10},
+    {"written subtraction, no borrow from a 0, type 23",
+     {23, 2, 1, 2, 1, 9990, 1000, 999, 10},
      [](const Session&, const Problème& p) {
        const auto e = empruntssoustraction(p.nombre1, p.nombre2);
        EXPECT_GE(e.emprunts, 1);
@@ -201,7 +217,8 @@ const Cas casdetype[] = {
     {"written multiplication, multiplier never ends in 0, type 25",
      {25, 3, 0, 2, 1, 999, 100, 99, 11},
      [](const Session&, const Problème& p) {
-       EXPECT_EQ(p.texte2, std::to_string(p.nombre2)) << "the product follows the written multiplier";
+       EXPECT_EQ(p.texte2, std::to_string(p.nombre2))
+           << "the product follows the written multiplier";
        EXPECT_EQ(p.résultat, p.nombre1 * p.nombre2);
        EXPECT_NE(p.nombre2 % 10, 0);
        int produits = 0;
@@ -224,13 +241,15 @@ const Cas casdetype[] = {
        for (int rang = 0; rang < 3; ++rang)
          EXPECT_NE(chiffre(p.nombre1, rang), 0) << "digit " << rang << " from the right";
      }},
-    {"division without remainder nor 0 in the quotient, type 28", {28, 4, 1, 1, 1, 99, 10, 9, 2},
+    {"division without remainder nor 0 in the quotient, type 28",
+     {28, 4, 1, 1, 1, 99, 10, 9, 2},
      [](const Session&, const Problème& p) {
        EXPECT_EQ(p.nombre1, p.résultat * p.nombre2) << "champA 1 leaves no remainder";
        EXPECT_EQ(zéros(p.résultat), 0);
        EXPECT_GE(p.long1 - p.nbcases, 1);
      }},
-    {"division with remainder and at most one 0, type 30", {30, 4, 5, 0, 2, 999, 100, 9, 5},
+    {"division with remainder and at most one 0, type 30",
+     {30, 4, 5, 0, 2, 999, 100, 9, 5},
      [](const Session&, const Problème& p) {
        const long reste = p.nombre1 - p.résultat * p.nombre2;
        EXPECT_GE(reste, 0);
@@ -241,7 +260,9 @@ const Cas casdetype[] = {
      }},
 };
 
-long code(const Problème& p) { return p.résultat * 100L + p.nombre2 * 10L + p.nombre1; }
+long code(const Problème& p) {
+  return p.résultat * 100L + p.nombre2 * 10L + p.nombre1;
+}
 
 } // namespace
 
@@ -379,7 +400,8 @@ TEST(GeneratorTest, ImpossibleFieldsNeverFreezeTheDraw) {
   for (const Impossible& c : {
            Impossible{"five carries in two digits", {19, 1, 5, 5, 1, 99, 10, 99, 10}, Issue::forcé},
            Impossible{"sum out of its range", {2, 1, 0, 3, 1, 5, 1, 90, 80}, Issue::forcé},
-           Impossible{"no 1-digit quotient with 3 zeros", {29, 4, 1, 0, 4, 9, 1, 9, 2}, Issue::forcé},
+           Impossible{
+               "no 1-digit quotient with 3 zeros", {29, 4, 1, 0, 4, 9, 1, 9, 2}, Issue::forcé},
            Impossible{"seven rows of objects", {6, 4, 1, 3, 1, 40, 30, 9, 9}, Issue::forcé},
            Impossible{"first range upside down", {4, 1, 0, 3, 1, 5, 9, 20, 0}, Issue::impossible},
            Impossible{"nothing to take away from", {10, 2, 0, 3, 1, 0, 0, 9, 0}, Issue::impossible},

@@ -27,17 +27,27 @@ struct CasFiltre {
 
 TEST(IdentificationKeys, CardFilterTurnsLettersToCapitalsAndRefusesTheRest) {
   const CasFiltre cas[] = {
-      {Champ::groupe, true, '5', '5'},     {Champ::groupe, false, 'a', std::nullopt},
+      {Champ::groupe, true, '5', '5'},
+      {Champ::groupe, false, 'a', std::nullopt},
       {Champ::groupe, true, ' ', std::nullopt},
-      {Champ::prénom, true, 'a', 'A'},     {Champ::prénom, true, 'é', 'É'},
-      {Champ::nom, false, 'ç', 'Ç'},       {Champ::nom, false, 'Ù', 'Ù'},
-      {Champ::nom, false, '7', '7'},       {Champ::nom, false, '-', '-'},
-      {Champ::nom, false, '\'', '\''},     {Champ::nom, false, ' ', ' '},
-      {Champ::nom, true, ' ', std::nullopt}, {Champ::nom, false, 'ñ', std::nullopt},
-      {Champ::nom, false, 'ë', std::nullopt}, {Champ::nom, false, '_', std::nullopt},
-      {Champ::nom, false, '?', std::nullopt}, {Champ::nom, false, ',', std::nullopt},
-      {Champ::nom, false, '@', std::nullopt}, {Champ::nom, false, '\t', std::nullopt},
-      {Champ::nom, false, '\r', std::nullopt}, {Champ::nom, false, '.', std::nullopt},
+      {Champ::prénom, true, 'a', 'A'},
+      {Champ::prénom, true, 'é', 'É'},
+      {Champ::nom, false, 'ç', 'Ç'},
+      {Champ::nom, false, 'Ù', 'Ù'},
+      {Champ::nom, false, '7', '7'},
+      {Champ::nom, false, '-', '-'},
+      {Champ::nom, false, '\'', '\''},
+      {Champ::nom, false, ' ', ' '},
+      {Champ::nom, true, ' ', std::nullopt},
+      {Champ::nom, false, 'ñ', std::nullopt},
+      {Champ::nom, false, 'ë', std::nullopt},
+      {Champ::nom, false, '_', std::nullopt},
+      {Champ::nom, false, '?', std::nullopt},
+      {Champ::nom, false, ',', std::nullopt},
+      {Champ::nom, false, '@', std::nullopt},
+      {Champ::nom, false, '\t', std::nullopt},
+      {Champ::nom, false, '\r', std::nullopt},
+      {Champ::nom, false, '.', std::nullopt},
       {Champ::nom, false, '\x9c', std::nullopt}, // œ
   };
   for (const CasFiltre& c : cas)

@@ -101,8 +101,8 @@ inline Champs champsdutype(int16 type) {
     c.opération = 3, c.champA = 1, c.champB = 4, c.maximum1 = 9999, c.minimum1 = 1001,
     c.maximum2 = 99, c.minimum2 = 13;
   } else {
-    c.opération = 4, c.champA = 2, c.champB = 0, c.champC = 2, c.maximum1 = 9999,
-    c.minimum1 = 1000, c.maximum2 = 9, c.minimum2 = 2;
+    c.opération = 4, c.champA = 2, c.champB = 0, c.champC = 2, c.maximum1 = 9999, c.minimum1 = 1000,
+    c.maximum2 = 9, c.minimum2 = 2;
   }
   return c;
 }

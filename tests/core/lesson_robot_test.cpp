@@ -86,8 +86,8 @@ TEST_F(LessonRobotTest, APupilWhoNeverErrsFinishesEveryTypeWith100) {
       EXPECT_EQ(s.avancement, 0);
       EXPECT_EQ(s.pointspossibles, 0);
       EXPECT_TRUE(écran.page.Label2.visible);
-      EXPECT_EQ(écran.page.Label2.texte, "Fin de la le\xE7on " + std::to_string(type) +
-                                             "\r\n\r\nTu as obtenu 100 sur 100.");
+      EXPECT_EQ(écran.page.Label2.texte,
+                "Fin de la le\xE7on " + std::to_string(type) + "\r\n\r\nTu as obtenu 100 sur 100.");
     }
   }
 }
@@ -117,8 +117,8 @@ TEST_F(LessonRobotTest, PlannedErrorsGiveTheMarkOfTheirPoints) {
     std::map<int, int> fautes; // exercise -> wrong answers before the right one
   };
   for (const Cas& cas : {Cas{4, 3, {{2, 1}, {3, 2}}}, Cas{10, 2, {{1, 1}, {5, 3}}},
-                         Cas{12, 3, {{1, 2}}}, Cas{15, 2, {{2, 1}, {3, 1}}},
-                         Cas{17, 4, {{1, 1}}}, Cas{18, 4, {{2, 2}}}, Cas{6, 3, {{1, 3}}}}) {
+                         Cas{12, 3, {{1, 2}}}, Cas{15, 2, {{2, 1}, {3, 1}}}, Cas{17, 4, {{1, 1}}},
+                         Cas{18, 4, {{2, 2}}}, Cas{6, 3, {{1, 3}}}}) {
     SCOPED_TRACE(testing::Message() << "type " << cas.type);
     Champs c = champsdutype(cas.type);
     c.valeur = cas.valeur;
@@ -129,7 +129,8 @@ TEST_F(LessonRobotTest, PlannedErrorsGiveTheMarkOfTheirPoints) {
     ASSERT_EQ(robot.finir([&](int exercice, int essai) {
       const auto faute = cas.fautes.find(exercice);
       return faute == cas.fautes.end() || essai >= faute->second;
-    }), "");
+    }),
+              "");
     for (const auto& [exercice, fautes] : cas.fautes)
       EXPECT_EQ(robot.exercices[exercice - 1].erreurs, fautes) << "exercise " << exercice;
     EXPECT_EQ(marque(), note(robot.exercices));
@@ -165,8 +166,8 @@ TEST_F(LessonRobotTest, AircraftComeOneThenTwoWithoutOverrunningAGroup) {
     int16 valeur;
     std::vector<int16> avancements; // before each exercise
   };
-  for (const Cas& cas : {Cas{6, {0, 1, 2, 4, 6}}, Cas{5, {0, 1, 2, 3, 4, 6}},
-                         Cas{3, {0, 1, 2, 3, 4, 5, 7}}}) {
+  for (const Cas& cas :
+       {Cas{6, {0, 1, 2, 4, 6}}, Cas{5, {0, 1, 2, 3, 4, 6}}, Cas{3, {0, 1, 2, 3, 4, 5, 7}}}) {
     Champs c = champsdutype(2);
     c.valeur = cas.valeur;
     leçon(c);
@@ -178,7 +179,8 @@ TEST_F(LessonRobotTest, AircraftComeOneThenTwoWithoutOverrunningAGroup) {
       if (static_cast<int>(vus.size()) < exercice)
         vus.push_back(s.avancement);
       return true;
-    }), "");
+    }),
+              "");
     EXPECT_EQ(vus, cas.avancements) << "worth " << cas.valeur;
   }
 }

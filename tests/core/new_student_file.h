@@ -6,13 +6,13 @@
 namespace abaquix::test {
 
 // The 23 lines: his names, his list and sequence, the session's defaults everywhere else.
-inline std::string fichiernouveau(const std::string& prénom, const std::string& nom,
-                                  int séquence, const std::string& liste) {
+inline std::string fichiernouveau(const std::string& prénom, const std::string& nom, int séquence,
+                                  const std::string& liste) {
   const std::string f = "\r\n";
   std::string contenu = prénom + f + nom + f + " 0 " + f + " 0 " + f + liste + f + " " +
                         std::to_string(séquence) + " " + f + std::string(405, '#') + f;
-  contenu += " 0 " + f + " 0 " + f + " 0 " + f + "-1 " + f + " 0 " + f + " 0 " + f +
-             " 12632064 " + f + std::string(254, '0') + f;
+  contenu += " 0 " + f + " 0 " + f + " 0 " + f + "-1 " + f + " 0 " + f + " 0 " + f + " 12632064 " +
+             f + std::string(254, '0') + f;
   for (int i = 16; i <= 19; ++i)
     contenu += f;
   for (int i = 20; i <= 23; ++i)

@@ -158,7 +158,7 @@ inline std::string écrire(const std::vector<Terme>& termes) {
   return texte;
 }
 
-namespace détail {
+namespace calcul {
 
 // a op b, or false when it has no whole answer.
 inline bool calculer(std::int64_t a, char signe, std::int64_t b, std::int64_t& r) {
@@ -197,7 +197,7 @@ inline bool inverser(bool àgauche, std::int64_t connu, char signe, std::int64_t
   }
 }
 
-} // namespace détail
+} // namespace calcul
 
 // Solves `n op n op ... = ?` from left to right, or `n op ? = n` and `? op n = n`.
 inline Question résoudre(const std::vector<Terme>& termes) {
@@ -225,7 +225,7 @@ inline Question résoudre(const std::vector<Terme>& termes) {
     std::int64_t r = termes[0].valeur;
     for (std::size_t i = 1; lu && i + 1 < négal + 1; i += 2) {
       lu = estsigne(termes[i]) && estnombre(termes[i + 1]) &&
-           détail::calculer(r, static_cast<char>(termes[i].valeur), termes[i + 1].valeur, r);
+           calcul::calculer(r, static_cast<char>(termes[i].valeur), termes[i + 1].valeur, r);
     }
     if (!lu)
       q.faute = "no whole answer to " + q.énoncé;
@@ -237,7 +237,7 @@ inline Question résoudre(const std::vector<Terme>& termes) {
     const bool àgauche = blanc == termes.begin();
     const Terme& connu = termes[àgauche ? 2 : 0];
     if ((àgauche || blanc == termes.begin() + 2) && estnombre(connu) &&
-        détail::inverser(àgauche, connu.valeur, static_cast<char>(termes[1].valeur),
+        calcul::inverser(àgauche, connu.valeur, static_cast<char>(termes[1].valeur),
                          termes[4].valeur, q.réponse))
       return q;
   }

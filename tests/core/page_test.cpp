@@ -78,11 +78,11 @@ TEST_F(PageTest, LoadingPutsTheAircraftAboveAndTheMarksOnTheGround) {
 TEST_F(PageTest, AResumedLessonShowsTheAircraftAlreadyEarned) {
   struct Cas {
     int16 décor, avancement;
-    int posés;     // of the first group, on the ground
-    int envol[2];  // aircraft in flight, from .. to (excluded)
+    int posés;    // of the first group, on the ground
+    int envol[2]; // aircraft in flight, from .. to (excluded)
   };
-  for (const Cas cas : {Cas{1, 6, 4, {4, 6}}, Cas{2, 6, 4, {4, 6}}, Cas{2, 3, 0, {0, 3}},
-                        Cas{1, 4, 4, {0, 0}}}) {
+  for (const Cas cas :
+       {Cas{1, 6, 4, {4, 6}}, Cas{2, 6, 4, {4, 6}}, Cas{2, 3, 0, {0, 3}}, Cas{1, 4, 4, {0, 0}}}) {
     leçon(Champs{}, cas.décor);
     s.avancement = cas.avancement;
     ÉcranExercice écran(s, horloge, mesure);
@@ -91,7 +91,8 @@ TEST_F(PageTest, AResumedLessonShowsTheAircraftAlreadyEarned) {
     // Parachutists 16 further left, the first kept inside the 638-pixel page (89 wide).
     const double parachx[] = {549, 425, 187, 57};
     for (int i = 0; i < 4; ++i) {
-      const Élément& posé = cas.décor == 1 ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
+      const Élément& posé =
+          cas.décor == 1 ? écran.page.Image_parach[i] : écran.page.Image_ballon[i];
       if (i < cas.posés) {
         EXPECT_TRUE(posé.visible);
         EXPECT_DOUBLE_EQ(posé.x, cas.décor == 1 ? parachx[i] : solx[i]);

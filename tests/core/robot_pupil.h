@@ -106,7 +106,7 @@ inline std::optional<Question> lireopérationposée(const PageLue& lue) {
   Question q;
   q.énoncé = écrire(termes) + " (written)";
   q.nombres = {termes[0].valeur, termes[2].valeur};
-  if (!détail::calculer(termes[0].valeur, opération, termes[2].valeur, q.réponse))
+  if (!calcul::calculer(termes[0].valeur, opération, termes[2].valeur, q.réponse))
     q.réponse =
         opération == '/' && termes[2].valeur != 0 ? termes[0].valeur / termes[2].valeur : -1;
   const std::vector<Glyphe>& haut = rangées.front();
@@ -328,8 +328,8 @@ inline bool ouvrirpourlerobot(Session& s, FauxÉcrans& écrans, int16 n, int16 d
   s.progrès.assign(tailleprogrès, '#');
   écrans.appels.clear();
   leçonsuivante(s);
-  const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(),
-                                  "ouvrir exercice") != écrans.appels.end();
+  const bool exercice = std::find(écrans.appels.begin(), écrans.appels.end(), "ouvrir exercice") !=
+                        écrans.appels.end();
   const auto mental = [derniertype](const FicheLeçon& f) {
     return f.typeleçon >= 1 && f.typeleçon <= derniertype;
   };

@@ -36,8 +36,8 @@ TEST(SettingsRules, EnterLeadsToTheSelectedOptionOfTheNextFrame) {
     Destination destination;
   };
   for (const Cas& c : {Cas{2, D{G::option, 11}}, Cas{12, D{G::option, 13}},
-                       Cas{15, D{G::option, 8}}, Cas{9, D{G::option, 1}},
-                       Cas{0, D{G::option, 6}}, Cas{7, D{G::après}}, Cas{10, D{G::rester}}})
+                       Cas{15, D{G::option, 8}}, Cas{9, D{G::option, 1}}, Cas{0, D{G::option, 6}},
+                       Cas{7, D{G::après}}, Cas{10, D{G::rester}}})
     EXPECT_EQ(entréeoption(cadresparamètres, c.option, paramètres), c.destination) << c.option;
 
   const Sélection sansdélai = cochées({4, 11, 8, 1, 6});
@@ -89,11 +89,10 @@ TEST_F(SettingsTest, FolderStepCreatesEachMissingLevel) {
   };
   fs::create_directory("A:");
   const std::string racine = dossier.texte();
-  for (const Cas& c : {Cas{"a:", "A:/"}, Cas{"B", "B:/"}, Cas{" A:/ ", "A:/"},
-                       Cas{"A:/ELEVES", "A:/ELEVES/"}, Cas{"D:", "D:/"},
-                       Cas{racine + "ECOLE/ELEVES", racine + "ECOLE/ELEVES/"},
-                       Cas{racine + "ECOLE/MATHS/", racine + "ECOLE/MATHS/"},
-                       Cas{"CLASSE/CE1", "CLASSE/CE1/"}}) {
+  for (const Cas& c :
+       {Cas{"a:", "A:/"}, Cas{"B", "B:/"}, Cas{" A:/ ", "A:/"}, Cas{"A:/ELEVES", "A:/ELEVES/"},
+        Cas{"D:", "D:/"}, Cas{racine + "ECOLE/ELEVES", racine + "ECOLE/ELEVES/"},
+        Cas{racine + "ECOLE/MATHS/", racine + "ECOLE/MATHS/"}, Cas{"CLASSE/CE1", "CLASSE/CE1/"}}) {
     ASSERT_TRUE(étapedossier(s, c.tapé)) << c.tapé;
     EXPECT_EQ(s.dossierélèves, c.dossier);
     if (c.dossier.size() > 3) {
@@ -105,9 +104,8 @@ TEST_F(SettingsTest, FolderStepCreatesEachMissingLevel) {
 
 TEST_F(SettingsTest, FolderStepRefusesEmptyNamesAndBlockedLevels) {
   dossier.écrire("fichier", "x");
-  for (const std::string& tapé :
-       {dossier.texte() + "/ECOLE", dossier.texte() + "ECOLE//ELEVES", std::string("C://ECOLE"),
-        dossier.texte() + "fichier/ELEVES"}) {
+  for (const std::string& tapé : {dossier.texte() + "/ECOLE", dossier.texte() + "ECOLE//ELEVES",
+                                  std::string("C://ECOLE"), dossier.texte() + "fichier/ELEVES"}) {
     s.dossierélèves = "avant/";
     EXPECT_FALSE(étapedossier(s, tapé)) << tapé;
     EXPECT_EQ(s.dossierélèves, "avant/");
@@ -154,7 +152,8 @@ TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
   EXPECT_EQ(s.dossierélèves, dossier.texte() + "eleves/");
   EXPECT_FALSE(fs::exists("AILLEURS"));
   EXPECT_EQ(dossier.lire("defaut"),
-            fichierréglages(dossier.texte() + "eleves/", " 0 \r-1 \r-1 \r 0 \r 0 ", " 1 \r 0 \r 0 \r 0 "));
+            fichierréglages(dossier.texte() + "eleves/", " 0 \r-1 \r-1 \r 0 \r 0 ",
+                            " 1 \r 0 \r 0 \r 0 "));
   EXPECT_EQ(écrans.appels,
             (std::vector<std::string>{"ouvrir identification", "mosaïque", "fermer paramètres"}));
 }

@@ -15,7 +15,8 @@ private slots:
   }
   void accentsAreReadAsFrench() {
     QCOMPARE(versQString("Le\xE7on \xE9l\xE8ve"), QStringLiteral("Leçon élève"));
-    QCOMPARE(depuisQString(QStringLiteral("Éditeur")), std::string("\xC9" "diteur"));
+    QCOMPARE(depuisQString(QStringLiteral("Éditeur")), std::string("\xC9"
+                                                                   "diteur"));
   }
 };
 

@@ -208,7 +208,7 @@ private slots:
   }
 
   void theYesNoButtonsDoNothingDuringAWait() {
-    préparer(1, 1); // pictures: a wrong answer counts them, with waits
+    préparer(1, 1);                // pictures: a wrong answer counts them, with waits
     Feuille4 feuille(*s, dessins); // the screen's own clock: real waits
     feuille.show();
     QTRY_VERIFY(feuille.écran().page.focus == 0);

@@ -307,8 +307,7 @@ private slots:
     ouvrir(2);
     QCOMPARE(écran->size(), QSize(1280, 886));
     QCOMPARE(champ(1)->geometry(), QRect(496, 464, 482, 48));
-    QCOMPARE(trouver<QWidget>(QStringLiteral("Image5(4)"))->geometry(),
-             QRect(912, 80, 150, 160));
+    QCOMPARE(trouver<QWidget>(QStringLiteral("Image5(4)"))->geometry(), QRect(912, 80, 150, 160));
     QCOMPARE(trouver<QPushButton>(QStringLiteral("Commande1"))->font().pointSizeF(), 24.0);
   }
 };

@@ -35,8 +35,8 @@ private slots:
         défaut = boîte->defaultButton()->text();
         QTest::keyClick(boîte, Qt::Key_Return);
       });
-      const Réponse r = afficherMessage(nullptr, "Le r\xE9pertoire", "Message", Icône::question,
-                                        c.boutons);
+      const Réponse r =
+          afficherMessage(nullptr, "Le r\xE9pertoire", "Message", Icône::question, c.boutons);
       vus.sort();
       QStringList attendus = c.textes;
       attendus.sort();
