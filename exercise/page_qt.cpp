@@ -85,6 +85,24 @@ QRectF versécran(const Élément& élément, double e) {
   return {élément.x * e, élément.y * e, élément.largeur * e, élément.hauteur * e};
 }
 
+void synchroniserboîtes(QLineEdit* const* boîtes, const Élément* modèles, std::size_t nombre,
+                        int focus, int focusmontré, double e, bool fermeture) {
+  for (std::size_t i = 0; i < nombre; ++i) {
+    const Élément& modèle = modèles[i];
+    QLineEdit* boîte = boîtes[i];
+    boîte->setGeometry(arrondi(versécran(modèle, e)));
+    boîte->setFont(arial(pixelsdepoints(modèle.police) * e));
+    const QString texte = versQString(modèle.texte);
+    if (boîte->text() != texte)
+      boîte->setText(texte);
+    boîte->setEnabled(modèle.actif);
+    boîte->setVisible(modèle.visible && !fermeture);
+  }
+  if (focus >= 0 && focus < static_cast<int>(nombre) && boîtes[focus]->isVisible() &&
+      (focus != focusmontré || !boîtes[focus]->hasFocus()))
+    boîtes[focus]->setFocus(Qt::OtherFocusReason);
+}
+
 void peindreélément(QPainter& peintre, const Élément& élément, double e, Dessins& dessins,
                     qreal ratio) {
   const QRectF cible = versécran(élément, e);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QLineEdit>
 #include <QRect>
 #include <functional>
 
@@ -30,6 +31,11 @@ double pixelsdepoints(double points);
 QRect arrondi(const QRectF& r);
 // An element's place on screen, design pixels times the drawing scale.
 QRectF versécran(const Élément& élément, double échelledessin);
+
+// The real answer boxes follow the page's: place, font, text, state, shown unless the screen is
+// closing; the box the page's focus names takes the focus when it is not already there.
+void synchroniserboîtes(QLineEdit* const* boîtes, const Élément* modèles, std::size_t nombre,
+                        int focus, int focusmontré, double échelledessin, bool fermeture);
 
 // Paints a picture, label, shape or line of a page; boxes and buttons are real controls.
 void peindreélément(QPainter& peintre, const Élément& élément, double échelledessin,

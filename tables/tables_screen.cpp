@@ -101,22 +101,9 @@ void Feuille7::synchroniser() {
 }
 
 void Feuille7::synchroniserboîtes() {
-  const PageTables& page = j.page;
-  for (std::size_t i = 0; i < Text1.size(); ++i) {
-    const Élément& modèle = page.Text1[i];
-    QLineEdit* boîte = Text1[i];
-    boîte->setGeometry(arrondi(versécran(modèle, s.échelledessin)));
-    boîte->setFont(arial(pixelsdepoints(modèle.police) * s.échelledessin));
-    const QString texte = versQString(modèle.texte);
-    if (boîte->text() != texte)
-      boîte->setText(texte);
-    boîte->setEnabled(modèle.actif);
-    boîte->setVisible(modèle.visible && !fermeturedemandée);
-  }
-  const int focus = page.focus;
-  if (focus >= 0 && focus < static_cast<int>(Text1.size()) && Text1[focus]->isVisible() &&
-      (focus != focusmontré || !Text1[focus]->hasFocus()))
-    Text1[focus]->setFocus(Qt::OtherFocusReason);
+  const int focus = j.page.focus;
+  abaquix::synchroniserboîtes(Text1.data(), j.page.Text1.data(), Text1.size(), focus, focusmontré,
+                              s.échelledessin, fermeturedemandée);
   if (focus < 0 && focusmontré >= 0)
     setFocus(Qt::OtherFocusReason);
   focusmontré = focus;
