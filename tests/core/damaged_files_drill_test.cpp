@@ -140,8 +140,8 @@ TEST_F(DamagedFilesDrill, EachFileOfTheProgramFolderGetsItsMessageOrItsFallBack)
                  ? Suite::normale // no file: no passwords; the three lines are still whole
                  : Suite::verrouillée;
     // The last byte of a record is its blank 30th, read as a space when it is missing.
-    if (nom == "lecons.abq" && (dégât == Dégât::unoctetdemoins || dégât == Dégât::unoctetdeplus ||
-                                dégât == Dégât::énorme))
+    if (nom == "lecons.abq" &&
+        (dégât == Dégât::unoctetdemoins || dégât == Dégât::unoctetdeplus || dégât == Dégât::énorme))
       return Suite::normale;
     return Suite::arrêt;
   };
@@ -161,8 +161,8 @@ TEST_F(DamagedFilesDrill, EachFileOfTheProgramFolderGetsItsMessageOrItsFallBack)
       case Suite::arrêt:
         EXPECT_FALSE(départ.has_value()) << cas;
         ASSERT_EQ(écrans.messages.size(), 1u) << cas;
-        EXPECT_EQ(écrans.messages[0].texte,
-                  "Le fichier «\u00A0" + dossier.texte() + nom + "\u00A0» est absent ou défectueux.")
+        EXPECT_EQ(écrans.messages[0].texte, "Le fichier «\u00A0" + dossier.texte() + nom +
+                                                "\u00A0» est absent ou défectueux.")
             << cas;
         break;
       case Suite::normale:
