@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/disk_names.h"
 #include "files/file_io.h"
 #include "files/lessons.h"
 #include "files/passwords.h"
@@ -17,12 +18,12 @@ namespace abaquix {
 namespace {
 
 bool lisible(const std::string& chemin) {
-  return static_cast<bool>(std::ifstream(chemin));
+  return static_cast<bool>(std::ifstream(disque(chemin)));
 }
 
 std::uintmax_t taille(const std::string& chemin) {
   std::error_code erreur;
-  const std::uintmax_t octets = std::filesystem::file_size(chemin, erreur);
+  const std::uintmax_t octets = std::filesystem::file_size(disque(chemin), erreur);
   return erreur ? 0 : octets;
 }
 
@@ -32,8 +33,7 @@ std::uintmax_t taille(const std::string& chemin) {
 bool leçonsutilisables(const Session& s) {
   constexpr std::uintmax_t tailleminimale =
       nombreblocs * taillebloc + nombreleçons * tailleenregistrement;
-  if (!std::filesystem::is_regular_file(cheminleçons(s)) ||
-      taille(cheminleçons(s)) < tailleminimale)
+  if (!fichierexiste(cheminleçons(s)) || taille(cheminleçons(s)) < tailleminimale)
     return false;
   Session essai;
   essai.dossierprogramme = s.dossierprogramme;
@@ -47,7 +47,7 @@ bool leçonsutilisables(const Session& s) {
 }
 
 bool séquencesutilisables(const Session& s) {
-  return std::filesystem::is_regular_file(cheminséquences(s)) && lisible(cheminséquences(s)) &&
+  return fichierexiste(cheminséquences(s)) && lisible(cheminséquences(s)) &&
          taille(cheminséquences(s)) == taillefichierséquences;
 }
 
@@ -114,13 +114,14 @@ bool réglagesdépart(Session& s) {
   }
   if (s.dossierélèves.empty()) {
     s.fonctiongestion = premièreutilisation;
-    s.dossierélèves = répertoirecourant() + séparateur;
+    s.dossierélèves = répertoirecourant().value_or(".") + séparateur;
     return false;
   }
   s.dossierélèves = dossierélèvesprêt(s.dossierélèves);
   // A school's server that is not there today: said once, instead of a failed write per pupil.
   std::error_code erreur;
-  if (!surdisquette(s.dossierélèves) && !std::filesystem::is_directory(s.dossierélèves, erreur))
+  if (!surdisquette(s.dossierélèves) &&
+      !std::filesystem::is_directory(disque(s.dossierélèves), erreur))
     s.écrans->message("Le dossier des fichiers des élèves «\u00A0" + s.dossierélèves +
                           "\u00A0» est introuvable." + s.saut + s.saut +
                           "Vérifiez que ce disque est accessible, ou choisissez un autre dossier "
