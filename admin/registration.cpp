@@ -294,9 +294,8 @@ void aidechoixliste(Session& s, const std::string& article, const std::string& p
   s.écrans->message(texte, s.titre, Icône::information, Boutons::ok);
 }
 
-void fichierabîmé(Session& s) {
-  s.écrans->message("Le fichier de cet utilisateur est abîmé.", s.titre, Icône::exclamation,
-                    Boutons::ok);
+void fichierabîmé(Session& s, const std::string& chemin) {
+  s.écrans->message(messagefichierabîmé(s, chemin), s.titre, Icône::exclamation, Boutons::ok);
 }
 
 // ---- Registering and modifying -----------------------------------------------------------------
@@ -346,7 +345,7 @@ bool choisirinscription(Session& s, const std::string& chemin) {
   relire(s, chemin);
   if (s.travail1 == 0)
     return true;
-  fichierabîmé(s);
+  fichierabîmé(s, chemin);
   return false;
 }
 

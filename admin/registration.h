@@ -128,8 +128,8 @@ void échecssuppression(Session& s, const Suppression& faite);
 void nomsencollision(Session& s, const OccupantFichier& autre);
 void aidechoixliste(Session& s, const std::string& article, const std::string& pronom,
                     const std::string& accord, const std::string& complément);
-// "Le fichier de cet utilisateur est abîmé."
-void fichierabîmé(Session& s);
+// "Le fichier de cet utilisateur est abîmé.", with the file and the cause of the failed read.
+void fichierabîmé(Session& s, const std::string& chemin);
 
 // ---- Registering and modifying -----------------------------------------------------------------
 

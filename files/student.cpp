@@ -146,11 +146,37 @@ constexpr std::uintmax_t taillemaximum = 256 * 1024;
 
 template <class... F> struct Visiteur : F... { using F::operator()...; };
 
+// The pupil's place as his file keeps it: back at a lesson of his list that could not be read
+// today, with the counters of a lesson not begun, so that he is given it next time instead of
+// having it skipped for good.
+struct Place {
+  int16 rang;
+  bool compteursàzéro;
+};
+
+Place placeàenregistrer(const Session& s) {
+  const Session::LeçonIllisible& illisible = s.leçonillisible;
+  if (illisible.rang >= 0 && illisible.rang < s.rangliste && illisible.fichier == s.fichierélève &&
+      illisible.liste == s.listeleçons)
+    return {illisible.rang, true};
+  return {s.rangliste, false};
+}
+
+bool compteur(int16 Session::*m) {
+  return m == &Session::pointsobtenus || m == &Session::pointspossibles || m == &Session::série ||
+         m == &Session::avancement;
+}
+
 std::string contenuélève(const Session& s) {
+  const Place place = placeàenregistrer(s);
+  const auto entier = [&](int16 Session::*m) {
+    if (m == &Session::rangliste)
+      return nombrefichier(place.rang);
+    return nombrefichier(place.compteursàzéro && compteur(m) ? int16{0} : s.*m);
+  };
   std::string contenu;
   for (const Ligne& ligne : lignes) {
-    contenu += std::visit(Visiteur{[&](std::string Session::*m) { return s.*m; },
-                                   [&](int16 Session::*m) { return nombrefichier(s.*m); },
+    contenu += std::visit(Visiteur{[&](std::string Session::*m) { return s.*m; }, entier,
                                    [&](int32 Session::*m) { return nombrefichier(s.*m); },
                                    [](ChaîneRéservée) { return std::string(); },
                                    [](NombreRéservé) { return nombrefichier(0); }},

@@ -127,6 +127,8 @@ InscriptionLue lireinscription(const std::string& fichier) {
   inscription.nom = lu.nom;
   if (inscription.lue)
     inscription.progrès = lu.progrès;
+  else
+    inscription.messageabîmé = messagefichierabîmé(lu, fichier);
   return inscription;
 }
 

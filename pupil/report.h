@@ -98,6 +98,7 @@ struct InscriptionLue {
   std::string nom = "?";
   std::string progrès = std::string(tailleprogrès, '#');
   bool lue = false;
+  std::string messageabîmé; // when it could not be read: the message naming the file and cause
 };
 InscriptionLue lireinscription(const std::string& fichier);
 

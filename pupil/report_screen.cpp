@@ -260,8 +260,7 @@ void resultat::rafraîchirgestion() {
   Etiquette2[3]->setText(versQString(textecritère(s.critère)));
   update();
   if (courante && !inscription.lue)
-    s.écrans->message(depuisQString(QStringLiteral("Le fichier de cet utilisateur est abîmé.")),
-                      s.titre, Icône::exclamation, Boutons::ok);
+    s.écrans->message(inscription.messageabîmé, s.titre, Icône::exclamation, Boutons::ok);
   if (parcours->suivante())
     Commande1[boutonsuivant]->setFocus();
   else if (parcours->précédente())

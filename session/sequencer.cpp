@@ -117,25 +117,32 @@ bool finieavec100(const Session& s) {
   return rang < s.progrès.size() && static_cast<unsigned char>(s.progrès[rang]) >= finiavec100;
 }
 
-bool lireenregistrement(Session& s, int32 numéro, int16& index) {
+enum class Issue { donnée, passée, écartée, illisible };
+
+// A record that is there; `illisible` when the lessons file could not be read, which is not the
+// same as a record that is not in it.
+Issue lireenregistrement(Session& s, int32 numéro, int16& index) {
   if (numéro < 1 || numéro > std::numeric_limits<int16>::max())
-    return false;
-  return lireleçon(s, static_cast<int16>(numéro), enregistrementleçon, index) == 0 &&
-         !vide(s.tamponleçon);
+    return Issue::passée;
+  if (lireleçon(s, static_cast<int16>(numéro), enregistrementleçon, index) != 0)
+    return Issue::illisible;
+  return vide(s.tamponleçon) ? Issue::passée : Issue::donnée;
 }
 
 // A lesson of the catalogue, not finished with 100, whose record is there; its own fields then go
 // into the current-record variables.
-bool chargerleçon(Session& s, int16& index) {
-  if (!leçonducatalogue(s.leçon) || finieavec100(s) || !lireenregistrement(s, s.leçon, index))
-    return false;
+Issue chargerleçon(Session& s, int16& index) {
+  if (!leçonducatalogue(s.leçon) || finieavec100(s))
+    return Issue::passée;
+  if (const Issue lue = lireenregistrement(s, s.leçon, index); lue != Issue::donnée)
+    return lue;
   titrefenêtre(s);
   affichertotal(s);
   s.écranactif = 0;
   s.partie = 0;
   s.copierpartie();
   s.décorleçon = s.fiches[0].décor;
-  return true;
+  return Issue::donnée;
 }
 
 // The pupil's tables share: "50 %" keeps every other lesson of the tables catalogue, "0 %" none.
@@ -151,11 +158,12 @@ bool écartéeparpartdestables(Session& s) {
 }
 
 // A composite lesson: its four part records land in entries 1 to 4.
-bool chargerparties(Session& s, int16& index) {
-  const auto parties = {s.fiches[0].maximum1, s.fiches[0].minimum1, s.fiches[0].maximum2,
-                        s.fiches[0].minimum2};
-  return std::all_of(parties.begin(), parties.end(),
-                     [&](int32 partie) { return lireenregistrement(s, partie, index); });
+Issue chargerparties(Session& s, int16& index) {
+  for (const int32 partie :
+       {s.fiches[0].maximum1, s.fiches[0].minimum1, s.fiches[0].maximum2, s.fiches[0].minimum2})
+    if (const Issue lue = lireenregistrement(s, partie, index); lue != Issue::donnée)
+      return lue;
+  return Issue::donnée;
 }
 
 // The tables game starts at the first fact not yet mastered, from 80 facts before the
@@ -186,7 +194,7 @@ int16 premierbloc(const Session& s) {
 }
 
 // Table lessons: four fact blocks; only the last read tells whether they are there.
-bool chargertables(Session& s, int16& index) {
+Issue chargertables(Session& s, int16& index) {
   s.départtables =
       s.typeleçon == typetablesjeu ? départjeu(s) : static_cast<int16>(s.fiches[0].minimum1 - 10);
   const int16 premier = premierbloc(s);
@@ -194,28 +202,37 @@ bool chargertables(Session& s, int16& index) {
     lireleçon(s, static_cast<int16>(premier + i), blocfaits, index);
     s.blocstables[static_cast<std::size_t>(i)] = s.tamponleçon;
   }
-  if (s.travail1 != 0 || vide(s.tamponleçon))
-    return false;
+  if (s.travail1 != 0)
+    return Issue::illisible;
+  if (vide(s.tamponleçon))
+    return Issue::passée;
   s.premierfait = static_cast<int16>(premier * 30 + 1);
   s.positiontables = s.départtables;
-  return true;
+  return Issue::donnée;
 }
-
-enum class Issue { donnée, passée, écartée };
 
 // Whether the candidate can be given, with its records loaded when it can.
 Issue préparer(Session& s) {
   int16 index = 0;
-  if (!chargerleçon(s, index))
-    return Issue::passée;
+  if (const Issue lue = chargerleçon(s, index); lue != Issue::donnée)
+    return lue;
   if (écartéeparpartdestables(s))
     return Issue::écartée;
-  if (s.fiches[0].typeleçon == typecomposé && !chargerparties(s, index))
-    return Issue::passée;
+  if (s.fiches[0].typeleçon == typecomposé)
+    if (const Issue parties = chargerparties(s, index); parties != Issue::donnée)
+      return parties;
   const bool tables = s.typeleçon == typetablesexercice || s.typeleçon == typetablesjeu;
-  if (tables && !chargertables(s, index))
-    return Issue::passée;
-  return Issue::donnée;
+  return tables ? chargertables(s, index) : Issue::donnée;
+}
+
+// The first lesson of the pupil's own list that could not be read today is where his file keeps
+// his place.
+void noterillisible(Session& s) {
+  Session::LeçonIllisible& notée = s.leçonillisible;
+  const bool mêmeliste = notée.fichier == s.fichierélève && notée.liste == s.listeleçons;
+  if (s.repriseencours != faux || (mêmeliste && notée.rang >= 0 && notée.rang <= s.rangliste))
+    return;
+  notée = {s.fichierélève, s.listeleçons, s.rangliste};
 }
 
 void ouvrirleçon(Session& s) {
@@ -260,6 +277,10 @@ void leçonsuivante(Session& s) {
     case Issue::écartée: // its counters, if any, were the dropped lesson's
       s.remettrecompteurs();
       ++s.rangliste;
+      break;
+    case Issue::illisible:
+      noterillisible(s);
+      avancerliste(s);
       break;
     case Issue::passée: // it starts afresh when it comes back
       avancerliste(s);

@@ -107,6 +107,13 @@ struct Session {
   flag sauvegarde = faux;
   flag finenregistrement = faux;
   int16 écranactif = 0;
+  // The first lesson of the pupil's own list passed over today because its record could not be
+  // read: his file keeps his place there, not past it, so that he is given it next time.
+  struct LeçonIllisible {
+    std::string fichier;
+    std::string liste;
+    int16 rang = -1;
+  } leçonillisible;
 
   // The lesson in progress: entry 0 is the lesson, entries 1 to 4 the parts of a composite one
   // (the system's arrays tabdécor ... tabvaleur are fiches[entry].décor ... .valeur).

@@ -251,12 +251,12 @@ TEST_F(ClassImportTest, AnImportStoppedByAFailedWriteSaysWhichWereMade) {
 TEST_F(ClassImportTest, TheResultsFileHoldsTheReportsFiguresForASpreadsheet) {
   s.critère = 2; // 70 % and more
   s.catalogues = {"A001A002A003", "M010", "", "T200"};
-  InscriptionLue marie{"MARIE", "DUPONT", std::string(tailleprogrès, '#'), true};
+  InscriptionLue marie{"MARIE", "DUPONT", std::string(tailleprogrès, '#'), true, {}};
   marie.progrès[0] = static_cast<char>(48 + 50); // lesson 1: 50 %
   marie.progrès[1] = static_cast<char>(48 + 60);
   marie.progrès[2] = static_cast<char>(48 + 66); // 176 / 3 = 58.67
   marie.progrès[9] = static_cast<char>(48 + 100);
-  InscriptionLue léo{"L\xC9O", "ROUX", std::string(tailleprogrès, '#'), true};
+  InscriptionLue léo{"L\xC9O", "ROUX", std::string(tailleprogrès, '#'), true, {}};
   léo.progrès[199] = static_cast<char>(48 + 70);
   const std::string csv = csvrésultats(s, {marie, léo});
   ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"));

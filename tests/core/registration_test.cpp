@@ -312,7 +312,8 @@ TEST_F(RegistrationTest, ADamagedFileIsNeverChosenNorRewritten) {
   s.progrès[3] = 'x'; // what an earlier pupil left in the record
   EXPECT_FALSE(choisirinscription(s, chemin));
   ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_EQ(écrans.messages[0].texte, "Le fichier de cet utilisateur est abîmé.");
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" + chemin + "\u00A0».");
   EXPECT_EQ(s.progrès[3], '#') << "the record was cleared before the read";
   EXPECT_EQ(modifierinscription(s, chemin, Fiche{"PAULO", "DURAND", 0, 2, vrai}),
             Modification::refusée);

@@ -272,6 +272,8 @@ TEST_F(ReportRead, ARegistrationIsReadIntoARecordOfItsOwn) {
     const InscriptionLue vide = lireinscription(illisible);
     EXPECT_FALSE(vide.lue) << illisible;
     EXPECT_EQ(vide.progrès, rien()) << illisible;
+    EXPECT_EQ(vide.messageabîmé,
+              "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" + illisible + "\u00A0».");
   }
   EXPECT_EQ(lireinscription(dossier.texte() + "ABSENT.EGL").prénom, "?");
   EXPECT_EQ(lireinscription(dossier.texte() + "ABIME.EGL").prénom, "JEAN");

@@ -4,6 +4,7 @@
 
 #include "fake_screens.h"
 #include "files/file_io.h"
+#include "files/student.h"
 #include "lessons_fixture.h"
 #include "session/sequencer.h"
 #include "temp_folder.h"
@@ -325,4 +326,50 @@ TEST_F(SequencerTest, EndOfTheListWithoutAPupilWritesNothing) {
   suivante("");
   EXPECT_FALSE(fichierexiste(s.fichierélève));
   EXPECT_EQ(écrans.appels.back(), "mosaïque");
+}
+
+// A lessons file that cannot be read for a moment (a server that does not answer) passes the
+// lessons over as a missing one does, but the pupil's file keeps his place at the first lesson
+// he was not given, so that he gets it next time; a lesson that is not in the file moves it on.
+TEST_F(SequencerTest, ALessonThatCouldNotBeReadIsNotSkippedInThePupilsFile) {
+  struct Cas {
+    const char* quoi;
+    bool lisible;
+    std::string liste;
+    int16 rang;
+    int16 rangenregistré;
+    int16 pointsenregistrés;
+  };
+  for (const Cas& c : {Cas{"unreadable from the start", false, "001002", 0, 0, 0},
+                       Cas{"unreadable after a lesson", false, "001002", 1, 1, 0},
+                       Cas{"blank records", true, "050051", 0, 2, 0},
+                       Cas{"a lesson given", true, "001002", 1, 1, 9}}) {
+    const std::string fichier = dossier.chemin("MARCYDUP.EGL");
+    dossier.écrire("MARCYDUP.EGL", "");
+    s.fichierélève = fichier;
+    s.sauvegarde = vrai;
+    s.leçonillisible = {};
+    encours();
+    écrirefichierleçons();
+    if (!c.lisible)
+      std::filesystem::rename(dossier.chemin("lecons.abq"), dossier.chemin("ailleurs.abq"));
+    s.listeleçons = c.liste;
+    s.rangliste = c.rang;
+    leçonsuivante(s);
+    if (c.lisible && s.leçon == 2) { // the lesson opened: written as its screen does on leaving
+      ASSERT_TRUE(écrireélève(s, fichier)) << c.quoi;
+    }
+
+    Session relue;
+    ASSERT_EQ(lireélève(relue, fichier, faux), 0) << c.quoi;
+    EXPECT_EQ(relue.rangliste, c.rangenregistré) << c.quoi;
+    EXPECT_EQ(relue.pointsobtenus, c.pointsenregistrés) << c.quoi;
+    if (!c.lisible) {
+      std::filesystem::rename(dossier.chemin("ailleurs.abq"), dossier.chemin("lecons.abq"));
+      relue.écrans = &écrans;
+      relue.dossierprogramme = s.dossierprogramme;
+      leçonsuivante(relue);
+      EXPECT_EQ(relue.leçon, c.rang + 1) << c.quoi << ": given once the file reads again";
+    }
+  }
 }

@@ -235,7 +235,10 @@ private slots:
     QCOMPARE(étiquette("Etiquette2(0)")->text(), QStringLiteral("JEAN  PETIT"));
     QCOMPARE(étiquette("Etiquette2(1)")->text(), QStringLiteral("2"));
     QTest::keyClick(bouton(0), Qt::Key_PageDown);
-    QTRY_COMPARE(boîtes->textes(), QStringList{abîmé});
+    QTRY_COMPARE(boîtes->textes(),
+                 QStringList{abîmé + QStringLiteral("\r\n«\u00A0") +
+                             QString::fromStdString(dossier->chemin("ABIME.EGL")) +
+                             QStringLiteral("\u00A0».")});
     QCOMPARE(étiquette("Etiquette2(2)")->text(), QStringLiteral("0"));
     QVERIFY(!bouton(0)->isEnabled());
     QCOMPARE(fenêtre->focusWidget(), bouton(1));
