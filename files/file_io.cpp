@@ -1,7 +1,5 @@
 #include "files/file_io.h"
 
-#include "files/disk_names.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/disk_names.h"
 
 namespace abaquix {
 
