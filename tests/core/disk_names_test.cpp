@@ -125,6 +125,15 @@ TEST_F(DossiersAccentués, AStudentsFolderWithAccentsInTheSettingsHoldsThePupils
   ASSERT_EQ(liste.inscriptions.size(), 1u);
   EXPECT_EQ(liste.inscriptions[0].fichier, dossier.texte() + "Élèves/abq#05/MARCYDUP.EGL");
   EXPECT_EQ(liste.inscriptions[0].nom, "DUPONT MARIE");
+  {
+    const Verrou verrou(liste.inscriptions[0].fichier);
+    EXPECT_TRUE(verrou.pris());
+    EXPECT_TRUE(fs::is_directory(racine / élèvesutf8 / "abq#05" / ".MARCYDUP.EGL-verrou"));
+  }
+
+  EXPECT_EQ(groupescréés(s), std::vector<int>{5});
+  EXPECT_EQ(supprimergroupe(dossiernuméro(s, 5)).inscriptions, 1);
+  EXPECT_TRUE(contenu(racine / élèvesutf8).empty()) << "the pupil's file and his group's folder";
 }
 
 TEST_F(DossiersAccentués, AProgramFolderWithAccentsReadsItsFilesAndShowsItsName) {
