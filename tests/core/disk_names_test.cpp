@@ -9,8 +9,10 @@
 #include "files/cp1252.h"
 #include "files/disk_names.h"
 #include "files/lessons.h"
+#include "files/student.h"
 #include "lessons_fixture.h"
 #include "pupil/identification.h"
+#include "session/display.h"
 #include "session/program_folder.h"
 #include "session/sequencer.h"
 #include "session/startup.h"
@@ -69,6 +71,12 @@ TEST(DiskNames, NamesCp1252CannotHoldAreSaidWithTheirCharacter) {
   EXPECT_EQ(caractèreintenable(u"a\U0001F600b"), u"\U0001F600") << "both halves of the pair";
   EXPECT_EQ(caractèreintenable(u"\u00C9l\u00E8ves \u20AC\u0153"), std::nullopt);
 }
+
+// A display that takes every mode asked for.
+class ModesAcceptés : public ModesAffichage {
+public:
+  bool changermode(int, int) override { return true; }
+};
 
 // A folder of the test's own, with accented names made on disk in UTF-8 bytes.
 class DossiersAccentués : public AvecÉcrans {
@@ -136,17 +144,28 @@ TEST_F(DossiersAccentués, AStudentsFolderWithAccentsInTheSettingsHoldsThePupils
   EXPECT_TRUE(contenu(racine / élèvesutf8).empty()) << "the pupil's file and his group's folder";
 }
 
+TEST_F(DossiersAccentués, APatternTakesTheNamesOnDiskAsCp1252) {
+  for (const std::string& nom : {élèvesutf8 + ".txt", std::string("eleves.txt")})
+    std::ofstream(racine / nom) << "x";
+  EXPECT_EQ(effacerfichier(s, dossier.texte() + "\xC9*"), 0);
+  EXPECT_EQ(contenu(racine), std::set<std::string>{"eleves.txt"});
+}
+
 TEST_F(DossiersAccentués, AProgramFolderWithAccentsReadsItsFilesAndShowsItsName) {
   const fs::path école = racine / écoleutf8;
   fs::create_directory(école);
   donnéesduprogramme(école);
+  std::ofstream(école / "Tail640.oui");
   fs::current_path(école);
+  ModesAcceptés modes;
+  s.modes = &modes;
 
   initialiser(s);
   EXPECT_EQ(s.dossierprogramme, dossier.texte() + "École/");
   EXPECT_EQ(versutf16(s.dossierprogramme).substr(versutf16(dossier.texte()).size()),
             u"\u00C9cole/");
   ASSERT_TRUE(ouvrirdépart(s, {1024, 768, 15}));
+  EXPECT_EQ(s.modechangé, vrai) << "the marker file is found";
   int16 index = 0;
   EXPECT_EQ(lireleçon(s, 7, enregistrementleçon, index), 0);
   EXPECT_EQ(s.fiches[0].typeleçon, enregistrementdelaleçon(7).typeleçon);
