@@ -38,8 +38,8 @@ protected:
   FeuillePage(Session& s, Dessins& dessins, QWidget* parent, double largeur, double hauteur);
 
   // What each screen's core gives.
-  virtual void chargement() = 0;                                  // Form_Load
-  virtual void clic() = 0;                                        // Form_Click
+  virtual void chargement() = 0;                                    // Form_Load
+  virtual void clic() = 0;                                          // Form_Click
   virtual void toucheboîte(int index, const QKeyEvent& touche) = 0; // a key of an answer box
   virtual Couleur couleurfond() const = 0;
   virtual std::vector<const Élément*> ordredessin() const = 0;

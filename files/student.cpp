@@ -156,8 +156,7 @@ struct Place {
 
 Place placeàenregistrer(const Session& s) {
   const Session::LeçonIllisible& illisible = s.leçonillisible;
-  if (illisible.rang >= 0 && illisible.rang < s.rangliste && illisible.fichier == s.fichierélève &&
-      illisible.liste == s.listeleçons)
+  if (illisible.de(s.fichierélève, s.listeleçons) && illisible.rang < s.rangliste)
     return {illisible.rang, true};
   return {s.rangliste, false};
 }

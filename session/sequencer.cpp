@@ -228,11 +228,10 @@ Issue préparer(Session& s) {
 // The first lesson of the pupil's own list that could not be read today is where his file keeps
 // his place.
 void noterillisible(Session& s) {
-  Session::LeçonIllisible& notée = s.leçonillisible;
-  const bool mêmeliste = notée.fichier == s.fichierélève && notée.liste == s.listeleçons;
-  if (s.repriseencours != faux || (mêmeliste && notée.rang >= 0 && notée.rang <= s.rangliste))
+  if (s.repriseencours != faux ||
+      (s.leçonillisible.de(s.fichierélève, s.listeleçons) && s.leçonillisible.rang <= s.rangliste))
     return;
-  notée = {s.fichierélève, s.listeleçons, s.rangliste};
+  s.leçonillisible = {s.fichierélève, s.listeleçons, s.rangliste};
 }
 
 void ouvrirleçon(Session& s) {
@@ -240,15 +239,26 @@ void ouvrirleçon(Session& s) {
   s.écrans->mosaïque();
 }
 
+// Lessons of this pupil's list were passed over today because the lessons file could not be read.
+bool leçonsnonlues(const Session& s) {
+  return s.leçonillisible.de(s.fichierélève, s.listeleçons);
+}
+
 // The list is exhausted. A pupil choosing his own lessons who arrives with nothing to do from the
-// identification screen is not congratulated.
+// identification screen is not congratulated, nor one who was not given lessons that could not
+// be read: he is told he will do them next time.
 void findeliste(Session& s, int16 écrannoté) {
   if (élèveàenregistrer(s)) {
     écrireélèveouredemander(s);
     if (s.séquence != 0)
       s.sauvegarde = faux;
   }
-  if (écrannoté != 1 || s.séquence != 0)
+  if (leçonsnonlues(s))
+    s.écrans->message("Certaines leçons n'ont pas pu être lues\u00A0: tu les feras la prochaine "
+                      "fois. Demande à ton enseignant de vérifier le fichier «\u00A0" +
+                          cheminleçons(s) + "\u00A0».",
+                      s.titre, Icône::exclamation, Boutons::ok);
+  else if (écrannoté != 1 || s.séquence != 0)
     s.écrans->message("Tu as terminé les leçons choisies.", s.titre, Icône::aucune, Boutons::ok);
   s.écrans->fermer(Écran::identification);
   s.écrans->ouvrir(Écran::identification);

@@ -113,6 +113,10 @@ struct Session {
     std::string fichier;
     std::string liste;
     int16 rang = -1;
+    // Noted for this pupil's file and list.
+    bool de(const std::string& fichierélève, const std::string& listeleçons) const {
+      return rang >= 0 && fichier == fichierélève && liste == listeleçons;
+    }
   } leçonillisible;
 
   // The lesson in progress: entry 0 is the lesson, entries 1 to 4 the parts of a composite one

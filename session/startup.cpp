@@ -1,7 +1,11 @@
 #include "session/startup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 #include "files/disk_names.h"
 #include "files/file_io.h"
@@ -17,19 +21,28 @@ namespace abaquix {
 
 namespace {
 
-bool lisible(const std::string& chemin) {
-  return static_cast<bool>(std::ifstream(disque(chemin)));
-}
-
 std::uintmax_t taille(const std::string& chemin) {
   std::error_code erreur;
   const std::uintmax_t octets = std::filesystem::file_size(disque(chemin), erreur);
   return erreur ? 0 : octets;
 }
 
+// A record this program can rely on: decimal fields and spaces (a file of zeros or of random
+// bytes is not one), of a known type; a part of a review must be there, not blank.
+bool enregistrementsain(Session& essai, int32 numéro, bool partie) {
+  int16 index = 0;
+  if (numéro < 1 || numéro > std::numeric_limits<int16>::max() ||
+      lireleçon(essai, static_cast<int16>(numéro), enregistrementleçon, index) != 0)
+    return false;
+  const std::string& octets = essai.tamponleçon;
+  const int32 type = essai.fiches[0].typeleçon;
+  return octets.find_first_not_of("0123456789 ") == std::string::npos && type >= 0 && type <= 30 &&
+         !(partie && octets.find_first_not_of(' ') == std::string::npos);
+}
+
 // A lessons file the pupils' lists can rely on: the fact blocks and every lesson's record there
-// and readable, of a known type. An empty or foreign file would otherwise pass every
-// pupil's list by as if he had done it all.
+// and sound, with the parts of the reviews. An empty, cut or foreign file would otherwise pass
+// every pupil's list by as if he had done it all.
 bool leçonsutilisables(const Session& s) {
   constexpr std::uintmax_t tailleminimale =
       nombreblocs * taillebloc + nombreleçons * tailleenregistrement;
@@ -38,17 +51,38 @@ bool leçonsutilisables(const Session& s) {
   Session essai;
   essai.dossierprogramme = s.dossierprogramme;
   for (int16 leçon = 1; leçon <= nombreleçons; ++leçon) {
-    int16 index = 0;
-    if (lireleçon(essai, leçon, enregistrementleçon, index) != 0 || essai.fiches[0].typeleçon < 0 ||
-        essai.fiches[0].typeleçon > 30)
+    if (!enregistrementsain(essai, leçon, false))
       return false;
+    if (essai.fiches[0].typeleçon != typecomposé ||
+        essai.tamponleçon.find_first_not_of(' ') == std::string::npos)
+      continue;
+    const FicheLeçon revue = essai.fiches[0];
+    for (const int32 partie : {revue.maximum1, revue.minimum1, revue.maximum2, revue.minimum2})
+      if (!enregistrementsain(essai, partie, true))
+        return false;
   }
   return true;
 }
 
+// Titles and lists are typed text: a control byte in them means a file this program never
+// wrote (random bytes, a file of zeros). The 200 bytes between them are never read.
+bool textetapé(std::string_view octets) {
+  return std::none_of(octets.begin(), octets.end(), [](char c) {
+    const auto octet = static_cast<unsigned char>(c);
+    return octet < 0x20 || octet == 0x7F;
+  });
+}
+
 bool séquencesutilisables(const Session& s) {
-  return fichierexiste(cheminséquences(s)) && lisible(cheminséquences(s)) &&
-         taille(cheminséquences(s)) == taillefichierséquences;
+  if (!fichierexiste(cheminséquences(s)) ||
+      taille(cheminséquences(s)) != taillefichierséquences)
+    return false;
+  const std::optional<std::string> octets = lirefichier(cheminséquences(s));
+  if (!octets || octets->size() != taillefichierséquences)
+    return false;
+  const std::string_view contenu(*octets);
+  const auto débutlistes = static_cast<std::size_t>(emplacementliste(1) - 1);
+  return textetapé(contenu.substr(0, longueurtitres)) && textetapé(contenu.substr(débutlistes));
 }
 
 // The lessons file and the sequences file must both be sound; the first that is not is named.

@@ -21,13 +21,14 @@ inline std::string enregistrement(const FicheLeçon& e) {
          àdroite(e.valeur, 1) + " ";
 }
 
-// A record whose every field says which lesson it is.
+// A record whose every field says which lesson it is; none is a review (type 0), whose parts
+// would have to be there.
 inline FicheLeçon enregistrementdelaleçon(long n) {
   const auto court = [](long v) { return static_cast<std::int16_t>(v); };
   const auto entier = [](long v) { return static_cast<std::int32_t>(v); };
   return {court(n % 3),         court(n % 100), court(n % 10),     court((n / 10) % 10),
           entier(n * 100 + 99), entier(n),      entier(99999 - n), entier(n % 7),
-          court(n % 17),        court(n % 5),   court(n % 9 + 1)};
+          court(n % 17 + 1),    court(n % 5),   court(n % 9 + 1)};
 }
 
 // Fact f is a six-character text such as "7x8=56"; here it names its own number.

@@ -355,7 +355,19 @@ TEST_F(SequencerTest, ALessonThatCouldNotBeReadIsNotSkippedInThePupilsFile) {
       std::filesystem::rename(dossier.chemin("lecons.abq"), dossier.chemin("ailleurs.abq"));
     s.listeleçons = c.liste;
     s.rangliste = c.rang;
+    écrans.messages.clear();
     leçonsuivante(s);
+    if (!c.lisible) { // not congratulated for lessons he was not given
+      ASSERT_EQ(écrans.messages.size(), 1u) << c.quoi;
+      EXPECT_EQ(écrans.messages[0].texte,
+                "Certaines leçons n'ont pas pu être lues\u00A0: tu les feras la prochaine fois. "
+                "Demande à ton enseignant de vérifier le fichier «\u00A0" +
+                    dossier.texte() + "lecons.abq\u00A0».")
+          << c.quoi;
+    } else if (s.leçon != 2) {
+      ASSERT_EQ(écrans.messages.size(), 1u) << c.quoi;
+      EXPECT_EQ(écrans.messages[0].texte, "Tu as terminé les leçons choisies.") << c.quoi;
+    }
     if (c.lisible && s.leçon == 2) { // the lesson opened: written as its screen does on leaving
       ASSERT_TRUE(écrireélève(s, fichier)) << c.quoi;
     }
