@@ -74,8 +74,7 @@ bool textetapé(std::string_view octets) {
 }
 
 bool séquencesutilisables(const Session& s) {
-  if (!fichierexiste(cheminséquences(s)) ||
-      taille(cheminséquences(s)) != taillefichierséquences)
+  if (!fichierexiste(cheminséquences(s)) || taille(cheminséquences(s)) != taillefichierséquences)
     return false;
   const std::optional<std::string> octets = lirefichier(cheminséquences(s));
   if (!octets || octets->size() != taillefichierséquences)
