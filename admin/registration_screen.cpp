@@ -181,7 +181,6 @@ void inscription::créerpanneau() {
   élève[0]->setMaxLength(2);
   élève[0]->setValidator(
       new FiltreTouches([](char c) { return filtrechiffres(false, c); }, élève[0]));
-  chiffresparlatouche(élève[0]);
 
   Commande1 = bouton(image2, QStringLiteral("&Ok"), 4440, 1500, 495, 360);
   Commande1->setObjectName(QStringLiteral("Commande1"));
@@ -290,14 +289,14 @@ void inscription::créerfiche() {
           return nom ? filtrenom(champ->text().isEmpty(), c) : filtrechiffres(false, c);
         },
         champ));
-    if (!nom)
-      chiffresparlatouche(champ);
     élève[i] = champ;
   }
   for (std::size_t i = 0; i < élève.size(); ++i) {
     élève[i]->setObjectName(QStringLiteral("élève(%1)").arg(i));
     élève[i]->installEventFilter(this);
   }
+  for (QLineEdit* numéro : {élève[0], élève[3]}) // after the screen's filter: see its header
+    chiffresparlatouche(numéro);
   // The sequence box sits right after its label.
   élève[3]->move(info[2]->x() + info[2]->width(), élève[3]->y());
 

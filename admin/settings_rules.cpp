@@ -265,22 +265,22 @@ std::vector<Trait> soustraction(double e, bool retenues) {
   const double x0 = x.rond(x.s(400));
   const double haut = retenues ? 0 : x.s(220);
   // The minus sign is a stroke a digit wide at the middle height of the second term's digits
-  // (a hyphen would stand small and high); the small "1" before the 2 stands in the gap between
-  // the two digits, clear of the 7 and of its crossing out.
+  // (a hyphen would stand small and high). Two spaces part the columns so that the small "1"
+  // before the 2 stands in the gap between the two digits, clear of the 7 and of its crossing out.
   const double bas = haut + x.s(270);
-  x.texte(x0, haut, "7 2")
+  x.texte(x0, haut, "7  2")
       .ligne(x0 - x.s(130), bas + x.s(145), x0 - x.s(30), bas + x.s(145))
-      .texte(x0, bas, "4 8")
+      .texte(x0, bas, "4  8")
       .ligne(x0, x.s(780), x0 + x.s(400), x.s(780))
-      .texte(x0, x.s(770), "2 4")
+      .texte(x0, x.s(770), "2  4")
       .enrouge();
   if (retenues)
-    x.texte(x0 + x.s(20), x.s(490), "1").police(8).texte(x0 + x.s(110), x.s(30), "1");
+    x.texte(x0 + x.s(20), x.s(490), "1").police(8).texte(x0 + x.s(160), x.s(30), "1");
   else
     x.texte(x0, 0, "6")
         .ligne(x0 + x.s(10), x.s(300), x0 + x.s(140), x.s(470), true)
         .police(8)
-        .texte(x0 + x.s(110), x.s(200), "1");
+        .texte(x0 + x.s(160), x.s(200), "1");
   return x.traits;
 }
 

@@ -299,7 +299,7 @@ void Identification::entréeinscription() {
   v.défaut = Contrôle::oui;
   v.question = "Dans le groupe " + groupetapé + ",  personne ne s'appelle " + s.prénom + " " +
                s.nom + "." + s.saut + s.saut +
-               (v.inscriptionrefusée ? "Vérifie la fiche d'identication."
+               (v.inscriptionrefusée ? "Vérifie la fiche d'identification."
                                      : "Est-ce une NOUVELLE inscription\xA0?");
 }
 

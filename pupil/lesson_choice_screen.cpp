@@ -134,8 +134,8 @@ void Feuille3::créerboîtes() {
     mettrepolice(boîte, s, arial, 12, true);
     boîte->setMaxLength(3);
     boîte->setValidator(new FiltreTouches([](char c) { return filtrechiffres(false, c); }, boîte));
-    chiffresparlatouche(boîte);
     boîte->installEventFilter(this);
+    chiffresparlatouche(boîte);
     l->hide();
     boîte->hide();
     Label2[static_cast<std::size_t>(i)] = l;

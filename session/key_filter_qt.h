@@ -31,7 +31,9 @@ private:
 // « & é " ' ( » ... without Shift), a key of the keypad (arrows with Num Lock off).
 std::optional<char> chiffredelatouche(const QKeyEvent& touche);
 
-// A box that takes only digits gets the digit of such keys in place of their character.
+// A box that takes only digits gets the digit of such keys in place of their character. Call it
+// after the screen installs its own key filter on the box: the last filter installed sees the key
+// first, and the screen's would take a top-row key for a letter or a keypad arrow for a move.
 void chiffresparlatouche(QWidget* boîte);
 
 } // namespace abaquix

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QShortcutEvent>
 #include <algorithm>
 
 #include "admin/document_screen.h"
@@ -54,6 +55,15 @@ private:
   const Session& s;
 };
 
+// Alt with the letter of a greyed menu does nothing; the menu bar would otherwise take the
+// keyboard, highlighting the greyed menu, and swallow the next digits.
+bool menugrisé(const QMenuBar* barre, const QKeySequence& touches) {
+  const QList<QAction*> actions = barre->actions();
+  return std::any_of(actions.begin(), actions.end(), [&touches](const QAction* action) {
+    return !action->isEnabled() && QKeySequence::mnemonic(action->text()) == touches;
+  });
+}
+
 } // namespace
 
 MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
@@ -64,6 +74,7 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   zone->viewport()->installEventFilter(this);
   setCentralWidget(zone);
   menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
+  menuBar()->installEventFilter(this);
   créermenus();
 }
 
@@ -248,6 +259,9 @@ void MDI1::mosaïque() {
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   if (objet == zone->viewport() && événement->type() == QEvent::Resize)
     mosaïque();
+  if (objet == menuBar() && événement->type() == QEvent::Shortcut &&
+      menugrisé(menuBar(), static_cast<QShortcutEvent*>(événement)->key()))
+    return true;
   return QMainWindow::eventFilter(objet, événement);
 }
 

@@ -76,6 +76,15 @@ Réponse afficherMessage(QWidget* parent, const std::u16string& texte, const std
   QFont police = boîte.font();
   police.setPointSizeF(police.pointSizeF() * échelle);
   boîte.setFont(police);
+  // Qt wraps a text wider than 500 pixels whatever its font: the scaled box wraps at 500 scaled
+  // pixels, so that a line fits at every scale as it does at scale 1.
+  if (auto* étiquette = boîte.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const QFontMetrics mesures(police);
+    int largeur = 0;
+    for (const QString& ligne : boîte.text().split(QLatin1Char('\n')))
+      largeur = std::max(largeur, mesures.horizontalAdvance(ligne.trimmed()));
+    étiquette->setMinimumWidth(std::min(largeur, static_cast<int>(std::lround(500 * échelle))));
+  }
   // The standard icon, drawn afresh at the scale (its label is the box's own).
   const auto icônestyle = [&](QMessageBox::Icon quelle, QStyle::StandardPixmap image) {
     boîte.setIcon(quelle);

@@ -109,7 +109,7 @@ std::string nomenregistrement(long numéro) {
 // What a teacher needs beside the description: the parts of a review, the facts of a table lesson.
 std::string précision(const Ligneleçon& l) {
   if (l.fiche.typeleçon == typecomposé)
-    return "Parties : " +
+    return "Parties : " +
            énumération({nomenregistrement(l.fiche.maximum1), nomenregistrement(l.fiche.minimum1),
                         nomenregistrement(l.fiche.maximum2), nomenregistrement(l.fiche.minimum2)}) +
            ".";
@@ -135,10 +135,10 @@ const Ligneleçon& ligne(const std::vector<Ligneleçon>& leçons, long numéro) 
 
 std::string annexe1(const Sources& sources) {
   const Session s = sessioncatalogue();
-  std::string texte = "ANNEXE 1 : LES 400 LEÇONS\n\n"
+  std::string texte = "ANNEXE 1 : LES 400 LEÇONS\n\n"
                       "Les leçons sont rangées par activité, comme sur les grilles du choix des "
-                      "leçons ; leur numéro suit la difficulté. Le signe qui suit le numéro est "
-                      "celui des grilles : + addition, - soustraction, ± addition ou soustraction, "
+                      "leçons ; leur numéro suit la difficulté. Le signe qui suit le numéro est "
+                      "celui des grilles : + addition, - soustraction, ± addition ou soustraction, "
                       "x multiplication, ÷ division, * révision des opérations.\n";
   for (std::size_t activité = 0; activité < s.catalogues.size(); ++activité) {
     const std::string& catalogue = s.catalogues[activité];
@@ -154,7 +154,7 @@ std::string annexe1(const Sources& sources) {
   texte +=
       "_\nLes parties des leçons de révision\n\n"
       "Une leçon de révision fait travailler tour à tour ses quatre parties. Certaines parties "
-      "sont des leçons du catalogue ; les autres sont les enregistrements suivants.\n\n";
+      "sont des leçons du catalogue ; les autres sont les enregistrements suivants.\n\n";
   for (const Ligneleçon& l : sources.leçons)
     if (l.numéro >= premièrepartie)
       texte += àdroite(nombre(l.numéro), 4) + "  " + l.description + "\n";
@@ -176,21 +176,21 @@ std::string faitlisible(const std::string& fait) {
 
 std::string annexe2(const Sources& sources) {
   Session s;
-  std::string texte = "ANNEXE 2 : LES SUITES DE LEÇONS ET LES FAITS DES TABLES\n\n"
+  std::string texte = "ANNEXE 2 : LES SUITES DE LEÇONS ET LES FAITS DES TABLES\n\n"
                       "Les suites de leçons livrées avec le logiciel\n\n"
                       "Un élève inscrit sur une suite fait ses leçons dans l'ordre de la liste. "
-                      "Le menu «Gestionnaire», «Créer une séquence de leçons», permet de les "
+                      "Le menu « Gestionnaire », « Créer une séquence de leçons », permet de les "
                       "modifier ou d'en créer d'autres (32 au plus).\n\n";
   for (std::size_t k = 0; k < sources.séquences.size(); ++k) {
     const Séquencesource& séquence = sources.séquences[k];
     nombreleçon(s, séquence.liste);
-    texte += "Suite " + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + ", " +
+    texte += "Suite " + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + ", " +
              nombre(s.travail4) + " leçons\n         " + séquence.liste + "\n";
   }
   texte += "_\nLes faits des tables\n\n"
            "Les jeux de tables et les leçons du nombre manquant posent les faits suivants, "
            "numérotés de 1 à 270. Le jeu de tables retient pour chaque élève les faits qu'il "
-           "maîtrise (à partir du fait 11) et revient sur les autres ; les faits 265 à 270 ne "
+           "maîtrise (à partir du fait 11) et revient sur les autres ; les faits 265 à 270 ne "
            "sont pas posés par le jeu.\n\n";
   long premier = 1;
   for (const Groupefaits& groupe : sources.faits) {
@@ -200,9 +200,9 @@ std::string annexe2(const Sources& sources) {
                    faitlisible);
     texte += (dernier > premier ? "Faits " + nombre(premier) + " à " + nombre(dernier)
                                 : "Fait " + nombre(premier)) +
-             " : " + groupe.titre + "\n         ";
+             " : " + groupe.titre + "\n         ";
     for (std::size_t i = 0; i < faits.size(); ++i)
-      texte += (i > 0 ? " ;  " : "") + faits[i];
+      texte += (i > 0 ? " ;  " : "") + faits[i];
     texte += "\n";
     premier = dernier + 1;
   }
@@ -271,8 +271,8 @@ std::string fichierguide(const Sources& sources) {
 std::string fichierannexes(const Sources& sources) {
   return lignesdos(
       "ANNEXES DU GUIDE D'ABAQUIX\n\n"
-      "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
-      "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
+      "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
+      "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
       "_\n" +
       annexe1(sources) + "_\n" + annexe2(sources));
 }

@@ -370,7 +370,7 @@ TEST_F(IdentificationTest, RefusedSelfRegistrationCreatesNothing) {
   EXPECT_TRUE(carte.vue().cadreinscription);
   carte.entréeinscription();
   EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
-                                  "Vérifie la fiche d'identication.");
+                                  "Vérifie la fiche d'identification.");
   carte.toucheinscription('O');
   EXPECT_FALSE(carte.vue().cadreinscription);
   EXPECT_FALSE(carte.vue().minuterie) << "\"O\" acts as \"Continuer\"";

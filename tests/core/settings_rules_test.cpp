@@ -222,10 +222,10 @@ TEST(TechniqueExamples, BorrowingExampleFollowsItsSteps) {
   ASSERT_EQ(traits.size(), 8u);
   const auto texte = [](const Trait& t) { return t.genre == Trait::Genre::texte; };
   EXPECT_TRUE(texte(traits[0]));
-  EXPECT_EQ(traits[0].texte, "7 2");
+  EXPECT_EQ(traits[0].texte, "7  2");
   EXPECT_DOUBLE_EQ(traits[0].x1, 400);
   EXPECT_DOUBLE_EQ(traits[0].y1, 220);
-  // The minus sign: a stroke a digit wide, left of "4 8", at its digits' middle height.
+  // The minus sign: a stroke a digit wide, left of "4  8", at its digits' middle height.
   EXPECT_FALSE(texte(traits[1]));
   EXPECT_DOUBLE_EQ(traits[1].x1, 270);
   EXPECT_DOUBLE_EQ(traits[1].x2, 370);
@@ -241,7 +241,7 @@ TEST(TechniqueExamples, BorrowingExampleFollowsItsSteps) {
   EXPECT_TRUE(traits[6].fin) << "the crossing-out line is one pixel wide";
   EXPECT_TRUE(traits[7].rouge);
   EXPECT_DOUBLE_EQ(traits[7].points, 8);
-  EXPECT_DOUBLE_EQ(traits[7].x1, 510) << "the small 1 stands in the gap before the 2";
+  EXPECT_DOUBLE_EQ(traits[7].x1, 560) << "the small 1 stands in the gap before the 2";
   EXPECT_DOUBLE_EQ(traits[7].y1, 200);
   EXPECT_DOUBLE_EQ(traits[6].points, 0);
   EXPECT_DOUBLE_EQ(traits[4].points, 12);

@@ -225,7 +225,7 @@ private slots:
     QCOMPARE(continuer->text(), QStringLiteral("&Continuer"));
     QVERIFY(trouver<QLabel>(QStringLiteral("Etiquette3(1)"))
                 ->text()
-                .endsWith(QStringLiteral("Vérifie la fiche d'identication.")));
+                .endsWith(QStringLiteral("Vérifie la fiche d'identification.")));
 
     QTest::keyClick(focus(), Qt::Key_O);
     QVERIFY(!cadre->isVisible());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "exercise/exercise_screen.h"
+#include "french_keys.h"
 #include "pictures/picture_store_qt.h"
 #include "program_fixture.h"
 #include "tests/core/fake_screens.h"
@@ -17,45 +18,7 @@
 #include "tests/core/robot_pupil.h"
 
 using namespace abaquix;
-
-namespace {
-
-// The key of digit d as a Linux keyboard reports it (X11 key codes).
-struct Touche {
-  Qt::Key clé;
-  Qt::KeyboardModifiers modificateurs;
-  quint32 scan;
-  QString texte;
-};
-
-// AZERTY, top row without Shift: « & é " ' ( - è _ ç à » for 1 to 9 and 0.
-Touche azerty(char chiffre) {
-  static const Qt::Key clés[] = {
-      Qt::Key_Agrave,    Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_QuoteDbl,   Qt::Key_Apostrophe,
-      Qt::Key_ParenLeft, Qt::Key_Minus,     Qt::Key_Egrave, Qt::Key_Underscore, Qt::Key_Ccedilla};
-  static const QString textes = QStringLiteral("à&é\"'(-è_ç");
-  const int d = chiffre - '0';
-  return {clés[d], Qt::NoModifier, static_cast<quint32>(d == 0 ? 19 : 9 + d), QString(textes[d])};
-}
-
-// The keypad with Num Lock off: arrows, Home, End, Page Up and Down, Insert, Clear.
-Touche pavé(char chiffre) {
-  static const Qt::Key clés[] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down,  Qt::Key_PageDown,
-                                 Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
-                                 Qt::Key_Up,     Qt::Key_PageUp};
-  static const quint32 scans[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
-  const int d = chiffre - '0';
-  return {clés[d], Qt::KeypadModifier, scans[d], QString()};
-}
-
-void appuyer(QWidget* cible, const Touche& t) {
-  QKeyEvent appui(QEvent::KeyPress, t.clé, t.modificateurs, t.scan, 0, 0, t.texte);
-  QCoreApplication::sendEvent(cible, &appui);
-  QKeyEvent relâche(QEvent::KeyRelease, t.clé, t.modificateurs, t.scan, 0, 0, t.texte);
-  QCoreApplication::sendEvent(cible, &relâche);
-}
-
-} // namespace
+using namespace abaquix::test;
 
 class KeyboardTest : public test::ProgrammeEnEssai {
   Q_OBJECT
@@ -119,7 +82,9 @@ private slots:
     QCOMPARE(séquence->text(), QStringLiteral("07"));
   }
 
-  void aLoneAltLeavesTheKeyboardToThePupil() {
+  // Alt alone, F10 and Alt with the letter of a greyed menu open no menu on the pupil's screens:
+  // the next digit reaches the box. Alt with the letter of a menu in use still opens it.
+  void keysOfNoMenuLeaveTheKeyboardToThePupil() {
     ouvrirprogramme();
     fenêtre->ouvrirfenêtre();
     fenêtre->ouvrir(Écran::identification);
@@ -128,12 +93,33 @@ private slots:
     auto* groupe = fenêtre->findChild<QLineEdit*>(QStringLiteral("élève(0)"));
     groupe->setFocus();
     QTRY_VERIFY(groupe->hasFocus());
-    QTest::keyClick(groupe, Qt::Key_Alt, Qt::AltModifier);
-    QVERIFY(!fenêtre->menuBar()->activeAction());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
-    QCOMPARE(groupe->text(), QStringLiteral("3")); // the next digit reaches the box
+    QAction* bilan = fenêtre->menuBar()->actions().at(3);
+    QCOMPARE(bilan->text(), QStringLiteral("&Bilan"));
+    QVERIFY(!bilan->isEnabled()); // greyed until a lesson is done
 
-    s->écranactif = 30; // the sequence editor, a teacher's screen: Alt goes to the menus
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> touches[] = {{Qt::Key_Alt, Qt::AltModifier},
+                                                                 {Qt::Key_F10, Qt::NoModifier},
+                                                                 {Qt::Key_B, Qt::AltModifier}};
+    for (const auto& [clé, modificateurs] : touches) {
+      groupe->clear();
+      QTest::keyClick(QApplication::focusWidget(), clé, modificateurs);
+      QVERIFY(!fenêtre->menuBar()->activeAction());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+      QCOMPARE(groupe->text(), QStringLiteral("3"));
+    }
+
+    QTest::keyClick(groupe, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(fenêtre->menuBar()->activeAction(), menu(QStringLiteral("&Quitter"))->menuAction());
+  }
+
+  void aLoneAltGoesToTheMenusOnATeachersScreen() {
+    ouvrirprogramme();
+    fenêtre->ouvrirfenêtre();
+    fenêtre->ouvrir(Écran::identification);
+    fenêtre->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenêtre.get()));
+    auto* groupe = fenêtre->findChild<QLineEdit*>(QStringLiteral("élève(0)"));
+    s->écranactif = 30; // the sequence editor
     QTest::keyClick(groupe, Qt::Key_Alt, Qt::AltModifier);
     QVERIFY(fenêtre->menuBar()->activeAction());
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "choice_helpers.h"
+#include "french_keys.h"
 #include "program_fixture.h"
 #include "pupil/lesson_choice_screen.h"
 
@@ -169,6 +170,28 @@ private slots:
     taper("045");
     QCOMPARE(boîte(1)->text(), QStringLiteral("045"));
     QCOMPARE(QApplication::focusWidget(), boîte(0));
+    cliquer(image(0));
+    QCOMPARE(s->listeleçons, std::string("045046047048"));
+    QCOMPARE(s->leçon, 45);
+  }
+
+  // The two numbers typed with the AZERTY top row without Shift or with the keypad, Num Lock
+  // off: 45 then Enter, 048 moves on by itself; lessons 45 to 48 are chosen.
+  void lessonNumbersTakeTheTopRowAndTheKeypad_data() {
+    QTest::addColumn<bool>("avecpavé");
+    QTest::newRow("AZERTY top row without Shift") << false;
+    QTest::newRow("keypad with Num Lock off") << true;
+  }
+  void lessonNumbersTakeTheTopRowAndTheKeypad() {
+    QFETCH(bool, avecpavé);
+    ouvrirchoix(4);
+    QCOMPARE(QApplication::focusWidget(), boîte(0));
+    taperchiffres("45", avecpavé);
+    QCOMPARE(boîte(0)->text(), QStringLiteral("45"));
+    QTest::keyClick(boîte(0), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), boîte(1));
+    taperchiffres("048", avecpavé);
+    QCOMPARE(boîte(1)->text(), QStringLiteral("048"));
     cliquer(image(0));
     QCOMPARE(s->listeleçons, std::string("045046047048"));
     QCOMPARE(s->leçon, 45);

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QtTest>
 
+#include "files/cp1252_qt.h"
 #include "session/scaling_qt.h"
 
 using namespace abaquix;
@@ -73,6 +74,28 @@ private slots:
       QCOMPARE(genre, QMessageBox::Information);
       QVERIFY(icôneà1 > 0);
       QCOMPARE(icône, qRound(icôneà1 * échelle));
+    }
+  }
+
+  // The day's summary keeps each of its lines on one line at every scale, as at scale 1.
+  void aLineOfTheSummaryIsNeverBrokenByTheScale() {
+    const std::string ligne = "Aujourd'hui, tu as termin\xE9 1 le\xE7on.";
+    for (const double échelle : {1.0, 2.0, 2.25}) {
+      int largeur = 0, nécessaire = 0;
+      QTimer::singleShot(20, [&] {
+        auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(boîte);
+        const auto* texte = boîte->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(texte);
+        largeur = texte->contentsRect().width();
+        nécessaire = texte->fontMetrics().horizontalAdvance(versQString(ligne));
+        QTest::keyClick(boîte, Qt::Key_Return);
+      });
+      afficherMessage(nullptr, ligne + "\r\n\r\nTu as obtenu 100 sur 100.", "BILAN",
+                      Icône::information, Boutons::ok, échelle);
+      QVERIFY2(largeur >= nécessaire,
+               qPrintable(
+                   QStringLiteral("scale %1: %2 < %3").arg(échelle).arg(largeur).arg(nécessaire)));
     }
   }
 };

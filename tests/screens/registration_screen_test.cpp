@@ -14,6 +14,7 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
+#include "french_keys.h"
 #include "message_boxes.h"
 #include "session/main_window.h"
 #include "tests/core/fake_screens.h"
@@ -250,6 +251,49 @@ private slots:
     QVERIFY(écrans.messages.empty());
     QCOMPARE(écrans.appels.back(), std::string("fermer inscription"));
     QCOMPARE(s->séquence, int16(-1));
+  }
+
+  // The group and sequence numbers typed with the AZERTY top row without Shift or with the keypad,
+  // Num Lock off (2 is Down, 8 Up there); a name box keeps é, è, ç and à as letters.
+  void numbersTakeTheTopRowAndTheKeypad_data() {
+    QTest::addColumn<bool>("avecpavé");
+    QTest::newRow("AZERTY top row without Shift") << false;
+    QTest::newRow("keypad with Num Lock off") << true;
+  }
+  void numbersTakeTheTopRowAndTheKeypad() {
+    QFETCH(bool, avecpavé);
+    std::string séquences = *lirefichier("SEQUENCE.ABQ");
+    séquences.replace(25 * 11, 5, "Douze");
+    const std::string douze = depuisQString(QStringLiteral(" 1 à 3,")); // cp1252
+    séquences.replace(375 * 12 + 625, douze.size(), douze);
+    abaquix::écrireatomique("SEQUENCE.ABQ", séquences);
+    écrire("LUC", "MARTIN", 28);
+    ouvrir(fonctioninscrire);
+    test::taperchiffres("28", avecpavé);
+    QCOMPARE(champ(0)->text(), QStringLiteral("28"));
+    QTest::keyClick(champ(0), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), champ(1));
+    QCOMPARE(entrées(1), QStringList{QStringLiteral("MARTIN LUC")}); // group 28 listed
+
+    for (const char touche : {'2', '7', '9', '0'})
+      test::appuyer(champ(1), test::azerty(touche));
+    QCOMPARE(champ(1)->text(), QStringLiteral("ÉÈÇÀ"));
+    remplir(QString(), QStringLiteral("GARÇON"), QString());
+    QTest::keyClicks(champ(1), QStringLiteral("h"));
+    test::appuyer(champ(1), test::azerty('2'));
+    QTest::keyClicks(champ(1), QStringLiteral("l"));
+    test::appuyer(champ(1), test::azerty('7'));
+    QTest::keyClicks(champ(1), QStringLiteral("ne"));
+    champ(3)->setFocus();
+    test::taperchiffres("12", avecpavé);
+    QCOMPARE(champ(3)->text(), QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), champ(3));
+    trouver<QRadioButton>(QStringLiteral("Option1(1)"))->setChecked(true);
+    commande3(0)->click();
+    const std::string hélène = depuisQString(QStringLiteral("HÉLÈNE"));
+    const std::string garçon = depuisQString(QStringLiteral("GARÇON"));
+    QCOMPARE(lire(groupe(28) + "/" + nomdefichier(hélène, garçon)),
+             fichierinscrit(hélène, garçon, 12, "001002003", 1));
   }
 
   void anEmptyGroupFolderMadeByTheVisitGoesAway() {

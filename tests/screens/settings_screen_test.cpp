@@ -11,11 +11,13 @@
 #include <map>
 #include <memory>
 
+#include "admin/settings_rules.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "pupil/identification_screen.h"
+#include "session/scaling_qt.h"
 #include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 
@@ -288,6 +290,46 @@ private slots:
     for (std::size_t i = 0; i < 6; ++i) {
       const double rapport = double(tracés[2][i]) / tracés[1][i];
       QVERIFY2(rapport > 3 && rapport < 5, qPrintable(QString::number(rapport)));
+    }
+  }
+
+  // In both subtraction examples the small carry "1" before the 2 stands in the gap between the
+  // 7 and the 2, clear of both digits and of the line crossing out the 7, at both scales.
+  void theSmallCarryStandsClearOfTheDigits() {
+    for (const double échelle : {1.0, 2.0}) {
+      s->échelle = s->échelledessin = static_cast<float>(échelle);
+      const auto pixels = [&](double twips) {
+        return dessinverspixels(*s, twips / (15.0 * échelle));
+      };
+      // The ink of `glyphe` written after `avant` in the text of `trait`, as the picture draws it.
+      const auto encre = [&](const Trait& trait, const QString& avant, const QString& glyphe) {
+        QFont police(QStringLiteral("Arial"));
+        police.setPointSizeF(trait.points);
+        police.setBold(true);
+        const QFontMetricsF mesures(police);
+        return mesures.tightBoundingRect(glyphe).translated(pixels(trait.x1) +
+                                                                mesures.horizontalAdvance(avant),
+                                                            pixels(trait.y1) + mesures.ascent());
+      };
+      for (const int image : {0, 1}) {
+        const std::vector<Trait> traits = exempletechnique(image, échelle);
+        const Trait& haut = traits.front();
+        const Trait& retenue = traits.back();
+        const QString sept = QString::fromStdString(haut.texte); // "7", spaces, "2"
+        QVERIFY(sept.startsWith(QLatin1Char('7')) && sept.endsWith(QLatin1Char('2')));
+        QCOMPARE(retenue.texte, std::string("1"));
+        const QRectF un = encre(retenue, {}, QStringLiteral("1")).adjusted(-1, -1, 1, 1);
+        const QString où = QStringLiteral("example %1, scale %2").arg(image).arg(échelle);
+        QVERIFY2(!un.intersects(encre(haut, {}, QStringLiteral("7"))), qPrintable(où));
+        QVERIFY2(!un.intersects(encre(haut, sept.chopped(1), QStringLiteral("2"))), qPrintable(où));
+        for (const Trait& trait : traits)
+          if (trait.genre == Trait::Genre::ligne)
+            for (double k = 0; k <= 1; k += 0.05) {
+              const QPointF point(pixels(trait.x1 + k * (trait.x2 - trait.x1)),
+                                  pixels(trait.y1 + k * (trait.y2 - trait.y1)));
+              QVERIFY2(!un.contains(point), qPrintable(où));
+            }
+      }
     }
   }
 };
