@@ -7,6 +7,7 @@
 #include "admin/class_list.h"
 #include "admin/class_list_dialog.h"
 #include "files/cp1252_qt.h"
+#include "files/disk_names.h"
 #include "files/file_io.h"
 #include "session/printing_qt.h"
 
@@ -55,13 +56,18 @@ QString exporterrésultats(const Session& s, const std::vector<InscriptionListe>
     else
       illisibles << versQString(i.nom);
   }
+  // The core names files in cp1252: a Documents folder it cannot hold gives way to the program
+  // folder, which it always can.
+  QString dossier = dossierpdf();
+  if (caractèreintenable(dossier.toStdU16String()))
+    dossier = QDir::currentPath();
   const QString chemin =
-      fichierlibre(dossierpdf(),
+      fichierlibre(dossier,
                    QStringLiteral("resultats-groupe-%1-%2")
                        .arg(versQString(groupetexte))
                        .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
                    QStringLiteral(".csv"));
-  if (!écrireatomique(QFile::encodeName(chemin).toStdString(), csvrésultats(s, élèves), false)) {
+  if (!écrireatomique(depuisQString(chemin), csvrésultats(s, élèves), false)) {
     dire(s,
          QStringLiteral("Le fichier des résultats n'a pas pu être écrit\u00a0:\n%1")
              .arg(QDir::toNativeSeparators(chemin)),

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/sequences.h"
 #include "pupil/identification.h"
@@ -19,26 +20,29 @@ namespace {
 // A no-break space, before the French "?", ":", ";" and "!".
 constexpr const char* fine = "\xA0";
 
-bool estlien(const fs::path& chemin) {
+bool estlien(const std::string& chemin) {
   std::error_code erreur;
-  return fs::is_symlink(chemin, erreur);
+  return fs::is_symlink(disque(chemin), erreur);
 }
 
-bool contientquelquechose(const fs::path& dossier) {
+bool contientquelquechose(const std::string& dossier) {
   std::error_code erreur;
-  return fs::is_directory(dossier, erreur) &&
-         fs::directory_iterator(dossier, erreur) != fs::directory_iterator();
+  const fs::path nom = disque(dossier);
+  return fs::is_directory(nom, erreur) &&
+         fs::directory_iterator(nom, erreur) != fs::directory_iterator();
 }
 
 // The student files of a group folder, in folder order; `limite` + 1 at most, so that a caller
 // can tell a folder holding more than it lists.
-std::vector<fs::path> fichiersélèves(const fs::path& dossier, std::size_t limite) {
-  std::vector<fs::path> fichiers;
-  std::error_code erreur;
-  for (fs::directory_iterator it(dossier, erreur), fin;
-       !erreur && it != fin && fichiers.size() <= limite; it.increment(erreur))
-    if (!it->path().filename().string().starts_with('.') && estfichierélève(it->path().string()))
-      fichiers.push_back(it->path());
+std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_t limite) {
+  std::vector<std::string> fichiers;
+  const std::string préfixe = dossier.ends_with(séparateur) ? dossier : dossier + séparateur;
+  parcourirdossier(dossier, [&](const std::string& nom, const fs::directory_entry&) {
+    const std::string chemin = préfixe + nom;
+    if (!nom.starts_with('.') && estfichierélève(chemin))
+      fichiers.push_back(chemin);
+    return fichiers.size() <= limite;
+  });
   return fichiers;
 }
 
@@ -50,9 +54,9 @@ std::string nomaffiché(const Session& s) {
 // is no failure.
 bool effacerélève(const std::string& chemin) {
   std::error_code erreur;
-  if (!fs::exists(fs::symlink_status(chemin, erreur)))
+  if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
     return true;
-  return estfichierélève(chemin) && fs::remove(chemin, erreur);
+  return estfichierélève(chemin) && fs::remove(disque(chemin), erreur);
 }
 
 std::string dossierde(const std::string& chemin) {
@@ -61,7 +65,7 @@ std::string dossierde(const std::string& chemin) {
 
 bool écritrécemment(const std::string& chemin) {
   std::error_code erreur;
-  const auto écrit = fs::last_write_time(chemin, erreur);
+  const auto écrit = fs::last_write_time(disque(chemin), erreur);
   return !erreur &&
          fs::file_time_type::clock::now() - écrit < std::chrono::minutes(minutesautravail);
 }
@@ -91,22 +95,22 @@ std::vector<int> groupescréés(const Session& s) {
 ListeGroupe lireinscriptions(const std::string& dossier) {
   ListeGroupe liste;
   std::error_code erreur;
-  liste.existe = fs::is_directory(dossier, erreur);
+  liste.existe = fs::is_directory(disque(dossier), erreur);
   if (!liste.existe)
     return liste;
-  std::vector<fs::path> fichiers = fichiersélèves(dossier, inscriptionslistées);
+  std::vector<std::string> fichiers = fichiersélèves(dossier, inscriptionslistées);
   liste.tronquée = fichiers.size() > static_cast<std::size_t>(inscriptionslistées);
   fichiers.resize(std::min(fichiers.size(), static_cast<std::size_t>(inscriptionslistées)));
   // One record read after another, cleared before each: nothing of a pupil reaches the next.
   Session lecteur;
-  for (const fs::path& fichier : fichiers) {
+  for (const std::string& fichier : fichiers) {
     viderélève(lecteur);
-    const bool abîmée = lireélève(lecteur, fichier.string(), faux) != 0;
+    const bool abîmée = lireélève(lecteur, fichier, faux) != 0;
     if (abîmée) {
       viderélève(lecteur);
-      lireélève(lecteur, fichier.string(), vrai);
+      lireélève(lecteur, fichier, vrai);
     }
-    liste.inscriptions.push_back({fichier.string(), nomaffiché(lecteur), abîmée});
+    liste.inscriptions.push_back({fichier, nomaffiché(lecteur), abîmée});
   }
   trierinscriptions(liste.inscriptions);
   return liste;
@@ -132,11 +136,11 @@ int comptechoisies(const std::vector<bool>& choisies) {
 
 std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier) {
   std::error_code erreur;
-  if (fs::is_directory(dossier, erreur))
+  if (fs::is_directory(disque(dossier), erreur))
     return false;
   if (!écrireouredemander(s, dossier, [&dossier] {
         std::error_code e;
-        fs::create_directory(dossier, e);
+        fs::create_directory(disque(dossier), e);
         return !e;
       }))
     return std::nullopt;
@@ -155,8 +159,9 @@ ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
 
 void retirersivide(const std::string& dossier) {
   std::error_code erreur;
-  if (!estlien(dossier) && fs::is_directory(dossier, erreur) && fs::is_empty(dossier, erreur))
-    fs::remove(dossier, erreur);
+  const fs::path nom = disque(dossier);
+  if (!estlien(dossier) && fs::is_directory(nom, erreur) && fs::is_empty(nom, erreur))
+    fs::remove(nom, erreur);
 }
 
 // ---- The form ----------------------------------------------------------------------------------
@@ -413,18 +418,18 @@ Suppression parcourirgroupe(const std::string& dossier, bool effacer) {
   Suppression faite;
   if (estlien(dossier))
     return faite;
-  const std::vector<fs::path> fichiers =
+  const std::vector<std::string> fichiers =
       fichiersélèves(dossier, std::numeric_limits<std::size_t>::max() - 1);
   Session lecteur;
-  for (const fs::path& fichier : fichiers) {
+  for (const std::string& fichier : fichiers) {
     const auto nom = [&] {
       viderélève(lecteur);
-      lireélève(lecteur, fichier.string(), vrai);
+      lireélève(lecteur, fichier, vrai);
       return nomaffiché(lecteur);
     };
-    if (!effacer && écritrécemment(fichier.string()))
+    if (!effacer && écritrécemment(fichier))
       faite.autravail.push_back(nom());
-    if (!effacer || effacerélève(fichier.string()))
+    if (!effacer || effacerélève(fichier))
       ++faite.inscriptions;
     else
       faite.échecs.push_back(nom());

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "files/cp1252.h"
+#include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/settings.h"
 #include "session/startup.h"
@@ -66,6 +68,13 @@ std::string questiondossier(const Session& s) {
          "Voulez-vous toujours modifier le répertoire" + s.saut + "des fichiers des élèves\xA0?";
 }
 
+// The settings file holds the folder in cp1252: a character it cannot hold would come back as
+// "?", another folder than the one made today.
+std::u16string messagecaractèreintenable(const Session& s, const std::u16string& caractère) {
+  return versutf16("Le nom du dossier des fichiers des élèves ne peut pas contenir le caractère ") +
+         entreguillemets(caractère) + versutf16("." + s.saut + s.saut + "Choisissez un autre nom.");
+}
+
 // Length of the root that is never created: "C:" and a separator, or a leading separator.
 std::size_t racine(const std::string& chemin) {
   if (chemin.size() >= 3 && chemin[1] == ':' && chemin[2] == séparateur)
@@ -80,7 +89,7 @@ bool créerniveaux(const std::string& chemin) {
     if (fin == début)
       return false; // an empty folder name
     std::error_code erreur;
-    fs::create_directory(chemin.substr(0, fin), erreur);
+    fs::create_directory(disque(chemin.substr(0, fin)), erreur);
     if (erreur)
       return false;
     début = fin + 1;
@@ -147,7 +156,8 @@ bool étapedossier(Session& s, const std::string& dossiertapé) {
   return true;
 }
 
-bool enregistrerparamètres(Session& s, const std::string& dossiertapé, const Sélection& sélection) {
+bool enregistrerparamètres(Session& s, const std::u16string& tapé, const Sélection& sélection) {
+  const std::string dossiertapé = depuisutf16(tapé);
   const bool premier = premierlancement(s);
   bool changerdossier = premier;
   if (!premier && rogner(dossiertapé) != s.dossierélèves)
@@ -157,6 +167,11 @@ bool enregistrerparamètres(Session& s, const std::string& dossiertapé, const S
   if (changerdossier && rogner(dossiertapé).empty()) {
     s.écrans->message("Indiquez le dossier des fichiers des élèves.", s.titre, Icône::exclamation,
                       Boutons::ok);
+    return false;
+  }
+  if (const auto intenable = caractèreintenable(tapé); changerdossier && intenable) {
+    s.écrans->messageunicode(messagecaractèreintenable(s, *intenable), s.titre, Icône::exclamation,
+                             Boutons::ok);
     return false;
   }
   if (changerdossier && !étapedossier(s, dossiertapé)) {

@@ -52,11 +52,13 @@ std::optional<char> filtredossier(bool vide, char c);
 std::string ouvrirparamètres(Session& s);
 // The options that show the settings.
 Sélection sélectionparamètres(const Session& s);
-// "Enregistrer ces paramètres" with the folder typed and the options selected. False when the
-// folder could not be created: nothing is saved and the screen stays open. Otherwise the
-// settings are written and the next screen opened (techniques on the first run, else the
-// identification), and the settings screen is closed.
-bool enregistrerparamètres(Session& s, const std::string& dossiertapé, const Sélection& sélection);
+// "Enregistrer ces paramètres" with the folder typed (as the box holds it, characters outside
+// cp1252 included) and the options selected. False when the folder is refused or could not be
+// created: nothing is saved and the screen stays open. Otherwise the settings are written and
+// the next screen opened (techniques on the first run, else the identification), and the
+// settings screen is closed.
+bool enregistrerparamètres(Session& s, const std::u16string& dossiertapé,
+                           const Sélection& sélection);
 
 // The folder step: dossierélèves = the folder typed (trimmed), its missing levels created; a
 // drive A: or B: alone is the diskette's root. False, with nothing changed, when a level has an

@@ -110,7 +110,9 @@ parametre::parametre(Session& s, QWidget* parent) : ÉcranOptions(s, cadresparam
   placer(Texte1, s, 120, 770, 4215, 330);
   mettrepolice(Texte1, s, QStringLiteral("Arial"), 9, true);
   Texte1->setMaxLength(longueurdossier);
-  Texte1->setValidator(new FiltreTouches([](char c) { return filtredossier(false, c); }, Texte1));
+  // A character outside cp1252 stays in the box, to be refused by name when saving.
+  Texte1->setValidator(
+      new FiltreTouches([](char c) { return filtredossier(false, c); }, Texte1, true));
   Texte1->installEventFilter(this);
 
   ajouterboutons(5280, 5760);
@@ -126,7 +128,7 @@ void parametre::montrerréglages() {
 }
 
 void parametre::enregistrer() {
-  if (!enregistrerparamètres(s, depuisQString(Texte1->text()), sélection()))
+  if (!enregistrerparamètres(s, Texte1->text().toStdU16String(), sélection()))
     Texte1->setFocus();
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <limits>
 
+#include "files/disk_names.h"
+
 namespace abaquix {
 
 namespace {
@@ -77,7 +79,7 @@ std::optional<std::string> lireplage(const std::string& chemin, long position,
                                      std::size_t longueur) {
   if (position < 1)
     return std::nullopt;
-  std::ifstream fichier(chemin, std::ios::binary);
+  std::ifstream fichier(disque(chemin), std::ios::binary);
   if (!fichier)
     return std::nullopt;
   std::string octets(longueur, ' ');

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/disk_names.h"
+
 namespace abaquix {
 
 namespace fs = std::filesystem;
@@ -52,13 +54,14 @@ std::optional<std::string> lirefichier(const std::string& chemin, std::uintmax_t
       *cause = causesystème(numéro);
     return std::nullopt;
   };
+  const fs::path nom = disque(chemin);
   std::error_code erreur;
-  const fs::file_status état = fs::status(chemin, erreur);
+  const fs::file_status état = fs::status(nom, erreur);
   if (erreur)
     return échec(erreur.value());
   if (fs::is_directory(état))
     return échec(EISDIR);
-  std::ifstream fichier(chemin, std::ios::binary);
+  std::ifstream fichier(nom, std::ios::binary);
   if (!fichier)
     return échec(errno);
   // istream::read turns a read error (a folder, a bad diskette) into badbit; a streambuf
@@ -78,7 +81,7 @@ std::optional<std::string> lirefichier(const std::string& chemin, std::uintmax_t
 
 bool présent(const std::string& chemin) {
   std::error_code erreur;
-  const fs::file_status état = fs::symlink_status(chemin, erreur);
+  const fs::file_status état = fs::symlink_status(disque(chemin), erreur);
   if (erreur)
     return erreur != std::errc::no_such_file_or_directory && erreur != std::errc::not_a_directory;
   return fs::exists(état);
@@ -99,46 +102,47 @@ bool écriretout(int descripteur, const std::string& contenu) {
 
 // A replaced file keeps its permissions; a new one gets those the user's umask gives, so that a
 // folder shared by a group of users stays writable by all of them.
-mode_t droitsdufichier(const std::string& chemin) {
+mode_t droitsdufichier(const fs::path& cible) {
   struct stat état {};
-  if (::stat(chemin.c_str(), &état) == 0)
+  if (::stat(cible.c_str(), &état) == 0)
     return état.st_mode & 07777;
   const mode_t masque = ::umask(0);
   ::umask(masque);
   return 0666 & ~masque;
 }
 
-// ".NAME.XXXXXX" beside `chemin`.
-std::string modèletemporaire(const std::string& chemin) {
-  const fs::path p = chemin;
-  return (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+// ".NAME.XXXXXX" beside `cible`.
+std::string modèletemporaire(const fs::path& cible) {
+  return (cible.parent_path() / ("." + cible.filename().string() + ".XXXXXX")).string();
 }
 
 // link() refuses an existing name where rename() would replace it. Folders without hard links
 // (a FAT stick, some network shares) get the best they allow: a look just before the rename.
-bool placer(const std::string& temporaire, const std::string& chemin, bool remplacer) {
+bool placer(const std::string& temporaire, const fs::path& cible, bool remplacer) {
   if (!remplacer) {
-    if (::link(temporaire.c_str(), chemin.c_str()) == 0) {
+    if (::link(temporaire.c_str(), cible.c_str()) == 0) {
       std::remove(temporaire.c_str());
       return true;
     }
-    if (errno == EEXIST || fichierexiste(chemin))
+    std::error_code erreur;
+    if (errno == EEXIST || fs::is_regular_file(cible, erreur))
       return false;
   }
-  return std::rename(temporaire.c_str(), chemin.c_str()) == 0;
+  return std::rename(temporaire.c_str(), cible.c_str()) == 0;
 }
 
 } // namespace
 
 bool écrireatomique(const std::string& chemin, const std::string& contenu, bool remplacer) {
-  std::string temporaire = modèletemporaire(chemin);
+  const fs::path cible = disque(chemin);
+  std::string temporaire = modèletemporaire(cible);
   const int descripteur = ::mkstemp(temporaire.data());
   if (descripteur < 0)
     return false;
-  ::fchmod(descripteur, droitsdufichier(chemin));
+  ::fchmod(descripteur, droitsdufichier(cible));
   const bool écrit = écriretout(descripteur, contenu) && ::fsync(descripteur) == 0;
   const bool fermé = ::close(descripteur) == 0;
-  if (!écrit || !fermé || !placer(temporaire, chemin, remplacer)) {
+  if (!écrit || !fermé || !placer(temporaire, cible, remplacer)) {
     const int cause = errno; // what the caller reports, not the clean-up's
     std::remove(temporaire.c_str());
     errno = cause;
@@ -149,7 +153,7 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu, bool
 
 bool fichierexiste(const std::string& chemin) {
   std::error_code erreur;
-  return fs::is_regular_file(chemin, erreur);
+  return fs::is_regular_file(disque(chemin), erreur);
 }
 
 bool esttemporaire(const std::string& nom) {
@@ -162,22 +166,22 @@ bool esttemporaire(const std::string& nom) {
 
 void nettoyertemporaires(const std::string& dossier, std::chrono::seconds âge) {
   const auto avant = fs::file_time_type::clock::now() - âge;
-  std::error_code erreur;
-  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin;
-       it.increment(erreur)) {
+  parcourirdossier(dossier, [avant](const std::string& nom, const fs::directory_entry& entrée) {
     std::error_code ignorée;
-    if (esttemporaire(it->path().filename().string()) && it->is_regular_file(ignorée) &&
-        it->last_write_time(ignorée) < avant)
-      fs::remove(it->path(), ignorée);
-  }
+    if (esttemporaire(nom) && entrée.is_regular_file(ignorée) &&
+        entrée.last_write_time(ignorée) < avant)
+      fs::remove(entrée.path(), ignorée);
+    return true;
+  });
 }
 
 namespace {
 
 constexpr auto attentemaximale = std::chrono::seconds(5);
 
+// The lock folder's name on disk.
 std::string dossierverrou(const std::string& chemin) {
-  const fs::path p = chemin;
+  const fs::path p = disque(chemin);
   return (p.parent_path() / ("." + p.filename().string() + "-verrou")).string();
 }
 
@@ -217,16 +221,18 @@ std::string minuscules(std::string texte) {
 } // namespace
 
 std::string trouverfichier(const std::string& dossier, const std::string& nom) {
-  const std::string exact = dossier + nom;
-  if (fichierexiste(exact))
-    return exact;
-  std::error_code erreur;
+  std::string trouvé = dossier + nom;
+  if (fichierexiste(trouvé))
+    return trouvé;
   const std::string cherché = minuscules(nom);
-  for (fs::directory_iterator it(dossier.empty() ? "." : dossier, erreur), fin;
-       !erreur && it != fin; it.increment(erreur))
-    if (minuscules(it->path().filename().string()) == cherché && it->is_regular_file(erreur))
-      return dossier + it->path().filename().string();
-  return exact;
+  parcourirdossier(dossier, [&](const std::string& autre, const fs::directory_entry& entrée) {
+    std::error_code erreur;
+    if (minuscules(autre) != cherché || !entrée.is_regular_file(erreur))
+      return true;
+    trouvé = dossier + autre;
+    return false;
+  });
+  return trouvé;
 }
 
 } // namespace abaquix

@@ -49,7 +49,7 @@ public:
   bool pris() const { return tenu; }
 
 private:
-  std::string dossier;
+  std::string dossier; // as the file system names it
   bool tenu = false;
 };
 // The path of `nom` in `dossier` whatever its letter case on disk (LECONS.abq, lecons.abq);

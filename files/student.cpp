@@ -11,6 +11,7 @@
 
 #include <fnmatch.h>
 
+#include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
 
@@ -263,9 +264,9 @@ void viderélève(Session& s) {
 
 namespace {
 
-bool tailleélève(const fs::path& chemin) {
+bool tailleélève(const std::string& chemin) {
   std::error_code erreur;
-  const std::uintmax_t taille = fs::file_size(chemin, erreur);
+  const std::uintmax_t taille = fs::file_size(disque(chemin), erreur);
   return !erreur && taille >= tailleminimum && taille <= taillemaximum;
 }
 
@@ -290,7 +291,7 @@ std::optional<std::pair<std::string, std::string>> nomsdufichier(const std::stri
 OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
                                   const std::string& nom) {
   std::error_code erreur;
-  if (!fs::exists(fs::symlink_status(chemin, erreur)))
+  if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
     return {};
   const auto noms = nomsdufichier(chemin);
   if (!noms)
@@ -302,12 +303,13 @@ OccupantFichier occupantdufichier(const std::string& chemin, const std::string& 
 
 bool estfichierélève(const std::string& chemin) {
   std::error_code erreur;
-  if (!fs::is_regular_file(fs::symlink_status(chemin, erreur)))
+  if (!fs::is_regular_file(fs::symlink_status(disque(chemin), erreur)))
     return false;
   const auto noms = nomsdufichier(chemin);
   if (!noms || rogner(noms->first).empty() || rogner(noms->second).empty())
     return false;
-  return nomdefichier(noms->first, noms->second) == fs::path(chemin).filename().string();
+  return nomdefichier(noms->first, noms->second) ==
+         chemin.substr(chemin.find_last_of(séparateur) + 1);
 }
 
 // ---- Writing ---------------------------------------------------------------------------------
@@ -319,7 +321,7 @@ bool créerdossierdisquette(const std::string& chemin) {
   const std::size_t fin = chemin.find(séparateur, 3);
   if (fin == std::string::npos)
     return true;
-  const fs::path dossier = chemin.substr(0, fin);
+  const fs::path dossier = disque(chemin.substr(0, fin));
   std::error_code erreur;
   fs::create_directory(dossier, erreur);
   return !erreur || fs::is_directory(dossier, erreur);
@@ -441,7 +443,7 @@ void créerdossier(const Session& s) {
   if (s.dossierélèves.empty())
     return;
   std::error_code ignorée;
-  fs::create_directories(s.dossierélèves, ignorée);
+  fs::create_directories(disque(s.dossierélèves), ignorée);
 }
 
 namespace {
@@ -455,14 +457,14 @@ bool correspond(const std::string& motif, const std::string& nom) {
   return motif == "*.*" || ::fnmatch(motif.c_str(), nom.c_str(), 0) == 0;
 }
 
-bool effacerselonmotif(const fs::path& chemin) {
-  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
-  const std::string cherché = chemin.filename().string();
+bool effacerselonmotif(const std::string& dossier, const std::string& cherché) {
   std::error_code erreur;
   std::vector<fs::path> àeffacer;
-  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur))
-    if (it->is_regular_file(erreur) && correspond(cherché, it->path().filename().string()))
-      àeffacer.push_back(it->path());
+  parcourirdossier(dossier, [&](const std::string& nom, const fs::directory_entry& entrée) {
+    if (entrée.is_regular_file(erreur) && correspond(cherché, nom))
+      àeffacer.push_back(entrée.path());
+    return !erreur;
+  });
   if (erreur || àeffacer.empty())
     return false;
   for (const fs::path& fichier : àeffacer)
@@ -471,16 +473,18 @@ bool effacerselonmotif(const fs::path& chemin) {
   return true;
 }
 
-bool effacerunfichier(const fs::path& chemin) {
+bool effacerunfichier(const std::string& chemin) {
   std::error_code erreur;
-  return fs::is_regular_file(chemin, erreur) && fs::remove(chemin, erreur);
+  return fs::is_regular_file(disque(chemin), erreur) && fs::remove(disque(chemin), erreur);
 }
 
 } // namespace
 
 int16 effacerfichier(Session& s, const std::string& chemin) {
-  const fs::path p = chemin;
-  const bool effacé = motif(p.filename().string()) ? effacerselonmotif(p) : effacerunfichier(p);
+  const std::size_t fin = chemin.find_last_of(séparateur) + 1; // 0 without a folder
+  const std::string nom = chemin.substr(fin);
+  const bool effacé =
+      motif(nom) ? effacerselonmotif(chemin.substr(0, fin), nom) : effacerunfichier(chemin);
   s.travail1 = effacé ? 0 : 1;
   return s.travail1;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
 #include "files/student.h"
@@ -99,13 +100,12 @@ std::string dossierdugroupe(const Session& s, const std::string& groupe) {
 int compterfichiers(const std::string& dossier) {
   nettoyertemporaires(dossier);
   int n = 0;
-  std::error_code erreur;
-  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin && n <= élèvesmaximum;
-       it.increment(erreur)) {
+  parcourirdossier(dossier, [&n](const std::string& nom, const fs::directory_entry& entrée) {
     std::error_code genre;
-    if (it->is_regular_file(genre) && !it->path().filename().string().starts_with('.'))
+    if (entrée.is_regular_file(genre) && !nom.starts_with('.'))
       ++n;
-  }
+    return n <= élèvesmaximum;
+  });
   return n;
 }
 
@@ -239,7 +239,7 @@ void Identification::valider(const std::string& groupe, const std::string& prén
 bool Identification::créerdossiergroupe(const std::string& dossier) {
   return écrireouredemander(s, dossier, [this, &dossier] {
     std::error_code erreur;
-    fs::create_directory(dossier, erreur);
+    fs::create_directory(disque(dossier), erreur);
     s.causeerreur = causesystème(erreur.value());
     return !erreur;
   });

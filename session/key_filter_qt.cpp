@@ -5,23 +5,28 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "files/cp1252_qt.h"
+#include "files/cp1252.h"
 
 namespace abaquix {
 
-FiltreTouches::FiltreTouches(Filtre filtre, QObject* parent)
-    : QValidator(parent), filtre(std::move(filtre)) {}
+FiltreTouches::FiltreTouches(Filtre filtre, QObject* parent, bool gardehorscp1252)
+    : QValidator(parent), filtre(std::move(filtre)), gardehorscp1252(gardehorscp1252) {}
 
 QValidator::State FiltreTouches::validate(QString& texte, int&) const {
-  // A character outside cp1252 arrives as "?", which no filter of a name or a password takes.
-  std::string filtré;
-  for (const char octet : depuisQString(texte)) {
-    const auto gardé = filtre(octet);
+  // A "?" in place of a character outside cp1252 is taken by no filter of a name or a password.
+  QString filtré;
+  for (const QChar c : texte) {
+    const std::optional<unsigned char> octet = octetde(c.unicode());
+    if (!octet && gardehorscp1252) {
+      filtré += c;
+      continue;
+    }
+    const auto gardé = filtre(static_cast<char>(octet.value_or('?')));
     if (!gardé)
       return Invalid;
-    filtré.push_back(*gardé);
+    filtré += QChar(unicodede(static_cast<unsigned char>(*gardé)));
   }
-  texte = versQString(filtré);
+  texte = filtré;
   return Acceptable;
 }
 

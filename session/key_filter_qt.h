@@ -11,16 +11,19 @@ class QWidget;
 namespace abaquix {
 
 // The filter gets each character as a cp1252 byte and returns what it becomes, or nothing when
-// the character is refused. A text holding a refused character is refused whole.
+// the character is refused. A text holding a refused character is refused whole. A character
+// outside cp1252 reaches the filter as "?", unless the box keeps such characters for its screen
+// to refuse with a message that names them (`gardehorscp1252`).
 class FiltreTouches final : public QValidator {
 public:
   using Filtre = std::function<std::optional<char>(char)>;
-  FiltreTouches(Filtre filtre, QObject* parent);
+  FiltreTouches(Filtre filtre, QObject* parent, bool gardehorscp1252 = false);
 
   State validate(QString& texte, int& position) const override;
 
 private:
   Filtre filtre;
+  bool gardehorscp1252;
 };
 
 // The digit a key stands for in a box that takes only digits, whatever the layout and the Shift

@@ -1,11 +1,11 @@
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/cp1252_qt.h"
 #include "session/main_window.h"
 #include "session/program_folder.h"
 #include "session/scaling_qt.h"
@@ -15,22 +15,29 @@ namespace {
 
 // Installed, the program works in the machine's program folder, brought up to date with the
 // shipped files; from its build tree, in the folder it is started from.
-bool allerdansledossierprogramme() {
+abaquix::ÉchecDossier préparerledossierprogramme() {
   using namespace abaquix;
-  const auto dossiers = dossiersinstallés(QCoreApplication::applicationDirPath().toStdString(),
-                                          std::getenv("ABAQUIX_PROGRAM_DIR"), ABAQUIX_MACHINE_DIR);
+  const auto dossiers =
+      dossiersinstallés(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                        std::getenv("ABAQUIX_PROGRAM_DIR"), ABAQUIX_MACHINE_DIR);
   if (!dossiers)
-    return true;
+    return dossiercourantintenable();
   // The machine's folder is shared by the users of a group: what one writes, the others rewrite.
   ::umask(0002);
-  ÉchecDossier échec = préparerdossierprogramme(*dossiers);
-  if (!échec && ::chdir(dossiers->programme.c_str()) != 0)
-    échec = {ÉchecDossier::Quoi::création, dossiers->programme};
+  if (ÉchecDossier échec = préparerdossierprogramme(*dossiers))
+    return échec;
+  if (::chdir(dossiers->programme.c_str()) != 0)
+    return {ÉchecDossier::Quoi::création, dossiers->programme};
+  return {};
+}
+
+bool allerdansledossierprogramme() {
+  using namespace abaquix;
+  const ÉchecDossier échec = préparerledossierprogramme();
   if (!échec)
     return true;
-  const std::string chemin = depuisQString(QString::fromStdString(échec.chemin));
-  afficherMessage(nullptr, messagedossierprogramme(échec.quoi, chemin), "Message",
-                  Icône::exclamation, Boutons::ok);
+  afficherMessage(nullptr, messagedossierprogramme(échec), "Message", Icône::exclamation,
+                  Boutons::ok);
   return false;
 }
 

@@ -314,6 +314,11 @@ void MDI1::activermenu(Menu menu, bool actif) {
 
 Réponse MDI1::message(const std::string& texte, const std::string& légende, Icône icône,
                       Boutons boutons) {
+  return messageunicode(versutf16(texte), légende, icône, boutons);
+}
+
+Réponse MDI1::messageunicode(const std::u16string& texte, const std::string& légende, Icône icône,
+                             Boutons boutons) {
   QWidget* parent = QApplication::activeWindow();
   return afficherMessage(parent ? parent : (isVisible() ? this : nullptr), texte, légende, icône,
                          boutons, s.échelle);

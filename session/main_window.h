@@ -48,6 +48,8 @@ public:
   void activermenu(Menu menu, bool actif) override;
   Réponse message(const std::string& texte, const std::string& légende, Icône icône,
                   Boutons boutons) override;
+  Réponse messageunicode(const std::u16string& texte, const std::string& légende, Icône icône,
+                         Boutons boutons) override;
   void terminerprogramme() override;
 
   // `écran` shown as the child window `nom`, centred horizontally, its top `haut` pixels below

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "files/cp1252.h"
+#include "files/disk_names.h"
 #include "files/file_io.h"
 #include "files/lessons.h"
 #include "files/sequences.h"
@@ -21,12 +23,13 @@ std::string avecséparateur(std::string dossier) {
 // Files nobody edits: the program folder always holds the package's own.
 constexpr const char* suivislepaquet[] = {nomfichierleçons, "abaquix.txt", "annexes.txt"};
 
-// Brings one shipped file into the program folder, found there whatever its letter case.
+// Brings one shipped file into the program folder, found there whatever its letter case; `d`
+// holds the folders in cp1252, as the file routines take them.
 ÉchecDossier misàjour(const DossiersInstallés& d, const std::string& nom, bool remplacer) {
   using Quoi = ÉchecDossier::Quoi;
   const auto livré = lirefichier(d.livrés + nom);
   if (!livré)
-    return {Quoi::livréabsent, d.livrés + nom};
+    return {Quoi::livréabsent, disque(d.livrés + nom).string()};
   const std::string cible = trouverfichier(d.programme, nom);
   if (fichierexiste(cible)) {
     if (!remplacer)
@@ -35,7 +38,7 @@ constexpr const char* suivislepaquet[] = {nomfichierleçons, "abaquix.txt", "ann
       return {};
   }
   if (!écrireatomique(cible, *livré))
-    return {Quoi::écriture, d.programme};
+    return {Quoi::écriture, disque(d.programme).string()};
   return {};
 }
 
@@ -53,26 +56,47 @@ std::optional<DossiersInstallés> dossiersinstallés(const std::string& dossiere
 }
 
 ÉchecDossier préparerdossierprogramme(const DossiersInstallés& d) {
+  using Quoi = ÉchecDossier::Quoi;
+  const std::optional<std::string> livrés = depuisdisque(d.livrés);
+  if (!livrés)
+    return {Quoi::nomintenable, d.livrés};
+  const std::optional<std::string> programme = depuisdisque(d.programme);
+  if (!programme)
+    return {Quoi::nomintenable, d.programme};
   std::error_code erreur;
-  fs::create_directories(d.programme, erreur);
+  fs::create_directories(d.programme, erreur); // already the file system's name
   if (!fs::is_directory(d.programme, erreur))
-    return {ÉchecDossier::Quoi::création, d.programme};
+    return {Quoi::création, d.programme};
+  const DossiersInstallés en1252{*livrés, *programme};
   for (const char* nom : suivislepaquet)
-    if (ÉchecDossier échec = misàjour(d, nom, true))
+    if (ÉchecDossier échec = misàjour(en1252, nom, true))
       return échec;
-  return misàjour(d, nomfichierséquences, false);
+  return misàjour(en1252, nomfichierséquences, false);
 }
 
-std::string messagedossierprogramme(ÉchecDossier::Quoi quoi, const std::string& chemin) {
-  const std::string cité = "«\u00A0" + chemin + "\u00A0»";
-  switch (quoi) {
+ÉchecDossier dossiercourantintenable() {
+  std::error_code erreur;
+  if (répertoirecourant())
+    return {};
+  return {ÉchecDossier::Quoi::nomintenable, fs::current_path(erreur).string()};
+}
+
+std::u16string messagedossierprogramme(const ÉchecDossier& échec) {
+  const std::u16string nom = textedudisque(échec.chemin);
+  const std::u16string cité = entreguillemets(nom);
+  switch (échec.quoi) {
   case ÉchecDossier::Quoi::livréabsent:
-    return "Le fichier " + cité + " est absent ou défectueux.";
+    return versutf16("Le fichier ") + cité + versutf16(" est absent ou défectueux.");
   case ÉchecDossier::Quoi::création:
-    return "Impossible de créer le dossier " + cité + ".";
+    return versutf16("Impossible de créer le dossier ") + cité + u".";
   case ÉchecDossier::Quoi::écriture:
-    return "Impossible d'écrire dans le dossier " + cité +
-           "\u00A0: l'administrateur de l'ordinateur doit en donner le droit.";
+    return versutf16("Impossible d'écrire dans le dossier ") + cité +
+           versutf16("\u00A0: l'administrateur de l'ordinateur doit en donner le droit.");
+  case ÉchecDossier::Quoi::nomintenable:
+    return versutf16("Le logiciel ne peut pas travailler dans le dossier ") + cité +
+           versutf16("\u00A0: son nom contient le caractère ") +
+           entreguillemets(caractèreintenable(nom).value_or(u"?")) +
+           versutf16(".\r\n\r\nRenommez ce dossier ou choisissez-en un autre.");
   case ÉchecDossier::Quoi::aucun:
     break;
   }

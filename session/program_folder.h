@@ -22,9 +22,10 @@ std::optional<DossiersInstallés> dossiersinstallés(const std::string& dossiere
                                                    const std::string& dossiermachine);
 
 // What stopped the program folder from being made ready, and the path concerned (in the file
-// system's encoding).
+// system's encoding). A folder whose name cp1252 cannot hold (nomintenable) could be neither
+// found again in the settings nor shown in a message: the program does not work there.
 struct ÉchecDossier {
-  enum class Quoi { aucun, livréabsent, création, écriture } quoi = Quoi::aucun;
+  enum class Quoi { aucun, livréabsent, création, écriture, nomintenable } quoi = Quoi::aucun;
   std::string chemin;
   explicit operator bool() const { return quoi != Quoi::aucun; }
 };
@@ -35,7 +36,11 @@ struct ÉchecDossier {
 // teachers edit them. The folder is created when missing.
 ÉchecDossier préparerdossierprogramme(const DossiersInstallés& dossiers);
 
-// The message for the user; `chemin` already in code page 1252.
-std::string messagedossierprogramme(ÉchecDossier::Quoi quoi, const std::string& chemin);
+// The working directory, the program folder of a program run from its build tree, when cp1252
+// cannot hold its name.
+ÉchecDossier dossiercourantintenable();
+
+// The message for the user, naming the path as the file system does, whatever it holds.
+std::u16string messagedossierprogramme(const ÉchecDossier& échec);
 
 } // namespace abaquix

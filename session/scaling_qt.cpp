@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "files/cp1252.h"
 #include "files/cp1252_qt.h"
 
 namespace abaquix {
@@ -64,9 +65,14 @@ Affichage affichageactuel() {
 
 Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,
                         Icône icône, Boutons boutons, double échelle) {
+  return afficherMessage(parent, versutf16(texte), légende, icône, boutons, échelle);
+}
+
+Réponse afficherMessage(QWidget* parent, const std::u16string& texte, const std::string& légende,
+                        Icône icône, Boutons boutons, double échelle) {
   QMessageBox boîte(parent);
   boîte.setWindowTitle(versQString(légende));
-  boîte.setText(versQString(texte));
+  boîte.setText(QString::fromStdU16String(texte));
   QFont police = boîte.font();
   police.setPointSizeF(police.pointSizeF() * échelle);
   boîte.setFont(police);

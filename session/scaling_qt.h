@@ -38,5 +38,8 @@ Affichage affichageactuel();
 // and icon at the screen's scale.
 Réponse afficherMessage(QWidget* parent, const std::string& texte, const std::string& légende,
                         Icône icône, Boutons boutons, double échelle = 1);
+// The same for a text that names what cp1252 cannot hold (a name of the file system).
+Réponse afficherMessage(QWidget* parent, const std::u16string& texte, const std::string& légende,
+                        Icône icône, Boutons boutons, double échelle = 1);
 
 } // namespace abaquix

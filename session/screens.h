@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "files/cp1252.h"
+
 namespace abaquix {
 
 // moc cannot read accented enumerators, and every Qt file sees this header.
@@ -45,6 +47,12 @@ public:
   virtual void activermenu(Menu menu, bool actif) = 0;
   virtual Réponse message(const std::string& texte, const std::string& légende, Icône icône,
                           Boutons boutons) = 0;
+  // A message naming what cp1252 cannot hold (a character typed, a name of the file system);
+  // a stand-in that cannot show it gets the text with "?" in its place.
+  virtual Réponse messageunicode(const std::u16string& texte, const std::string& légende,
+                                 Icône icône, Boutons boutons) {
+    return message(depuisutf16(texte), légende, icône, boutons);
+  }
   // Every screen closes and the program ends, without further questions.
   virtual void terminerprogramme() = 0;
 };

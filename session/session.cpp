@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "files/disk_names.h"
 #include "session/display.h"
 
 namespace abaquix {
@@ -15,7 +15,8 @@ SansChangementDeMode sanschangement;
 Session::Session() : modes(&sanschangement) {}
 
 void Session::initialiservaleurs() {
-  dossierprogramme = répertoirecourant() + séparateur;
+  // A folder whose name cp1252 cannot hold is refused at start-up; "./" still names it here.
+  dossierprogramme = répertoirecourant().value_or(".") + séparateur;
   fichiermotpasse = dossierprogramme + "motpasse";
 
   saut = "\r\n";
@@ -135,12 +136,6 @@ int arrondipair(long numérateur, long dénominateur) {
   if (reste2 > d || (reste2 == d && quotient % 2 != 0))
     ++quotient;
   return static_cast<int>(négatif ? -quotient : quotient);
-}
-
-std::string répertoirecourant() {
-  std::error_code erreur;
-  const auto chemin = std::filesystem::current_path(erreur);
-  return erreur ? std::string(".") : chemin.string();
 }
 
 } // namespace abaquix

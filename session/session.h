@@ -182,6 +182,4 @@ std::string avecespace(long valeur);
 // A lesson number on three digits, as lesson lists and catalogues write it (23 gives "023").
 std::string troischiffres(long numéro);
 
-std::string répertoirecourant();
-
 } // namespace abaquix

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
 
+#include "files/disk_names.h"
 #include "files/file_io.h"
 #include "files/lessons.h"
 #include "files/passwords.h"
@@ -22,7 +22,7 @@ namespace {
 
 std::uintmax_t taille(const std::string& chemin) {
   std::error_code erreur;
-  const std::uintmax_t octets = std::filesystem::file_size(chemin, erreur);
+  const std::uintmax_t octets = std::filesystem::file_size(disque(chemin), erreur);
   return erreur ? 0 : octets;
 }
 
@@ -45,8 +45,7 @@ bool enregistrementsain(Session& essai, int32 numéro, bool partie) {
 bool leçonsutilisables(const Session& s) {
   constexpr std::uintmax_t tailleminimale =
       nombreblocs * taillebloc + nombreleçons * tailleenregistrement;
-  if (!std::filesystem::is_regular_file(cheminleçons(s)) ||
-      taille(cheminleçons(s)) < tailleminimale)
+  if (!fichierexiste(cheminleçons(s)) || taille(cheminleçons(s)) < tailleminimale)
     return false;
   Session essai;
   essai.dossierprogramme = s.dossierprogramme;
@@ -74,8 +73,7 @@ bool textetapé(std::string_view octets) {
 }
 
 bool séquencesutilisables(const Session& s) {
-  if (!std::filesystem::is_regular_file(cheminséquences(s)) ||
-      taille(cheminséquences(s)) != taillefichierséquences)
+  if (!fichierexiste(cheminséquences(s)) || taille(cheminséquences(s)) != taillefichierséquences)
     return false;
   const std::optional<std::string> octets = lirefichier(cheminséquences(s));
   if (!octets || octets->size() != taillefichierséquences)
@@ -148,13 +146,14 @@ bool réglagesdépart(Session& s) {
   }
   if (s.dossierélèves.empty()) {
     s.fonctiongestion = premièreutilisation;
-    s.dossierélèves = répertoirecourant() + séparateur;
+    s.dossierélèves = répertoirecourant().value_or(".") + séparateur;
     return false;
   }
   s.dossierélèves = dossierélèvesprêt(s.dossierélèves);
   // A school's server that is not there today: said once, instead of a failed write per pupil.
   std::error_code erreur;
-  if (!surdisquette(s.dossierélèves) && !std::filesystem::is_directory(s.dossierélèves, erreur))
+  if (!surdisquette(s.dossierélèves) &&
+      !std::filesystem::is_directory(disque(s.dossierélèves), erreur))
     s.écrans->message("Le dossier des fichiers des élèves «\u00A0" + s.dossierélèves +
                           "\u00A0» est introuvable." + s.saut + s.saut +
                           "Vérifiez que ce disque est accessible, ou choisissez un autre dossier "

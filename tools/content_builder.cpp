@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "files/disk_names.h"
 #include "files/file_io.h"
 #include "tools/content_files.h"
 
@@ -32,9 +33,16 @@ int main(int argc, char** argv) {
     std::cerr << "usage: content_builder <source folder> <output folder>\n";
     return 2;
   }
+  // The file routines take cp1252 paths; the arguments are the file system's names.
+  const std::optional<std::string> source = depuisdisque(argv[1]);
+  const std::optional<std::string> cible = depuisdisque(argv[2]);
+  if (!source || !cible) {
+    std::cerr << "content_builder: a folder name that code page 1252 cannot hold\n";
+    return 1;
+  }
   try {
-    const Sources sources = lirelessources(argv[1]);
-    const std::string sortie = std::string(argv[2]) + "/";
+    const Sources sources = lirelessources(*source);
+    const std::string sortie = *cible + "/";
     écrire(sortie + "lecons.abq", fichierleçons(sources));
     écrire(sortie + "SEQUENCE.ABQ", fichierséquences(sources));
     écrire(sortie + "abaquix.txt", fichierguide(sources));

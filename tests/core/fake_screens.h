@@ -17,6 +17,7 @@ public:
     std::string texte, légende;
     Icône icône;
     Boutons boutons;
+    std::u16string unicode = {}; // the whole text of a messageunicode
   };
 
   std::vector<std::string> appels; // "ouvrir 2", "fermer 0", "mosaïque" ...
@@ -40,6 +41,13 @@ public:
   void terminerprogramme() override { appels.push_back("terminer"); }
   std::function<void()> pendantmessage; // runs while a message box is up
 
+  Réponse messageunicode(const std::u16string& texte, const std::string& titre, Icône icône,
+                         Boutons boutons) override {
+    const std::size_t rang = messages.size();
+    const Réponse r = message(depuisutf16(texte), titre, icône, boutons);
+    messages[rang].unicode = texte;
+    return r;
+  }
   Réponse message(const std::string& texte, const std::string& titre, Icône icône,
                   Boutons boutons) override {
     messages.push_back({texte, titre, icône, boutons});

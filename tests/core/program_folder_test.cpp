@@ -89,8 +89,9 @@ TEST_F(DossierInstallé, WhatGoesWrongIsSaidWithItsPath) {
   const ÉchecDossier absent = préparerdossierprogramme(dossiers());
   EXPECT_EQ(absent.quoi, ÉchecDossier::Quoi::livréabsent);
   EXPECT_EQ(absent.chemin, livrés + "annexes.txt");
-  EXPECT_EQ(messagedossierprogramme(absent.quoi, "/usr/share/abaquix/annexes.txt"),
-            "Le fichier «\u00A0/usr/share/abaquix/annexes.txt\u00A0» est absent ou défectueux.");
+  EXPECT_EQ(messagedossierprogramme({absent.quoi, "/usr/share/abaquix/annexes.txt"}),
+            versutf16("Le fichier «\u00A0/usr/share/abaquix/annexes.txt\u00A0» est absent ou "
+                      "défectueux."));
 
   écrire(livrés + "annexes.txt", "livré");
   fs::create_directories(programme);

@@ -124,7 +124,7 @@ TEST_F(SettingsTest, FirstRunSavesTheDefaultsThenOpensTheTechniques) {
        {Menu::redémarrer, Menu::gestionnaire, Menu::couleur, Menu::leçons, Menu::aide, Menu::guide})
     EXPECT_FALSE(écrans.menus[menu]) << static_cast<int>(menu);
 
-  ASSERT_TRUE(enregistrerparamètres(s, s.dossierélèves, sélectionparamètres(s)));
+  ASSERT_TRUE(enregistrerparamètres(s, versutf16(s.dossierélèves), sélectionparamètres(s)));
   const std::string attendu =
       fichierréglages(dossier.texte(), "-1 \r 0 \r 0 \r 2 \r-1 ", " 0 \r 0 \r 0 \r 0 ");
   EXPECT_EQ(dossier.lire("defaut"), attendu);
@@ -140,7 +140,7 @@ TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
       ouvrirparamètres(s),
       "Dans le guide, la section «\xA0modifier les paramètres\xA0» précise chacun des choix.");
   écrans.réponses = {Réponse::non};
-  ASSERT_TRUE(enregistrerparamètres(s, "AILLEURS", cochées({2, 12, 14, 9, 0, 7})));
+  ASSERT_TRUE(enregistrerparamètres(s, versutf16("AILLEURS"), cochées({2, 12, 14, 9, 0, 7})));
   ASSERT_EQ(écrans.messages.size(), 1u);
   EXPECT_EQ(écrans.messages[0].texte,
             "Le nom du répertoire où les fichiers des élèves\r\nseront enregistrés a été "
@@ -159,11 +159,12 @@ TEST_F(SettingsTest, ChangedFolderAnsweredNoKeepsTheOldFolderAndSavesTheRest) {
 }
 
 TEST_F(SettingsTest, UnchangedFolderAsksNothingAndYesMovesTheFolder) {
-  ASSERT_TRUE(enregistrerparamètres(s, " " + s.dossierélèves + " ", sélectionparamètres(s)));
+  ASSERT_TRUE(
+      enregistrerparamètres(s, versutf16(" " + s.dossierélèves + " "), sélectionparamètres(s)));
   EXPECT_TRUE(écrans.messages.empty());
 
   écrans.réponses = {Réponse::oui};
-  ASSERT_TRUE(enregistrerparamètres(s, "NOUVEAU", sélectionparamètres(s)));
+  ASSERT_TRUE(enregistrerparamètres(s, versutf16("NOUVEAU"), sélectionparamètres(s)));
   EXPECT_EQ(s.dossierélèves, "NOUVEAU/");
   EXPECT_TRUE(fs::is_directory("NOUVEAU"));
   EXPECT_TRUE(dossier.lire("defaut1").starts_with("NOUVEAU/\r"));
@@ -173,7 +174,7 @@ TEST_F(SettingsTest, FolderThatCannotBeMadeSavesNothing) {
   dossier.écrire("defaut", "ancien");
   dossier.écrire("BLOQUE", "x");
   écrans.réponses = {Réponse::oui};
-  EXPECT_FALSE(enregistrerparamètres(s, "BLOQUE/ELEVES", sélectionparamètres(s)));
+  EXPECT_FALSE(enregistrerparamètres(s, versutf16("BLOQUE/ELEVES"), sélectionparamètres(s)));
   ASSERT_EQ(écrans.messages.size(), 2u);
   EXPECT_EQ(écrans.messages[1].texte, "Impossible de créer le répertoire indiqué.");
   EXPECT_EQ(écrans.messages[1].icône, Icône::exclamation);
@@ -184,7 +185,7 @@ TEST_F(SettingsTest, FolderThatCannotBeMadeSavesNothing) {
 
 TEST_F(SettingsTest, RefusedWriteIsSaidAndTheScreensGoOn) {
   s.dossierprogramme = dossier.texte() + "absent/";
-  ASSERT_TRUE(enregistrerparamètres(s, s.dossierélèves, sélectionparamètres(s)));
+  ASSERT_TRUE(enregistrerparamètres(s, versutf16(s.dossierélèves), sélectionparamètres(s)));
   ASSERT_EQ(écrans.messages.size(), 1u);
   EXPECT_EQ(écrans.messages[0].texte,
             "Impossible d'enregistrer les paramètres dans le dossier\r\n" + s.dossierprogramme +
@@ -281,7 +282,8 @@ TEST_F(SettingsTest, AnEmptyStudentsFolderIsRefusedAndNothingIsSaved) {
   s.fonctiongestion = -99;
   for (const char* tapé : {"", "   "}) {
     écrans.messages.clear();
-    EXPECT_FALSE(enregistrerparamètres(s, tapé, sélectionparamètres(s))) << '"' << tapé << '"';
+    EXPECT_FALSE(enregistrerparamètres(s, versutf16(tapé), sélectionparamètres(s)))
+        << '"' << tapé << '"';
     ASSERT_EQ(écrans.messages.size(), 1u);
     EXPECT_EQ(écrans.messages[0].texte, "Indiquez le dossier des fichiers des élèves.");
     EXPECT_FALSE(fs::exists(dossier.chemin("defaut")));

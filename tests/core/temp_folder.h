@@ -20,10 +20,15 @@ class DossierTemporaire {
 public:
   DossierTemporaire() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps apart the builds whose tests run at the same time.
-    dossier =
-        std::filesystem::temp_directory_path() / ("abaquix-" + std::to_string(::getpid()) + "-" +
-                                                  test->test_suite_name() + "-" + test->name());
+    // The process id keeps apart the builds whose tests run at the same time. The name is
+    // ASCII, the same bytes in cp1252 and on disk, as a school's folders seldom are: the tests of
+    // accented folders make their own.
+    std::string nom = "abaquix-" + std::to_string(::getpid()) + "-" + test->test_suite_name() +
+                      "-" + test->name();
+    for (char& c : nom)
+      if (static_cast<unsigned char>(c) >= 0x80)
+        c = '_';
+    dossier = std::filesystem::temp_directory_path() / nom;
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
   }

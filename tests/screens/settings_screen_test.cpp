@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -212,6 +213,47 @@ private slots:
     QCOMPARE(texte->text(), QStringLiteral("Écoles/ce1"));
     texte->insert(QString(100, QLatin1Char('x')));
     QCOMPARE(texte->text().size(), 80);
+  }
+
+  // The box shows the folder the settings hold in cp1252; on disk the folder is named in UTF-8.
+  void accentedFolderIsShownAndMadeUnderItsOwnName() {
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    auto* texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    QTRY_COMPARE(texte->text(), versQString(s->dossierélèves));
+    const QString racine = dossier->path() + QLatin1Char('/');
+    texte->setText(racine + QStringLiteral("École/Élèves"));
+    hôte.réponses = {Réponse::oui};
+    commande(paramètres, 0)->click();
+    QVERIFY(fs::is_directory(fs::path((racine + QStringLiteral("École/Élèves")).toStdString())));
+    const std::string attendu = racine.toStdString() + "\xC9" + "cole/\xC9l\xE8ves/";
+    QCOMPARE(lire("defaut").substr(0, attendu.size()), attendu);
+    QTRY_VERIFY(!hôte.ouverts[Écran::paramètres]);
+
+    paramètres = ouvrir(Écran::paramètres);
+    texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    QTRY_COMPARE(texte->text(), racine + QStringLiteral("École/Élèves/"));
+  }
+
+  void aFolderCp1252CannotHoldIsRefusedByItsCharacter() {
+    abaquix::écrireatomique("defaut", "ancien");
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    auto* texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    QTRY_COMPARE(texte->text(), versQString(s->dossierélèves));
+    const QString tapé = dossier->path() + QStringLiteral("/Łukasz");
+    texte->clear();
+    texte->insert(tapé);
+    QCOMPARE(texte->text(), tapé);
+    hôte.réponses = {Réponse::oui};
+    commande(paramètres, 0)->click();
+    QCOMPARE(hôte.messages.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdU16String(hôte.messages[1].unicode),
+             QStringLiteral("Le nom du dossier des fichiers des élèves ne peut pas contenir le "
+                            "caractère «\u00A0Ł\u00A0».\r\n\r\nChoisissez un autre nom."));
+    QCOMPARE(focus(), texte);
+    QCOMPARE(lire("defaut"), std::string("ancien"));
+    QCOMPARE(QDir(dossier->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("defaut")});
+    QCOMPARE(hôte.appels, std::vector<std::string>{"ouvrir paramètres"});
   }
 
   void examplesScaleAndStayInsideTheirPictures() {
