@@ -297,7 +297,7 @@ void Identification::élèveinconnu() {
 
 void Identification::entréeinscription() {
   v.défaut = Contrôle::oui;
-  v.question = "Dans le groupe " + groupetapé + ",  personne ne s'appelle " + s.prénom + " " +
+  v.question = "Dans le groupe " + groupetapé + ", personne ne s'appelle " + s.prénom + " " +
                s.nom + "." + s.saut + s.saut +
                (v.inscriptionrefusée ? "Vérifie la fiche d'identification."
                                      : "Est-ce une NOUVELLE inscription\xA0?");

@@ -245,7 +245,7 @@ TEST_F(IdentificationTest, UnknownPupilIsAskedAndNoCreatesNothingButTheFolder) {
   EXPECT_EQ(carte.focusdemandé(), Contrôle::oui);
   carte.entréeinscription();
   EXPECT_EQ(carte.vue().défaut, Contrôle::oui);
-  EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
+  EXPECT_EQ(carte.vue().question, "Dans le groupe 5, personne ne s'appelle MARIE DUPONT.\r\n\r\n"
                                   "Est-ce une NOUVELLE inscription\xA0?");
 
   carte.toucheinscription('x');
@@ -369,7 +369,7 @@ TEST_F(IdentificationTest, RefusedSelfRegistrationCreatesNothing) {
   EXPECT_TRUE(carte.vue().inscriptionrefusée);
   EXPECT_TRUE(carte.vue().cadreinscription);
   carte.entréeinscription();
-  EXPECT_EQ(carte.vue().question, "Dans le groupe 5,  personne ne s'appelle MARIE DUPONT.\r\n\r\n"
+  EXPECT_EQ(carte.vue().question, "Dans le groupe 5, personne ne s'appelle MARIE DUPONT.\r\n\r\n"
                                   "Vérifie la fiche d'identification.");
   carte.toucheinscription('O');
   EXPECT_FALSE(carte.vue().cadreinscription);

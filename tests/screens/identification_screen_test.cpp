@@ -125,7 +125,7 @@ private slots:
     QVERIFY(cadre->isVisible());
     QCOMPARE(focus(), trouver<QPushButton>(QStringLiteral("Commande5(0)")));
     QCOMPARE(trouver<QLabel>(QStringLiteral("Etiquette3(1)"))->text(),
-             QStringLiteral("Dans le groupe 05,  personne ne s'appelle MARIE DUPONT.\n\n"
+             QStringLiteral("Dans le groupe 05, personne ne s'appelle MARIE DUPONT.\n\n"
                             "Est-ce une NOUVELLE inscription\u00A0?"));
     QVERIFY(fs::is_directory(groupe5()));
 
