@@ -80,7 +80,7 @@ private slots:
   // The day's summary keeps each of its lines on one line at every scale, as at scale 1.
   void aLineOfTheSummaryIsNeverBrokenByTheScale() {
     const std::string ligne = "Aujourd'hui, tu as termin\xE9 1 le\xE7on.";
-    for (const double échelle : {1.0, 2.0, 2.25}) {
+    for (const double échelle : {1.0, 2.0, 3.0}) {
       int largeur = 0, nécessaire = 0;
       QTimer::singleShot(20, [&] {
         auto* boîte = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
