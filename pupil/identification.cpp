@@ -123,8 +123,9 @@ Contrôle Identification::focusdemandé() {
 
 void Identification::ouvrir() {
   s.écranactif = 1;
-  // The card opens empty: the caption names nobody until a pupil is identified on it.
-  s.écrans->légendefenêtre(légendeélève(""));
+  // The card opens empty: the caption names nobody until a pupil is identified on it. A pupil
+  // choosing his own lessons is not asked again: the activities on show are his.
+  s.écrans->légendefenêtre(légendeélève(s.séquence == 0 ? s.prénom : ""));
   for (const Menu menu : {Menu::gestionnaire, Menu::quitter, Menu::guide, Menu::aide})
     s.écrans->activermenu(menu, true);
   s.écrans->activermenu(Menu::leçons, s.menuleçons != 0 || s.séquence == 0);

@@ -156,13 +156,18 @@ protected:
 };
 
 // The card back after a pupil's list: the session still holds his names, the caption no longer.
+// A pupil choosing his own lessons stays for more: the activities are his, and so is the caption.
 TEST_F(IdentificationTest, TheEmptyCardNamesNobodyInTheCaption) {
-  s.prénom = "MARIE";
-  s.nom = "DUPONT";
-  écrans.légende = "MARIE -- ABAQUIX -- Le\xE7on 45";
-  Identification autre(s);
-  autre.ouvrir();
-  EXPECT_EQ(écrans.légende, "ABAQUIX");
+  for (const auto& [séquence, légende] :
+       {std::pair<int16, std::string>{5, "ABAQUIX"}, {0, "MARIE -- ABAQUIX"}}) {
+    s.prénom = "MARIE";
+    s.nom = "DUPONT";
+    s.séquence = séquence;
+    écrans.légende = "MARIE -- ABAQUIX -- Le\xE7on 45";
+    Identification autre(s);
+    autre.ouvrir();
+    EXPECT_EQ(écrans.légende, légende) << séquence;
+  }
 }
 
 TEST_F(IdentificationTest, OpeningShowsTheCardAndSetsTheMenus) {
