@@ -31,7 +31,7 @@ const QString aide = QStringLiteral(
     " - ou écrire le numéro d'un groupe de leçons. (Exemples\u00A0: 22 à 40, 50 à 66)\n"
     "   Dans ce cas, le premier numéro est uni au dernier par le mot «\u00A0à\u00A0».\n"
     "\n"
-    " Par exemple\u00A0:  «\u00A023, 45 à 48, 55\u00A0» signifie «\u00A0les leçons 23, 45, 46, 47, "
+    " Par exemple\u00A0: «\u00A023, 45 à 48, 55\u00A0» signifie «\u00A0les leçons 23, 45, 46, 47, "
     "48 et 55\u00A0».\n"
     "\n"
     " Séparer chaque numéro ou ensemble de numéros par une virgule.");
@@ -45,7 +45,7 @@ constexpr std::array<Bouton, 6> boutons = {{
     {u"Lire la séquence &suivante", 120, 5520, 2535},
     {u"Lire la séquence &précédente", 2760, 5520, 2655},
     {u"&Choisir une autre séquence", 120, 6000, 2535},
-    {u"S&upprimer  cette séquence", 2760, 6000, 2415},
+    {u"S&upprimer cette séquence", 2760, 6000, 2415},
     {u"&Enregistrer et quitter", 5280, 6000, 1935},
     {u"&Quitter sans enregistrer", 7320, 6000, 2175},
 }};

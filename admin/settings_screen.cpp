@@ -38,7 +38,7 @@ const CadreParamètre cadres[] = {
      240,
      600,
      1150,
-     "Une leçon sera considérée comme réussie, si l'élève obtient un résultat  égal ou "
+     "Une leçon sera considérée comme réussie, si l'élève obtient un résultat égal ou "
      "supérieur à ...",
      1050,
      {{2, "90 %", 120, 750},
@@ -73,7 +73,7 @@ const CadreParamètre cadres[] = {
      4920,
      600,
      1400,
-     "Quand un élève inscrit choisit lui-même ses leçons, le logiciel lui présentera-t-il  les "
+     "Quand un élève inscrit choisit lui-même ses leçons, le logiciel lui présentera-t-il les "
      "leçons non terminées lors de la prochaine session de travail\u00A0?",
      1200,
      {{0, "Oui", 1680, 990}, {1, "Non", 3120, 990}}},
@@ -81,7 +81,7 @@ const CadreParamètre cadres[] = {
      4920,
      2160,
      1620,
-     "Les leçons seront-elles accessibles à partir du menu\u00A0?  (Si la réponse est négative,  "
+     "Les leçons seront-elles accessibles à partir du menu\u00A0? (Si la réponse est négative, "
      "l'élève inscrit qui choisit lui-même ses leçons aura quand même accès à ce menu.) ",
      1200,
      {{6, "Oui", 1680, 1200}, {7, "Non", 3120, 1200}}},

@@ -93,8 +93,8 @@ const CadreTechnique cadres[] = {
      3255,
      "Choisir la méthode d'apprentissage de la multiplication.",
      1455,
-     {{4, "Avec un '0' à la fin du produit des dizaines", 120, 2400, 2055, 735},
-      {5, "Sans '0' à la fin du produit des dizaines.", 2400, 2400, 1935, 735}}},
+     {{4, "Avec un «\u00A00\u00A0» à la fin du produit des dizaines", 120, 2400, 2055, 735},
+      {5, "Sans «\u00A00\u00A0» à la fin du produit des dizaines.", 2400, 2400, 1935, 735}}},
 };
 
 } // namespace

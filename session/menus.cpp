@@ -33,8 +33,8 @@ std::string aideidentification(const std::string& saut) {
 std::string aideexercice(const std::string& saut) {
   return joindre({"Écrire le chiffre qui convient dans le rectangle blanc contenant le curseur.",
                   "Chaque exercice réussi sans erreur fait apparaître un ou deux aéronefs.",
-                  "Le nuage indique la valeur de l'exercice.  Chaque erreur entraîne la perte "
-                  "d'un point.  Si le nuage disparaît, un des aéronefs quittera l'écran.",
+                  "Le nuage indique la valeur de l'exercice. Chaque erreur entraîne la perte "
+                  "d'un point. Si le nuage disparaît, un des aéronefs quittera l'écran.",
                   "La leçon se termine quand huit parachutistes ou montgolfières ont atteint le "
                   "sol."},
                  saut + saut);

@@ -72,8 +72,8 @@ void étiquetteaide(ÉcranExercice& é, const std::string& texte, double x, doub
 }
 
 std::string messagelettre(const ÉcranExercice& é) {
-  return avecretenues(é) ? "Tu dois placer des retenues.  Appuie sur \xAB\xA0R\xA0\xBB."
-                         : "Tu dois emprunter.   Appuie sur \xAB\xA0"
+  return avecretenues(é) ? "Tu dois placer des retenues. Appuie sur \xAB\xA0R\xA0\xBB."
+                         : "Tu dois emprunter. Appuie sur \xAB\xA0"
                            "E\xA0\xBB.";
 }
 
@@ -461,7 +461,8 @@ void lettreretenue(ÉcranExercice& é) {
   if (niveau(é) <= 1)
     étiquetteaide(é,
                   "\xC9"
-                  "cris  '1'\r\ncomme retenue.",
+                  "cris \xAB\xA0"
+                  "1\xA0\xBB\r\ncomme retenue.",
                   400, 120);
   demanderpremierun(é);
 }
@@ -484,7 +485,8 @@ void secondun(ÉcranExercice& é) {
   if (niveau(é) <= 1)
     étiquetteaide(é,
                   "\xC9"
-                  "cris encore  '1'\r\ncomme retenue.",
+                  "cris encore \xAB\xA0"
+                  "1\xA0\xBB\r\ncomme retenue.",
                   400, 200);
   demandersecondun(é);
 }

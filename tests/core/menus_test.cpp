@@ -72,7 +72,7 @@ TEST_F(MenusTest, HelpOfTheScreenInFront) {
             std::string::npos);
 
   s.écranactif = 4;
-  EXPECT_NE(texteaide(s).value_or("").find("l'exercice.  Chaque erreur"), std::string::npos);
+  EXPECT_NE(texteaide(s).value_or("").find("l'exercice. Chaque erreur"), std::string::npos);
 
   for (const int16 écran : {0, 30, 40}) {
     écrans.messages.clear();

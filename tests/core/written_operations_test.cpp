@@ -381,7 +381,7 @@ TEST_F(WrittenOperationsTest, AtLevel1OneWrongAnswerGuidesTheRestOfThatColumnOnl
   jouer({{Étape::lettre, 23, 21, "7"}});
   EXPECT_EQ(é.v.erreurs, 1);
   EXPECT_EQ(é.v.phase, Phase::guidage0);
-  EXPECT_EQ(é.page.Label5.texte, "Tu dois emprunter.   Appuie sur \xAB\xA0"
+  EXPECT_EQ(é.page.Label5.texte, "Tu dois emprunter. Appuie sur \xAB\xA0"
                                  "E\xA0\xBB.");
   jouer({{Étape::lettre, 23, 21, "E"},
          {Étape::gauchemoinsun, 41, 11, "4"},
