@@ -27,6 +27,18 @@ class KeyboardTest : public test::ProgrammeEnEssai {
   test::FauxÉcrans écrans;
   HorlogeImmédiate horloge;
 
+  // The program's window with the empty card on show: the card's group box, none when the
+  // window did not become active.
+  QLineEdit* ouvrircarte() {
+    ouvrirprogramme();
+    fenêtre->ouvrirfenêtre();
+    fenêtre->ouvrir(Écran::identification);
+    fenêtre->show();
+    if (!QTest::qWaitForWindowActive(fenêtre.get()))
+      return nullptr;
+    return fenêtre->findChild<QLineEdit*>(QStringLiteral("élève(0)"));
+  }
+
 private slots:
   void cleanup() {
     fermerprogramme();
@@ -85,12 +97,8 @@ private slots:
   // Alt alone, F10 and Alt with the letter of a greyed menu open no menu on the pupil's screens:
   // the next digit reaches the box. Alt with the letter of a menu in use still opens it.
   void keysOfNoMenuLeaveTheKeyboardToThePupil() {
-    ouvrirprogramme();
-    fenêtre->ouvrirfenêtre();
-    fenêtre->ouvrir(Écran::identification);
-    fenêtre->show();
-    QVERIFY(QTest::qWaitForWindowActive(fenêtre.get()));
-    auto* groupe = fenêtre->findChild<QLineEdit*>(QStringLiteral("élève(0)"));
+    QLineEdit* groupe = ouvrircarte();
+    QVERIFY(groupe);
     groupe->setFocus();
     QTRY_VERIFY(groupe->hasFocus());
     QAction* bilan = fenêtre->menuBar()->actions().at(3);
@@ -113,12 +121,8 @@ private slots:
   }
 
   void aLoneAltGoesToTheMenusOnATeachersScreen() {
-    ouvrirprogramme();
-    fenêtre->ouvrirfenêtre();
-    fenêtre->ouvrir(Écran::identification);
-    fenêtre->show();
-    QVERIFY(QTest::qWaitForWindowActive(fenêtre.get()));
-    auto* groupe = fenêtre->findChild<QLineEdit*>(QStringLiteral("élève(0)"));
+    QLineEdit* groupe = ouvrircarte();
+    QVERIFY(groupe);
     s->écranactif = 30; // the sequence editor
     QTest::keyClick(groupe, Qt::Key_Alt, Qt::AltModifier);
     QVERIFY(fenêtre->menuBar()->activeAction());
