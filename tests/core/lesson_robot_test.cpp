@@ -10,6 +10,7 @@
 #include "exercise/driver.h"
 #include "exercise/rewards.h"
 #include "exercise_fixture.h"
+#include "expected_marks.h"
 #include "files/lessons.h"
 #include "files/student.h"
 #include "lesson_fields.h"
@@ -22,34 +23,12 @@
 using namespace abaquix;
 using abaquix::test::Champs;
 using abaquix::test::champsdutype;
+using abaquix::test::exercicessanserreur;
 using abaquix::test::faitsdestables;
+using abaquix::test::note;
 using abaquix::test::ÉlèveRobot;
 
 namespace {
-
-// Exercises a pupil who never errs does: one aircraft per success, two once the run reaches 3,
-// a group of four never overrun, the end past the seventh.
-int exercicessanserreur(int16 valeur, int16 avancement = 0) {
-  int série = std::min(0, valeur - 6);
-  for (int exercice = 1;; ++exercice) {
-    ++série;
-    const int avant = avancement;
-    avancement = static_cast<int16>(avancement + (série >= 3 ? 2 : 1));
-    if (avant < 4 && avancement > 4)
-      avancement = 4;
-    if (avancement > 7)
-      return exercice;
-  }
-}
-
-int note(const std::vector<ÉlèveRobot::ExerciceFait>& faits) {
-  long obtenus = 0, possibles = 0;
-  for (const auto& fait : faits) {
-    obtenus += std::max(0, fait.valeur - fait.erreurs);
-    possibles += fait.valeur;
-  }
-  return arrondipair(obtenus * 100, possibles);
-}
 
 // The sequencer closes the identification screen before anything else.
 bool séquenceurappelé(const std::vector<std::string>& appels) {

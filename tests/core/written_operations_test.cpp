@@ -11,39 +11,17 @@
 #include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise_fixture.h"
+#include "expected_marks.h"
 #include "files/lessons.h"
 #include "lesson_fields.h"
 #include "robot_pupil.h"
 
 using namespace abaquix;
+using abaquix::test::exercicessanserreur;
+using abaquix::test::note;
 using abaquix::test::ÉlèveRobot;
 
 namespace {
-
-// Exercises a pupil who never errs does: one aircraft per success, two once the run reaches 3,
-// a group of four never overrun, the end past the seventh.
-int exercicessanserreur(int16 valeur) {
-  int série = std::min(0, valeur - 6);
-  int16 avancement = 0;
-  for (int exercice = 1;; ++exercice) {
-    ++série;
-    const int avant = avancement;
-    avancement = static_cast<int16>(avancement + (série >= 3 ? 2 : 1));
-    if (avant < 4 && avancement > 4)
-      avancement = 4;
-    if (avancement > 7)
-      return exercice;
-  }
-}
-
-int note(const std::vector<ÉlèveRobot::ExerciceFait>& faits) {
-  long obtenus = 0, possibles = 0;
-  for (const auto& fait : faits) {
-    obtenus += std::max(0, fait.valeur - fait.erreurs);
-    possibles += fait.valeur;
-  }
-  return arrondipair(obtenus * 100, possibles);
-}
 
 // One question of a worked example: what is asked, in which grid cell the (first) box stands,
 // and what the pupil types.
