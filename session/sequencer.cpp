@@ -248,12 +248,13 @@ bool leçonsnonlues(const Session& s) {
 // identification screen is not congratulated, nor one who was not given lessons that could not
 // be read: he is told he will do them next time.
 void findeliste(Session& s, int16 écrannoté) {
+  const bool nonlues = leçonsnonlues(s); // before the write, which may empty a self-chosen list
   if (élèveàenregistrer(s)) {
     écrireélèveouredemander(s);
     if (s.séquence != 0)
       s.sauvegarde = faux;
   }
-  if (leçonsnonlues(s))
+  if (nonlues)
     s.écrans->message("Certaines leçons n'ont pas pu être lues\u00A0: tu les feras la prochaine "
                       "fois. Demande à ton enseignant de vérifier le fichier «\u00A0" +
                           cheminleçons(s) + "\u00A0».",

@@ -385,3 +385,14 @@ TEST_F(SequencerTest, ALessonThatCouldNotBeReadIsNotSkippedInThePupilsFile) {
     }
   }
 }
+
+TEST_F(SequencerTest, APupilChoosingHisLessonsIsToldOfTheLessonsThatCouldNotBeRead) {
+  s.séquence = 0;
+  s.conserverchoix = faux; // his list is not kept: the write empties it
+  s.fichierélève = dossier.chemin("MARCYDUP.EGL");
+  s.sauvegarde = vrai;
+  s.listeleçons = "001002";
+  leçonsuivante(s); // no lessons file
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_TRUE(écrans.messages[0].texte.starts_with("Certaines leçons n'ont pas pu être lues"));
+}
