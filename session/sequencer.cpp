@@ -234,6 +234,13 @@ void noterillisible(Session& s) {
   s.leçonillisible = {s.fichierélève, s.listeleçons, s.rangliste};
 }
 
+// The lesson noted as not read is given after all: the pupil's place no longer goes back to it.
+void oublierillisible(Session& s) {
+  if (s.repriseencours == faux && s.leçonillisible.de(s.fichierélève, s.listeleçons) &&
+      s.leçonillisible.rang == s.rangliste)
+    s.leçonillisible = {};
+}
+
 void ouvrirleçon(Session& s) {
   s.écrans->ouvrir(s.typeleçon == typetablesjeu ? Écran::tables : Écran::exercice);
   s.écrans->mosaïque();
@@ -283,6 +290,7 @@ void leçonsuivante(Session& s) {
     }
     switch (préparer(s)) {
     case Issue::donnée:
+      oublierillisible(s);
       ouvrirleçon(s);
       return;
     case Issue::écartée: // its counters, if any, were the dropped lesson's

@@ -396,3 +396,24 @@ TEST_F(SequencerTest, APupilChoosingHisLessonsIsToldOfTheLessonsThatCouldNotBeRe
   ASSERT_EQ(écrans.messages.size(), 1u);
   EXPECT_TRUE(écrans.messages[0].texte.starts_with("Certaines leçons n'ont pas pu être lues"));
 }
+
+// The same day, once the file reads again: the lesson not read is given, and the place the file
+// keeps follows the pupil again.
+TEST_F(SequencerTest, ALessonNotReadThenGivenNoLongerHoldsThePupilsPlace) {
+  const std::string fichier = dossier.chemin("MARCYDUP.EGL");
+  s.fichierélève = fichier;
+  s.sauvegarde = vrai;
+  s.listeleçons = "001002";
+  leçonsuivante(s); // no lessons file yet
+  écrirefichierleçons();
+  s.rangliste = 0; // as his file gave it back when he came again
+  leçonsuivante(s);
+  ASSERT_EQ(s.leçon, 1);
+  s.rangliste = 1; // lesson 1 finished
+  leçonsuivante(s);
+  ASSERT_EQ(s.leçon, 2);
+  ASSERT_TRUE(écrireélève(s, fichier));
+  Session relue;
+  ASSERT_EQ(lireélève(relue, fichier, faux), 0);
+  EXPECT_EQ(relue.rangliste, 1);
+}
