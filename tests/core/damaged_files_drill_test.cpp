@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "admin/document_rules.h"
 #include "fake_screens.h"
 #include "files/passwords.h"
 #include "files/settings.h"
@@ -204,4 +205,42 @@ TEST_F(DamagedFilesDrill, ALessonsFileCutBeforeTheReviewsPartsIsDefective) {
   EXPECT_FALSE(démarrer(Dégât::tronqué).has_value());
   ASSERT_EQ(écrans.messages.size(), 1u);
   EXPECT_NE(écrans.messages[0].texte.find("lecons.abq"), std::string::npos);
+}
+
+// The guide and the annexes are shown as they are read: a file that cannot be read whole (not
+// there, a folder, unreadable, larger than any guide) is named; any bytes that read are laid out
+// on pages without harm.
+TEST_F(DamagedFilesDrill, TheGuideAndTheAnnexesAreShownOrNamed) {
+  for (int document = 0; document < nombredocuments; ++document) {
+    const std::string nom = document == 0 ? "abaquix.txt" : "annexes.txt";
+    for (const auto& [dégât, quoi] : dégâts) {
+      const std::string cas = nom + ", " + quoi;
+      fs::remove_all(dossier.chemin(nom));
+      fs::copy_file(livré + nom, dossier.chemin(nom));
+      endommager(dossier.chemin(nom), dégât);
+      s.dossierprogramme = dossier.texte();
+      écrans.messages.clear();
+      std::optional<std::string> lu;
+      {
+        const test::CommeUnUtilisateur utilisateur(dégât == Dégât::illisible);
+        lu = liredocument(s, document);
+      }
+      if (fs::exists(dossier.chemin(nom)))
+        fs::permissions(dossier.chemin(nom), fs::perms::owner_all, fs::perm_options::add);
+      const bool nommé = dégât == Dégât::absent || dégât == Dégât::dossier ||
+                         dégât == Dégât::illisible || dégât == Dégât::énorme;
+      EXPECT_EQ(lu.has_value(), !nommé) << cas;
+      ASSERT_EQ(écrans.messages.size(), nommé ? 1u : 0u) << cas;
+      if (nommé)
+        EXPECT_EQ(écrans.messages[0].texte, "Le fichier «\u00A0" + dossier.texte() + nom +
+                                                "\u00A0» est absent ou défectueux.")
+            << cas;
+      else
+        EXPECT_FALSE(
+            mettreenpages(*lu, 9000, 15000,
+                          [](std::string_view t) { return 100.0 * static_cast<double>(t.size()); })
+                .empty())
+            << cas;
+    }
+  }
 }
