@@ -196,15 +196,28 @@ TEST_F(DamagedFilesDrill, EachFileOfTheProgramFolderGetsItsMessageOrItsFallBack)
   }
 }
 
-// The reviews' parts lie past the 400 lessons: a file cut after lesson 400 would pass every
-// review by, in every pupil's list.
-TEST_F(DamagedFilesDrill, ALessonsFileCutBeforeTheReviewsPartsIsDefective) {
-  installer();
-  const std::string leçons = dossier.lire("lecons.abq");
-  dossier.écrire("lecons.abq", leçons.substr(0, 9 * 180 + 400 * 30));
-  EXPECT_FALSE(démarrer(Dégât::tronqué).has_value());
-  ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_NE(écrans.messages[0].texte.find("lecons.abq"), std::string::npos);
+// Damage the drill's kinds do not make: a lessons file cut after lesson 400 (the reviews' parts
+// lie past it, and every review would be passed over in every list), a stray byte in a record
+// (a lesson given with a field cut short), and files of zeros of the right size (what a crash of
+// the disk leaves).
+TEST_F(DamagedFilesDrill, LessonsAndSequencesFilesDamagedInsideAreDefective) {
+  const std::string leçons = lirefichier(livré + "lecons.abq").value_or("");
+  std::string égaré = leçons;
+  égaré[9 * 180 + 199 * 30 + 7] = 'q'; // in a field of lesson 200
+  const std::pair<std::string, std::string> cas[] = {
+      {"lecons.abq", leçons.substr(0, 9 * 180 + 400 * 30)},
+      {"lecons.abq", égaré},
+      {"lecons.abq", std::string(leçons.size(), '\0')},
+      {"SEQUENCE.ABQ", std::string(13000, '\0')},
+  };
+  for (const auto& [nom, contenu] : cas) {
+    installer();
+    dossier.écrire(nom, contenu);
+    écrans.messages.clear();
+    EXPECT_FALSE(démarrer(Dégât::tronqué).has_value()) << nom << " of " << contenu.size();
+    ASSERT_EQ(écrans.messages.size(), 1u) << nom;
+    EXPECT_NE(écrans.messages[0].texte.find(nom), std::string::npos);
+  }
 }
 
 // The guide and the annexes are shown as they are read: a file that cannot be read whole (not

@@ -417,3 +417,27 @@ TEST_F(SequencerTest, ALessonNotReadThenGivenNoLongerHoldsThePupilsPlace) {
   ASSERT_EQ(lireélève(relue, fichier, faux), 0);
   EXPECT_EQ(relue.rangliste, 1);
 }
+
+// A lesson not read for a moment, the next one given and left half done: the file keeps the
+// place of the first, with the counters of a lesson not begun, not those of the second.
+TEST_F(SequencerTest, ThePlaceGoneBackTakesTheCountersOfALessonNotBegun) {
+  const std::string fichier = dossier.chemin("MARCYDUP.EGL");
+  s.fichierélève = fichier;
+  s.sauvegarde = vrai;
+  s.listeleçons = "001002";
+  leçonsuivante(s); // no lessons file: lesson 1 not read
+  écrirefichierleçons();
+  s.rangliste = 1;
+  encours();
+  leçonsuivante(s);
+  ASSERT_EQ(s.leçon, 2);
+  ASSERT_EQ(s.pointsobtenus, 9) << "lesson 2 resumes with its counters";
+  ASSERT_TRUE(écrireélève(s, fichier));
+  Session relue;
+  ASSERT_EQ(lireélève(relue, fichier, faux), 0);
+  EXPECT_EQ(relue.rangliste, 0);
+  EXPECT_EQ(relue.pointsobtenus, 0);
+  EXPECT_EQ(relue.pointspossibles, 0);
+  EXPECT_EQ(relue.série, 0);
+  EXPECT_EQ(relue.avancement, 0);
+}
