@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <string>
 
@@ -49,6 +50,14 @@ inline void appuyer(QWidget* cible, const Touche& t) {
 inline void taperchiffres(const std::string& chiffres, bool avecpavé) {
   for (const char chiffre : chiffres)
     appuyer(QApplication::focusWidget(), avecpavé ? pavé(chiffre) : azerty(chiffre));
+}
+
+// The rows of a data-driven test run once per keyboard: its column "avecpavé" is false for the
+// top row, true for the keypad.
+inline void uneligneparclavier() {
+  QTest::addColumn<bool>("avecpavé");
+  QTest::newRow("AZERTY top row without Shift") << false;
+  QTest::newRow("keypad with Num Lock off") << true;
 }
 
 } // namespace abaquix::test

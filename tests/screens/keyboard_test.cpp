@@ -47,11 +47,7 @@ private slots:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  void topRowAndKeypadGiveTheAnswersDigits_data() {
-    QTest::addColumn<bool>("avecpavé");
-    QTest::newRow("AZERTY top row without Shift") << false;
-    QTest::newRow("keypad with Num Lock off") << true;
-  }
+  void topRowAndKeypadGiveTheAnswersDigits_data() { uneligneparclavier(); }
   void topRowAndKeypadGiveTheAnswersDigits() {
     QFETCH(bool, avecpavé);
     Session session;

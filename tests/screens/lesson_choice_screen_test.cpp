@@ -177,11 +177,7 @@ private slots:
 
   // The two numbers typed with the AZERTY top row without Shift or with the keypad, Num Lock
   // off: 45 then Enter, 048 moves on by itself; lessons 45 to 48 are chosen.
-  void lessonNumbersTakeTheTopRowAndTheKeypad_data() {
-    QTest::addColumn<bool>("avecpavé");
-    QTest::newRow("AZERTY top row without Shift") << false;
-    QTest::newRow("keypad with Num Lock off") << true;
-  }
+  void lessonNumbersTakeTheTopRowAndTheKeypad_data() { uneligneparclavier(); }
   void lessonNumbersTakeTheTopRowAndTheKeypad() {
     QFETCH(bool, avecpavé);
     ouvrirchoix(4);

@@ -255,11 +255,7 @@ private slots:
 
   // The group and sequence numbers typed with the AZERTY top row without Shift or with the keypad,
   // Num Lock off (2 is Down, 8 Up there); a name box keeps é, è, ç and à as letters.
-  void numbersTakeTheTopRowAndTheKeypad_data() {
-    QTest::addColumn<bool>("avecpavé");
-    QTest::newRow("AZERTY top row without Shift") << false;
-    QTest::newRow("keypad with Num Lock off") << true;
-  }
+  void numbersTakeTheTopRowAndTheKeypad_data() { test::uneligneparclavier(); }
   void numbersTakeTheTopRowAndTheKeypad() {
     QFETCH(bool, avecpavé);
     std::string séquences = *lirefichier("SEQUENCE.ABQ");
