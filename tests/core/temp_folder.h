@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "fake_screens.h"
@@ -29,6 +30,10 @@ public:
       if (static_cast<unsigned char>(c) >= 0x80)
         c = '_';
     dossier = std::filesystem::temp_directory_path() / nom;
+    // Whatever the umask of the shell that runs the tests, every user may go through the
+    // folders made and read the files, as on a school's machine: what a test makes unreadable,
+    // as another user, is then its own doing.
+    ::umask(022);
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
   }
