@@ -210,6 +210,12 @@ void boîtes(ÉcranExercice& é, Étape étape, ModeSaisie mode) {
   texte(é, mode);
 }
 
+// A wrong digit under guidance: the right one blinks, then the same box is asked again.
+void redemanderaprèsflash(ÉcranExercice& é, Étape étape) {
+  if (flasher(é))
+    boîtes(é, étape, ModeSaisie::chiffres);
+}
+
 Élément& étiquette(ÉcranExercice& é, int index, const std::string& texte, double points) {
   Élément& l = é.page.Label3[index];
   écrireétiquette(é, l, texte, points);
@@ -380,8 +386,7 @@ void abaissé(ÉcranExercice& é, int16 réponse) {
   v.étape = Étape::résultat;
   if (réponse != v.attendu) {
     if (v.phase == Phase::guidage0) {
-      if (flasher(é))
-        boîtes(é, Étape::chiffreabaissé, ModeSaisie::chiffres);
+      redemanderaprèsflash(é, Étape::chiffreabaissé);
       return;
     }
     v.phase = Phase::guidage0;
@@ -573,8 +578,7 @@ void quotientécrit(ÉcranExercice& é, int16 réponse) {
   é.page.Label5.texte.clear();
   if (réponse != v.attendu) {
     if (v.phase == Phase::guidage0) {
-      if (flasher(é))
-        boîtes(é, Étape::chiffrequotient, ModeSaisie::chiffres);
+      redemanderaprèsflash(é, Étape::chiffrequotient);
       return;
     }
     v.phase = Phase::guidage0;
@@ -623,8 +627,7 @@ void produitécrit(ÉcranExercice& é, int16 réponse) {
     return;
   }
   if (v.phase == Phase::guidage0) {
-    if (flasher(é))
-      boîtes(é, Étape::chiffreproduit, ModeSaisie::chiffres);
+    redemanderaprèsflash(é, Étape::chiffreproduit);
     return;
   }
   v.phase = Phase::guidage0;
@@ -778,8 +781,7 @@ void différenceécrite(ÉcranExercice& é, int16 réponse) {
   écrireréponse(é);
   const bool juste = réponse == v.attendu;
   if (!juste && v.phase == Phase::guidage0) {
-    if (flasher(é))
-      boîtes(é, Étape::chiffrereste, ModeSaisie::chiffres);
+    redemanderaprèsflash(é, Étape::chiffrereste);
     return;
   }
   effflèche(é);

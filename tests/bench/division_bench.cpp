@@ -137,9 +137,7 @@ int photos(const QString& dossier) {
 
 void mesurerrobot() {
   Session s;
-  s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
-  int16 index = 0;
-  if (lireleçon(s, 1, enregistrementleçon, index) != 0) {
+  if (!test::surleçonslivrées(s)) {
     std::printf("Division sweep: no lessons file in %s\n", s.dossierprogramme.c_str());
     return;
   }

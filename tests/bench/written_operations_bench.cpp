@@ -39,9 +39,7 @@ bool écrite(int16 type) {
 
 void mesurerrobot() {
   Session s;
-  s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
-  int16 index = 0;
-  if (lireleçon(s, 1, enregistrementleçon, index) != 0) {
+  if (!test::surleçonslivrées(s)) {
     std::printf("Robot sweep: no lessons file in %s\n", s.dossierprogramme.c_str());
     return;
   }

@@ -549,11 +549,8 @@ TEST_F(SequencedLessonsTest, CountersOutOfRangeEndInANormalLesson) {
 // Every lesson of the shipped lessons file that the exercise screen gives, types 1 to 18 and
 // the composite lessons made of them: played without error, then with two wrong answers.
 TEST_F(SequencedLessonsTest, EveryShippedLessonCanBeFinished) {
-  s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
-  int16 index = 0;
   // The build puts the lessons file there before the tests run: without it nothing was checked.
-  ASSERT_EQ(lireleçon(s, 1, enregistrementleçon, index), 0)
-      << "no shipped lessons file in " << s.dossierprogramme;
+  ASSERT_TRUE(test::surleçonslivrées(s)) << "no shipped lessons file in " << s.dossierprogramme;
   const ÉlèveRobot::Plan deuxfautes = [](int exercice, int essai) {
     return exercice != 2 || essai >= 2;
   };

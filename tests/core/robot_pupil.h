@@ -22,6 +22,7 @@
 #include "exercise/page.h"
 #include "exercise/rewards.h"
 #include "fake_screens.h"
+#include "files/lessons.h"
 #include "lessons_fixture.h"
 #include "page_reader.h"
 #include "robot_columns.h"
@@ -317,6 +318,13 @@ private:
     return {};
   }
 };
+
+// The session on the shipped program folder; false when it holds no lessons file to play.
+inline bool surleçonslivrées(Session& s) {
+  s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
+  int16 index = 0;
+  return lireleçon(s, 1, enregistrementleçon, index) == 0;
+}
 
 // Lesson `n` of the lessons file opened by the sequencer for a pupil new to it; true when the
 // exercise screen gives it and the robot plays it to its end: types 1 to `derniertype` and the

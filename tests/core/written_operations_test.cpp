@@ -398,9 +398,7 @@ TEST_F(WrittenOperationsTest, TheLetterPressedForADigitIsAWrongAnswer) {
 // Every shipped lesson of the written operations, with each technique of subtraction and each
 // setting of the written 0, played without error.
 TEST_F(WrittenOperationsTest, EveryShippedWrittenOperationLessonEndsWith100) {
-  s.dossierprogramme = std::string(ABAQUIX_PROGRAM_DIR) + "/";
-  int16 index = 0;
-  if (lireleçon(s, 1, enregistrementleçon, index) != 0)
+  if (!test::surleçonslivrées(s))
     GTEST_SKIP() << "no shipped lessons file in " << s.dossierprogramme;
   const auto écrite = [](int16 type) { return type >= 19 && type <= 27; };
   int jouées = 0;
