@@ -9,7 +9,7 @@
 #include "files/cp1252_qt.h"
 #include "files/disk_names.h"
 #include "files/file_io.h"
-#include "session/printing_qt.h"
+#include "widgets/printing_qt.h"
 
 namespace abaquix {
 

@@ -15,7 +15,7 @@
 
 #include "files/cp1252_qt.h"
 #include "pupil/identification.h"
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

@@ -4,7 +4,7 @@
 #include <QDate>
 
 #include "files/cp1252_qt.h"
-#include "session/printing_qt.h"
+#include "widgets/printing_qt.h"
 
 namespace abaquix {
 

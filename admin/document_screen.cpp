@@ -9,8 +9,8 @@
 
 #include "admin/document_rules.h"
 #include "files/cp1252_qt.h"
-#include "session/printing_qt.h"
-#include "session/scaling_qt.h"
+#include "widgets/printing_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "session/frame_widget.h"
-#include "session/scaling_qt.h"
+#include "widgets/frame_widget.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

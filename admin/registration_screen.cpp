@@ -14,10 +14,10 @@
 #include "files/cp1252_qt.h"
 #include "files/fields.h"
 #include "pupil/identification.h"
-#include "session/key_filter_qt.h"
-#include "session/scaling_qt.h"
 #include "session/sequencer.h"
-#include "session/shape_widget.h"
+#include "widgets/key_filter_qt.h"
+#include "widgets/scaling_qt.h"
+#include "widgets/shape_widget.h"
 
 namespace abaquix {
 

@@ -13,7 +13,7 @@
 #include "files/cp1252.h"
 #include "files/cp1252_qt.h"
 #include "files/sequences.h"
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

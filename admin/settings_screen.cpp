@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "files/cp1252_qt.h"
-#include "session/frame_widget.h"
-#include "session/key_filter_qt.h"
-#include "session/scaling_qt.h"
+#include "widgets/frame_widget.h"
+#include "widgets/key_filter_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

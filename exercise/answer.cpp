@@ -98,7 +98,7 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
     break;
   case ModeSaisie::chiffres: {
     Élément& glyphe = page.Image_text1[index];
-    glyphe.image = imageglyphe0 + (chiffre - '0');
+    glyphe.image = premierglyphe + (chiffre - '0');
     glyphe.placer(x, y);
     glyphe.visible = true;
     // A white rectangle or a digit kept there earlier gives way to the new digit.

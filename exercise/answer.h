@@ -7,13 +7,6 @@
 
 namespace abaquix {
 
-// Key codes of the box's KeyDown event.
-inline constexpr int toucheeffacement = 8;
-inline constexpr int toucheorigine = 36;
-inline constexpr int touchegauche = 37;
-inline constexpr int touchedroite = 39;
-inline constexpr int touchesuppression = 46;
-
 // Shows `nbcases` empty boxes in that mode, enabled one by one as they are filled, and gives the
 // first the focus. Reads `colréponse`, `rangréponse` (`yaide` in mode aide), `largeurcase`, `pas`
 // and `décalagecases`; sets `modesaisie`. The last digit typed sends the answer to the driver.

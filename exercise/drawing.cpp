@@ -226,7 +226,7 @@ void écrirechiffre(ÉcranExercice& é) {
   }
   if (glyphe == nullptr)
     return; // the page is full: the glyph cannot be shown
-  glyphe->image = imageglyphe0 + v.symbole;
+  glyphe->image = premierglyphe + v.symbole;
   glyphe->placer(px, py);
   glyphe->visible = true;
   ++compteur;
@@ -300,7 +300,7 @@ void affdessin(ÉcranExercice& é, int16 nombre, int16 largeur) {
         v.nbdessins + 1 >= maxdessins)
       break; // no room left on the page
     Élément& dessin = é.page.Image_problème[v.nbimages];
-    dessin.image = v.deuxièmedessin ? imagedeuxièmeensemble : s.champA + v.thème + 5;
+    dessin.image = v.deuxièmedessin ? dessinenlevé : s.champA + v.thème + 5;
     dessin.placer(v.colonne * v.largeurcase, v.rangée * hauteurcase);
     dessin.visible = true;
     ++v.nbdessins;

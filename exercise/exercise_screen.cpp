@@ -6,9 +6,9 @@
 
 #include "exercise/answer.h"
 #include "exercise/driver.h"
-#include "exercise/page_qt.h"
 #include "exercise/rewards.h"
 #include "files/cp1252_qt.h"
+#include "page/page_qt.h"
 
 namespace abaquix {
 

@@ -10,7 +10,7 @@
 // moc never reads this class, but keep the core headers out of its way all the same.
 #ifndef Q_MOC_RUN
 #include "exercise/page.h"
-#include "exercise/page_sheet_widget.h"
+#include "page/page_sheet_widget.h"
 #include "session/session.h"
 #endif
 

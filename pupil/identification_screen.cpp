@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "files/cp1252_qt.h"
-#include "session/frame_widget.h"
-#include "session/key_filter_qt.h"
-#include "session/picture_button_widget.h"
-#include "session/scaling_qt.h"
-#include "session/shape_widget.h"
+#include "widgets/frame_widget.h"
+#include "widgets/key_filter_qt.h"
+#include "widgets/picture_button_widget.h"
+#include "widgets/scaling_qt.h"
+#include "widgets/shape_widget.h"
 
 namespace abaquix {
 

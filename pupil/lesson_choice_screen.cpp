@@ -10,10 +10,10 @@
 #include "files/cp1252_qt.h"
 #include "pupil/identification.h"
 #include "session/end_of_session.h"
-#include "session/key_filter_qt.h"
-#include "session/picture_button_widget.h"
-#include "session/scaling_qt.h"
 #include "session/sequencer.h"
+#include "widgets/key_filter_qt.h"
+#include "widgets/picture_button_widget.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "files/cp1252_qt.h"
-#include "session/printing_qt.h"
-#include "session/scaling_qt.h"
+#include "widgets/printing_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

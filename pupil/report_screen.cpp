@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/main_window.h"
 #include "files/cp1252_qt.h"
 #include "files/lessons.h"
 #include "pupil/report_printing_qt.h"
-#include "session/main_window.h"
-#include "session/scaling_qt.h"
 #include "session/sequencer.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

@@ -7,9 +7,9 @@
 
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
-#include "session/key_filter_qt.h"
 #include "session/management.h"
-#include "session/scaling_qt.h"
+#include "widgets/key_filter_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

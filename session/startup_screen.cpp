@@ -8,12 +8,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/main_window.h"
 #include "files/cp1252_qt.h"
 #include "session/end_of_session.h"
-#include "session/main_window.h"
-#include "session/scaling_qt.h"
-#include "session/shape_widget.h"
 #include "session/startup.h"
+#include "widgets/scaling_qt.h"
+#include "widgets/shape_widget.h"
 
 namespace abaquix {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/page.h"
+#include "page/element.h"
 #include "session/session.h"
 
 namespace abaquix {

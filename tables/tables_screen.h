@@ -9,7 +9,7 @@
 
 // moc never reads this class, but keep the core headers out of its way all the same.
 #ifndef Q_MOC_RUN
-#include "exercise/page_sheet_widget.h"
+#include "page/page_sheet_widget.h"
 #include "session/session.h"
 #include "tables/tables_page.h"
 #endif

@@ -161,7 +161,7 @@ void mesurerpeinture(Dessins& dessins) {
   ÉcranExercice& é = feuille.écran();
   for (Élément* élément : é.page.tous()) {
     if (élément->genre == Genre::image && élément->image < 0)
-      élément->image = imageglyphe0 + 3;
+      élément->image = premierglyphe + 3;
     élément->visible = élément->genre != Genre::saisie && élément->genre != Genre::bouton;
   }
   for (std::size_t i = 0; i < é.page.Image_problème.size(); ++i)

@@ -10,8 +10,8 @@
 #include "files/student.h"
 #include "pupil/report_printing_qt.h"
 #include "pupil/report_screen.h"
-#include "session/printing_qt.h"
 #include "session/sequencer.h"
+#include "widgets/printing_qt.h"
 
 using namespace abaquix;
 

@@ -15,8 +15,8 @@
 #include "admin/techniques_screen.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification_screen.h"
-#include "session/scaling_qt.h"
 #include "session/sequencer.h"
+#include "widgets/scaling_qt.h"
 
 using namespace abaquix;
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "files/settings.h"
-#include "session/main_window.h"
 #include "session/startup_screen.h"
 
 using namespace abaquix;

@@ -116,9 +116,9 @@ protected:
     for (const Élément& image : page.Image_problème) {
       if (!image.visible)
         continue;
-      if (image.image == imagedeuxièmeensemble)
+      if (image.image == dessinenlevé)
         ++vu.deuxièmes;
-      else if (image.image < imageglyphe0 || image.image > imageglyphe0 + glypheégal)
+      else if (image.image < premierglyphe || image.image > premierglyphe + glypheégal)
         ++vu.objets;
     }
     if (page.Label5.visible)

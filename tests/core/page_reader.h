@@ -65,7 +65,7 @@ template <std::size_t N> std::vector<Glyphe> lireglyphes(const std::array<Élém
     if (!é.visible || é.image < 0)
       continue;
     Glyphe g{Sorte::objet, é.image, é.x, é.y, é.largeur, é.hauteur};
-    const int code = é.image - imageglyphe0;
+    const int code = é.image - premierglyphe;
     if (code >= 0 && code <= 9)
       g = {Sorte::chiffre, code, é.x, é.y, é.largeur, é.hauteur};
     else if (code >= glypheplus && code <= glyphedivisé)

@@ -111,7 +111,7 @@ private:
   std::optional<Termes> lire(const ÉcranExercice& é) {
     std::map<double, std::vector<std::pair<double, int>>> rangées;
     for (const Élément& glyphe : é.page.Image_problème) {
-      const int code = glyphe.image - imageglyphe0;
+      const int code = glyphe.image - premierglyphe;
       if (glyphe.visible && code >= 0 && code <= 9)
         rangées[glyphe.y].push_back({glyphe.x, code});
     }
@@ -126,7 +126,7 @@ private:
       return v;
     };
     for (const Élément& glyphe : é.page.Image_problème) {
-      const int code = glyphe.image - imageglyphe0;
+      const int code = glyphe.image - premierglyphe;
       if (glyphe.visible && code >= glypheplus && code <= glyphefois) {
         signe = "+-x"[code - glypheplus];
         break;
@@ -141,7 +141,7 @@ private:
   static std::int64_t lireaide(const ÉcranExercice& é, bool somme) {
     std::map<double, std::vector<std::pair<double, int>>> rangées;
     for (const Élément& glyphe : é.page.Image_aide) {
-      const int code = glyphe.image - imageglyphe0;
+      const int code = glyphe.image - premierglyphe;
       if (glyphe.visible && code >= 0 && code <= 9)
         rangées[glyphe.y].push_back({glyphe.x, code});
     }

@@ -126,7 +126,7 @@ public:
         horizontale = &barre;
     std::vector<const Élément*> gauche, droite;
     for (const Élément& glyphe : é.page.Image_problème)
-      if (glyphe.visible && glyphe.image >= imageglyphe0 && glyphe.image <= imageglyphe0 + 9 &&
+      if (glyphe.visible && glyphe.image >= premierglyphe && glyphe.image <= premierglyphe + 9 &&
           glyphe.y >= verticale->y - 5 && glyphe.y < verticale->bas())
         (glyphe.x < verticale->x ? gauche : droite).push_back(&glyphe);
     const auto parx = [](const Élément* a, const Élément* b) { return a->x < b->x; };
@@ -138,11 +138,11 @@ public:
     const auto& dividende = d.diviseuràgauche ? droite : gauche;
     const auto& diviseur = d.diviseuràgauche ? gauche : droite;
     for (const Élément* g : dividende) {
-      d.dividende += static_cast<char>('0' + g->image - imageglyphe0);
+      d.dividende += static_cast<char>('0' + g->image - premierglyphe);
       d.xchiffres.push_back(g->x);
     }
     for (const Élément* g : diviseur)
-      d.diviseur += static_cast<char>('0' + g->image - imageglyphe0);
+      d.diviseur += static_cast<char>('0' + g->image - premierglyphe);
     d.yligne = dividende.front()->y;
     d.xbarre = verticale->x;
     d.partages = partager(d.dividende, d.valeurdiviseur());

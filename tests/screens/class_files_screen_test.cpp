@@ -20,9 +20,9 @@
 #include "files/student.h"
 #include "pdf_reader.h"
 #include "screen_shots.h"
-#include "session/printing_qt.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/new_student_file.h"
+#include "widgets/printing_qt.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "pdf_reader.h"
 #include "program_fixture.h"
 #include "screen_shots.h"
-#include "session/printing_qt.h"
+#include "widgets/printing_qt.h"
 
 using namespace abaquix;
 

@@ -12,11 +12,11 @@
 #include "files/file_io.h"
 #include "files/student.h"
 #include "pupil/identification_screen.h"
-#include "session/frame_widget.h"
 #include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/lessons_fixture.h"
 #include "tests/core/new_student_file.h"
+#include "widgets/frame_widget.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;

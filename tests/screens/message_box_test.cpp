@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "files/cp1252_qt.h"
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 using namespace abaquix;
 

@@ -12,7 +12,7 @@
 #include "files/passwords.h"
 #include "program_fixture.h"
 #include "session/password_dialog.h"
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 using namespace abaquix;
 

@@ -5,7 +5,7 @@
 
 #include "message_boxes.h"
 #include "pdf_reader.h"
-#include "session/printing_qt.h"
+#include "widgets/printing_qt.h"
 
 using namespace abaquix;
 using namespace abaquix::test;

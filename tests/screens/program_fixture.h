@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <memory>
 
+#include "app/main_window.h"
 #include "message_boxes.h"
 #include "program_folder.h"
-#include "session/main_window.h"
 
 namespace abaquix::test {
 

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "admin/registration_screen.h"
+#include "app/main_window.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
 #include "french_keys.h"
 #include "message_boxes.h"
-#include "session/main_window.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/new_student_file.h"
 

@@ -8,7 +8,7 @@
 #include "pdf_reader.h"
 #include "program_fixture.h"
 #include "pupil/report_screen.h"
-#include "session/printing_qt.h"
+#include "widgets/printing_qt.h"
 
 using namespace abaquix;
 using namespace abaquix::test;

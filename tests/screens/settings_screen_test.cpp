@@ -17,9 +17,9 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "pupil/identification_screen.h"
-#include "session/scaling_qt.h"
 #include "session/sequencer.h"
 #include "tests/core/fake_screens.h"
+#include "widgets/scaling_qt.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;

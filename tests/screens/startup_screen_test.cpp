@@ -8,10 +8,10 @@
 
 #include "files/settings.h"
 #include "program_fixture.h"
-#include "session/scaling_qt.h"
-#include "session/shape_widget.h"
 #include "session/startup.h"
 #include "session/startup_screen.h"
+#include "widgets/scaling_qt.h"
+#include "widgets/shape_widget.h"
 
 using namespace abaquix;
 

@@ -1,11 +1,11 @@
-#include "exercise/page_sheet_widget.h"
+#include "page/page_sheet_widget.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
 
 #include "session/end_of_session.h"
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

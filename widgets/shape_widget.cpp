@@ -1,4 +1,4 @@
-#include "session/shape_widget.h"
+#include "widgets/shape_widget.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "session/key_filter_qt.h"
+#include "widgets/key_filter_qt.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

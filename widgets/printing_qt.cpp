@@ -1,4 +1,4 @@
-#include "session/printing_qt.h"
+#include "widgets/printing_qt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 
 #include "files/cp1252_qt.h"
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "session/main_window.h"
+#include "app/main_window.h"
 #include "session/program_folder.h"
-#include "session/scaling_qt.h"
 #include "session/startup_screen.h"
+#include "widgets/scaling_qt.h"
 
 namespace {
 

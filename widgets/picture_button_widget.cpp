@@ -1,9 +1,9 @@
-#include "session/picture_button_widget.h"
+#include "widgets/picture_button_widget.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

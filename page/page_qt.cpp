@@ -1,4 +1,4 @@
-#include "exercise/page_qt.h"
+#include "page/page_qt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -10,10 +10,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "exercise/answer.h"
 #include "files/cp1252_qt.h"
 #include "pictures/picture_store_qt.h"
-#include "session/key_filter_qt.h"
+#include "widgets/key_filter_qt.h"
 
 namespace abaquix {
 

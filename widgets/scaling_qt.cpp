@@ -1,4 +1,4 @@
-#include "session/scaling_qt.h"
+#include "widgets/scaling_qt.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "session/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,9 +27,9 @@
 #include "session/menus.h"
 #include "session/password_dialog.h"
 #include "session/scale.h"
-#include "session/scaling_qt.h"
 #include "session/sequencer.h"
 #include "tables/tables_screen.h"
+#include "widgets/scaling_qt.h"
 
 namespace abaquix {
 

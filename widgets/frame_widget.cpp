@@ -1,4 +1,4 @@
-#include "session/frame_widget.h"
+#include "widgets/frame_widget.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -11,7 +11,7 @@
 
 // moc never reads this header, but keep the core headers out of its way all the same.
 #ifndef Q_MOC_RUN
-#include "exercise/page.h"
+#include "page/element.h"
 #endif
 
 class QEventLoop;

@@ -12,8 +12,8 @@
 
 // moc never reads this class, but keep the core headers out of its way all the same.
 #ifndef Q_MOC_RUN
-#include "exercise/page.h"
-#include "exercise/page_qt.h"
+#include "page/element.h"
+#include "page/page_qt.h"
 #include "session/session.h"
 #endif
 
