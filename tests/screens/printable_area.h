@@ -86,9 +86,9 @@ inline QStringList horszone(const QString& chemin, QPageSize::PageSizeId papier)
   constexpr int résolution = 144;
   QTemporaryDir images;
   const QString préfixe = images.filePath(QStringLiteral("page"));
-  if (QProcess::execute(QStringLiteral("pdftoppm"),
-                        {QStringLiteral("-gray"), QStringLiteral("-r"),
-                         QString::number(résolution), chemin, préfixe}) != 0)
+  const QStringList arguments = {QStringLiteral("-gray"), QStringLiteral("-r"),
+                                 QString::number(résolution), chemin, préfixe};
+  if (QProcess::execute(QStringLiteral("pdftoppm"), arguments) != 0)
     return fautes << QStringLiteral("pdftoppm failed");
   const QStringList fichiers =
       QDir(images.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name);

@@ -43,8 +43,7 @@ class PrintedPagesTest : public QObject {
     autre.nom = nomlong.substr(0, 22) + std::to_string(10 + numéro);
     for (int leçon = 0; note >= 0 && leçon < 400; ++leçon)
       autre.progrès[static_cast<std::size_t>(leçon)] = static_cast<char>(48 + note);
-    const std::string chemin =
-        s->dossierélèves + "abq#07/" + nomdefichier(autre.prénom, autre.nom);
+    const std::string chemin = s->dossierélèves + "abq#07/" + nomdefichier(autre.prénom, autre.nom);
     if (!écrireélève(autre, chemin))
       qFatal("cannot write %s", chemin.c_str());
     return {autre.nom + " " + autre.prénom, chemin, true};
