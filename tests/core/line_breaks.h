@@ -32,15 +32,14 @@ inline std::optional<std::string> coupuremauvaise(std::string_view avant, std::s
   if (signes.find(fin.back()) != std::string_view::npos &&
       (fin.size() == 1 || fin[fin.size() - 2] == ' ' ||
        fin[fin.size() - 2] == static_cast<char>(0xA0)))
-    return "a sign left at the end of \"" + std::string(fin) + "\"";
+    return "a sign left at the end of " + std::string(fin);
   std::size_t chiffres = 0;
   while (chiffres < fin.size() && fin[fin.size() - 1 - chiffres] >= '0' &&
          fin[fin.size() - 1 - chiffres] <= '9')
     ++chiffres;
   if (chiffres > 0 && (chiffres == fin.size() || !lettrecp1252(fin[fin.size() - 1 - chiffres])) &&
       lettrecp1252(suite.front()))
-    return "a number parted from its word: \"" + std::string(fin) + "\" / \"" +
-           std::string(suite) + "\"";
+    return "a number parted from its word: " + std::string(fin) + " / " + std::string(suite);
   return std::nullopt;
 }
 

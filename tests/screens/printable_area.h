@@ -31,8 +31,6 @@ inline QRectF zoneimprimable(QPageSize::PageSizeId papier) {
       .adjusted(margeimprimante, margeimprimante, -margeimprimante, -margeimprimante);
 }
 
-namespace détail {
-
 inline QString enmm(double points) {
   return QString::number(points / 72 * 25.4, 'f', 1) + QStringLiteral(" mm");
 }
@@ -58,8 +56,6 @@ inline QString encrehorszone(const QImage& image, double pointsparpixel, const Q
   return {};
 }
 
-} // namespace détail
-
 // What of the PDF `chemin`, printed on `papier`, lies outside the printable area: a page of
 // another size, words and marks past the margins. Empty when everything is inside.
 inline QStringList horszone(const QString& chemin, QPageSize::PageSizeId papier) {
@@ -79,8 +75,7 @@ inline QStringList horszone(const QString& chemin, QPageSize::PageSizeId papier)
         fautes << QStringLiteral("page %1: \"%2\" from %3 to %4 across, %5 to %6 down")
                       .arg(page)
                       .arg(mot.texte)
-                      .arg(détail::enmm(mot.gauche), détail::enmm(mot.droite),
-                           détail::enmm(mot.haut), détail::enmm(mot.bas));
+                      .arg(enmm(mot.gauche), enmm(mot.droite), enmm(mot.haut), enmm(mot.bas));
 
   // The pictures of the pages, two pixels a point.
   constexpr int résolution = 144;
@@ -100,7 +95,7 @@ inline QStringList horszone(const QString& chemin, QPageSize::PageSizeId papier)
       fautes << QStringLiteral("page %1: no picture").arg(i + 1);
       continue;
     }
-    const QString faute = détail::encrehorszone(image, 72.0 / résolution, zone, i + 1);
+    const QString faute = encrehorszone(image, 72.0 / résolution, zone, i + 1);
     if (!faute.isEmpty())
       fautes << faute;
   }
