@@ -20,6 +20,12 @@ const QString arial = QStringLiteral("Arial");
 const QColor gris(0xC0, 0xC0, 0xC0);
 constexpr std::array<const char*, 2> nomsimpression = {"guide", "annexes"};
 
+// The text as the box shows it. Qt breaks a line after a hyphen even before a no-break space: a
+// word joiner holds a sign standing alone to what follows it, as on paper.
+QString textemontré(const std::string& octets) {
+  return versQString(octets).replace(QStringLiteral("-\u00A0"), QStringLiteral("-\u2060\u00A0"));
+}
+
 } // namespace
 
 document::document(Session& s, QWidget* parent) : QWidget(parent), s(s) {
@@ -92,7 +98,7 @@ void document::montrer(int k) {
   if (auto contenu = liredocument(s, k)) {
     octets = std::move(*contenu);
     affiché = k;
-    Texte1->setPlainText(versQString(octets));
+    Texte1->setPlainText(textemontré(octets));
   }
   Texte1->setFocus();
 }

@@ -17,8 +17,12 @@ namespace abaquix {
 
 namespace {
 
-std::optional<QString>& réponseessai() {
-  static std::optional<QString> réponse;
+struct RéponseEssai {
+  QString chemin;
+  QPageSize::PageSizeId papier;
+};
+std::optional<RéponseEssai>& réponseessai() {
+  static std::optional<RéponseEssai> réponse;
   return réponse;
 }
 
@@ -33,8 +37,11 @@ QString dossierpdf() {
   return QDir::currentPath();
 }
 
-void Impression::répondredialogue(std::optional<QString> chemin) {
-  réponseessai() = std::move(chemin);
+void Impression::répondredialogue(std::optional<QString> chemin, QPageSize::PageSizeId papier) {
+  if (chemin)
+    réponseessai() = RéponseEssai{*chemin, papier};
+  else
+    réponseessai().reset();
 }
 
 QString fichierlibre(const QString& dossier, const QString& nom, const QString& extension) {
@@ -65,10 +72,11 @@ Impression::~Impression() {
 
 bool Impression::choisir() {
   if (const auto& réponse = réponseessai()) {
-    if (réponse->isEmpty())
+    if (réponse->chemin.isEmpty())
       return false;
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(*réponse);
+    imprimante.setOutputFileName(réponse->chemin);
+    imprimante.setPageSize(QPageSize(réponse->papier));
     return true;
   }
   // With no printer at all Qt would print to nothing: the file name must be set before begin().
