@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pictures/picture_store_qt.h"
+#include "screen_shots.h"
 #include "tables/bricks.h"
 #include "tables/game.h"
 #include "tables/tables_screen.h"
@@ -96,6 +97,36 @@ private slots:
     QVERIFY(!feuille->minuterieréponse().isActive());
   }
 
+  // The game's states as the pupil sees them, for review: ready, a question, the two facts
+  // after a wrong answer and the failed fact asked again.
+  void theGameAsThePupilSeesIt_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+  }
+  void theGameAsThePupilSeesIt() {
+    QFETCH(double, scale);
+    const QString échelle = QStringLiteral("_scale%1").arg(qRound(scale));
+    préparer(156, scale);
+    const auto feuille = ouvrir();
+    QVERIFY(feuille);
+    test::photographier(feuille.get(), "tables_ready" + échelle);
+    commencer(*feuille);
+    test::photographier(feuille.get(), "tables_question" + échelle);
+    const QStringList faits{"tables_wrong_first_fact", "tables_wrong_second_fact"};
+    int vus = 0;
+    horloge.pendant = [&] {
+      feuille->actualiser();
+      if (vus < faits.size())
+        test::photographier(feuille.get(), faits[vus] + échelle);
+      ++vus;
+    };
+    répondre(*feuille, false);
+    horloge.pendant = nullptr;
+    QCOMPARE(vus, 2);
+    test::photographier(feuille.get(), "tables_wrong_asked_again" + échelle);
+  }
+
   // Ticks and keys that fall while the two facts are shown change nothing: no time-out submits
   // the repeated question's empty boxes.
   void nothingRunsWhileTheFactsAreShown() {
@@ -138,6 +169,7 @@ private slots:
     horloge.pendant = nullptr;
     QCOMPARE(montrés, 2);
     QVERIFY(!feuille->minuterieréponse().isActive());
+    test::photographier(feuille.get(), "tables_time_out_scale1");
   }
 
   // Closing the screen while the facts are shown, as a restart or another lesson does: no crash,
@@ -202,6 +234,7 @@ private slots:
     s->pointspossibles = 20;
     const auto feuille = ouvrir();
     QVERIFY(feuille);
+    test::photographier(feuille.get(), "tables_" + name);
     const QImage image = feuille->grab().toImage();
     const QColor fond = image.pixelColor(2, 2);
     // Two bricks side by side and one above the other: no background shows between them.
