@@ -56,6 +56,13 @@ class TablesScreenTest : public QObject {
       QTest::keyClick(feuille.boîtes()[i], chiffres[i]);
   }
 
+  // The answer time counts ticks, not seconds: in the tests they come every few milliseconds
+  // in place of the program's half second.
+  static constexpr int intervalleessai = 20;
+  static void raccourcirtempsderéponse(Feuille7& feuille) {
+    feuille.jeu().page.Timer2.intervalle = intervalleessai;
+  }
+
   static void commencer(Feuille7& feuille) {
     QVERIFY(feuille.bouton()->isVisible());
     QTest::keyClick(feuille.bouton(), Qt::Key_Space);
@@ -133,11 +140,12 @@ private slots:
     préparer(156);
     const auto feuille = ouvrir();
     QVERIFY(feuille);
+    raccourcirtempsderéponse(*feuille);
     commencer(*feuille);
     int vues = 0;
     horloge.pendant = [&] {
       ++vues;
-      QTest::qWait(600); // beyond the answer time's interval
+      QTest::qWait(3 * intervalleessai); // beyond the answer time's interval
       for (QLineEdit* boîte : feuille->boîtes())
         QTest::keyClick(boîte, '1');
       QTest::keyClick(feuille.get(), Qt::Key_Space);
@@ -161,10 +169,11 @@ private slots:
     s->délai = 0;
     const auto feuille = ouvrir();
     QVERIFY(feuille);
+    raccourcirtempsderéponse(*feuille);
     commencer(*feuille);
     int montrés = 0;
     horloge.pendant = [&] { montrés += feuille->jeu().page.Label1.visible ? 1 : 0; };
-    QTRY_VERIFY_WITH_TIMEOUT(feuille->jeu().v.échec != 0, 10000);
+    QTRY_VERIFY(feuille->jeu().v.échec != 0);
     QTRY_VERIFY(feuille->jeu().page.focus == 0);
     horloge.pendant = nullptr;
     QCOMPARE(montrés, 2);
