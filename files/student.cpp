@@ -89,9 +89,6 @@ std::string nomdefichier(const std::string& prénom, const std::string& nom) {
 }
 
 void nomfichier(Session& s) {
-  const std::string nom = gardés(s.nom);
-  s.chaîne1 = nom.substr(0, 3);
-  s.chaîne2 = contrôle(nom);
   s.fichierélève = s.dossiergroupe + nomdefichier(s.prénom, s.nom);
 }
 

@@ -11,7 +11,7 @@ namespace abaquix {
 inline constexpr int lignesélève = 23;
 
 // fichierélève = dossiergroupe & the 8.3 name made from prénom and nom (MARIE DUPONT gives
-// MARCYDUP.EGL); chaîne1 and chaîne2 = the three letters and the check of the last name.
+// MARCYDUP.EGL); nothing else changes.
 void nomfichier(Session& s);
 // The 8.3 name alone.
 std::string nomdefichier(const std::string& prénom, const std::string& nom);

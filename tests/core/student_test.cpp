@@ -77,13 +77,16 @@ TEST(FileName, NamesGiveTheirEightThreeName) {
   }
 }
 
-TEST(FileName, LeavesTheLastNamePartsAndCountsOnlyTwentyFourCharacters) {
+TEST(FileName, TouchesNoWorkStringAndCountsOnlyTwentyFourCharacters) {
   Session s;
   s.prénom = "MARIE";
   s.nom = "DUPONT";
+  s.chaîne1 = "avant";
+  s.chaîne2 = "avant";
   nomfichier(s);
-  EXPECT_EQ(s.chaîne1, "DUP");
-  EXPECT_EQ(s.chaîne2, "EG");
+  EXPECT_EQ(s.fichierélève, "MARCYDUP.EGL");
+  EXPECT_EQ(s.chaîne1, "avant");
+  EXPECT_EQ(s.chaîne2, "avant");
 
   s.nom = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   nomfichier(s);

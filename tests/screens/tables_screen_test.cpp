@@ -153,7 +153,7 @@ private slots:
     répondre(*feuille, false);
     horloge.pendant = nullptr;
     QCOMPARE(vues, 2);
-    QCOMPARE(s->travail2, int16{0});
+    QCOMPARE(feuille->jeu().v.tics, int16{0});
     QCOMPARE(s->pointspossibles, int16{0});
     QCOMPARE(feuille->jeu().page.focus, 0);
     QVERIFY(feuille->boîtes()[0]->hasFocus());
