@@ -6,7 +6,7 @@
 
 #include "files/fields.h"
 #include "files/lessons.h"
-#include "files/student.h"
+#include "session/saving.h"
 
 namespace abaquix {
 
@@ -255,11 +255,8 @@ bool leçonsnonlues(const Session& s) {
 // be read: he is told he will do them next time.
 void findeliste(Session& s, int16 écrannoté) {
   const bool nonlues = leçonsnonlues(s); // before the write, which may empty a self-chosen list
-  if (élèveàenregistrer(s)) {
-    écrireélèveouredemander(s);
-    if (s.séquence != 0)
-      s.sauvegarde = faux;
-  }
+  if (écrireélèveaudépart(s) && s.séquence != 0)
+    s.sauvegarde = faux;
   if (nonlues)
     s.écrans->message("Certaines leçons n'ont pas pu être lues\u00A0: tu les feras la prochaine "
                       "fois. Demande à ton enseignant de vérifier le fichier «\u00A0" +
