@@ -37,10 +37,8 @@ bool écrireélèveouredemander(Session& s, const std::string& chemin, bool remp
   if (!écrireouredemander(s, chemin, [&] {
         écriture = écrireélève(s, chemin, remplacer);
         return écriture.écrite;
-      })) {
-    s.travail1 = 1;
+      }))
     return false;
-  }
   if (écriture.réunie)
     s.écrans->message(messagetravailréuni(), s.titre, Icône::information, Boutons::ok);
   return true;
