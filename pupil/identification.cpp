@@ -10,6 +10,7 @@
 #include "files/student.h"
 #include "session/end_of_session.h"
 #include "session/lesson_list.h"
+#include "session/saving.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
