@@ -104,7 +104,7 @@ class RegistrationScreenTest : public QObject {
     autre.progrès[44] = static_cast<char>(100);
     autre.maîtrisetables[3] = '5';
     fs::create_directories(groupe(g));
-    const std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
+    std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
     if (!écrireélève(autre, chemin))
       qFatal("cannot write %s", chemin.c_str());
     return chemin;
