@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "files/cp1252_qt.h"
+#include "widgets/palette.h"
 #include "widgets/printing_qt.h"
 
 namespace abaquix {
@@ -33,24 +34,24 @@ void àdroite(Impression& t, int k, double y, const QString& texte) {
 // The title lines and the two heading rows; the y of the first pupil's line.
 double entête(Impression& t, const Session& s, const std::string& groupetexte, int élèves) {
   const QDate jour = QDate::currentDate();
-  t.police(QStringLiteral("Arial"), 11);
+  t.police(polices::arial, 11);
   t.texte(gauchenoms, haut,
           QStringLiteral("ABAQUIX (%1)")
               .arg(versQString(datecourte(jour.day(), jour.month(), jour.year()))));
   const QString groupe = QStringLiteral("Groupe ") + versQString(groupetexte);
   t.texte(t.largeurpage() - 200 - t.largeur(groupe), haut, groupe);
-  t.police(QStringLiteral("Arial"), 14, true);
+  t.police(polices::arial, 14, true);
   t.texte(gauchenoms, haut + 400,
           QStringLiteral("Bilan du groupe %1 (%2 élève%3)")
               .arg(versQString(groupetexte))
               .arg(élèves)
               .arg(élèves > 1 ? QStringLiteral("s") : QString()));
-  t.police(QStringLiteral("Arial"), 10);
+  t.police(polices::arial, 10);
   t.texte(gauchenoms, haut + 850,
           QStringLiteral("Critère de réussite\u00a0: ") + versQString(textecritère(s.critère)));
 
   const double y = haut + 1350;
-  t.police(QStringLiteral("Arial"), 8, true);
+  t.police(polices::arial, 8, true);
   for (int r = 0; r <= activitésbilan; ++r) {
     const int k = r * colonnesactivité;
     const QString titre = r < activitésbilan ? activitéscourtes[r] : QStringLiteral("Total");
@@ -59,11 +60,11 @@ double entête(Impression& t, const Session& s, const std::string& groupetexte, 
       t.texte(colonne(k) + 60, y + i * 200, lignes[i]);
     t.ligne(colonne(k), y, colonne(k), y + 780);
   }
-  t.police(QStringLiteral("Arial"), 8);
+  t.police(polices::arial, 8);
   const QString sous[] = {QStringLiteral("Réus."), QStringLiteral("Term."), QStringLiteral("Moy.")};
   for (int k = 0; k < activitésbilan * colonnesactivité + 2; ++k)
     àdroite(t, k, y + 500, sous[k % colonnesactivité]);
-  t.police(QStringLiteral("Arial"), 8, true);
+  t.police(polices::arial, 8, true);
   t.texte(gauchenoms, y + 500, QStringLiteral("Élève"));
   const double fin = colonne(activitésbilan * colonnesactivité + 2);
   t.ligne(gauchenoms, y + 780, fin, y + 780);
@@ -75,7 +76,7 @@ void lignepupil(Impression& t, const Session& s, const InscriptionListe& inscrip
   for (int r = 0; r <= activitésbilan; ++r)
     t.ligne(colonne(r * colonnesactivité), y - 70, colonne(r * colonnesactivité),
             y + hautligne - 70);
-  t.police(QStringLiteral("Arial"), 8);
+  t.police(polices::arial, 8);
   QString nom = versQString(inscription.nom);
   while (nom.size() > 1 && t.largeur(nom) > débutchiffres - gauchenoms - 100)
     nom.chop(1);
