@@ -12,6 +12,7 @@
 
 #include "admin/registration_screen.h"
 #include "app/main_window.h"
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
@@ -71,10 +72,7 @@ class RegistrationScreenTest : public QObject {
   }
 
   template <typename T> T* trouver(const QString& nom) const {
-    T* w = écran->findChild<T*>(nom);
-    if (!w)
-      qFatal("no control %s", qPrintable(nom));
-    return w;
+    return test::contrôle<T>(écran, nom);
   }
   QLineEdit* champ(int i) const { return trouver<QLineEdit>(QStringLiteral("élève(%1)").arg(i)); }
   QPushButton* commande3(int i) const {
