@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/cp1252_qt.h"
+#include "widgets/palette.h"
 #include "widgets/printing_qt.h"
 
 namespace abaquix {
@@ -50,24 +51,24 @@ private:
 double entête(PageGroupe& p, const Session& s, const std::string& groupetexte, int élèves) {
   Impression& t = p.t;
   const QDate jour = QDate::currentDate();
-  t.police(QStringLiteral("Arial"), 11);
+  t.police(polices::arial, 11);
   t.texte(gauchenoms, haut,
           QStringLiteral("ABAQUIX (%1)")
               .arg(versQString(datecourte(jour.day(), jour.month(), jour.year()))));
   const QString groupe = QStringLiteral("Groupe ") + versQString(groupetexte);
   t.texte(t.largeurpage() - margedroite - t.largeur(groupe), haut, groupe);
-  t.police(QStringLiteral("Arial"), 14, true);
+  t.police(polices::arial, 14, true);
   t.texte(gauchenoms, haut + 400,
           QStringLiteral("Bilan du groupe %1 (%2 élève%3)")
               .arg(versQString(groupetexte))
               .arg(élèves)
               .arg(élèves > 1 ? QStringLiteral("s") : QString()));
-  t.police(QStringLiteral("Arial"), 10);
+  t.police(polices::arial, 10);
   t.texte(gauchenoms, haut + 850,
           QStringLiteral("Critère de réussite\u00a0: ") + versQString(textecritère(s.critère)));
 
   const double y = haut + 1350;
-  t.police(QStringLiteral("Arial"), 8, true);
+  t.police(polices::arial, 8, true);
   for (int r = 0; r <= activitésbilan; ++r) {
     const int k = r * colonnesactivité;
     const QString titre = r < activitésbilan ? activitéscourtes[r] : QStringLiteral("Total");
@@ -76,11 +77,11 @@ double entête(PageGroupe& p, const Session& s, const std::string& groupetexte, 
       t.texte(p.colonne(k) + 60, y + i * 200, lignes[i]);
     t.ligne(p.colonne(k), y, p.colonne(k), y + 780);
   }
-  t.police(QStringLiteral("Arial"), 8);
+  t.police(polices::arial, 8);
   const QString sous[] = {QStringLiteral("Réus."), QStringLiteral("Term."), QStringLiteral("Moy.")};
   for (int k = 0; k < colonneschiffres; ++k)
     p.àdroite(k, y + 500, sous[k % colonnesactivité]);
-  t.police(QStringLiteral("Arial"), 8, true);
+  t.police(polices::arial, 8, true);
   t.texte(gauchenoms, y + 500, QStringLiteral("Élève"));
   t.ligne(gauchenoms, y + 780, p.fin(), y + 780);
   return y + 850;
@@ -92,7 +93,7 @@ void lignepupil(PageGroupe& p, const Session& s, const InscriptionListe& inscrip
   for (int r = 0; r <= activitésbilan; ++r)
     t.ligne(p.colonne(r * colonnesactivité), y - 70, p.colonne(r * colonnesactivité),
             y + hautligne - 70);
-  t.police(QStringLiteral("Arial"), 8);
+  t.police(polices::arial, 8);
   QString nom = versQString(inscription.nom);
   while (nom.size() > 1 && t.largeur(nom) > débutchiffres - gauchenoms - 100)
     nom.chop(1);

@@ -142,6 +142,8 @@ constexpr std::uintmax_t tailleminimum =
 constexpr std::uintmax_t taillemaximum = 256 * 1024;
 
 template <class... F> struct Visiteur : F... { using F::operator()...; };
+// Clang before 17 deduces no aggregate's arguments by itself.
+template <class... F> Visiteur(F...) -> Visiteur<F...>;
 
 // The pupil's place as his file keeps it: back at a lesson of his list that could not be read
 // today, with the counters of a lesson not begun, so that he is given it next time instead of

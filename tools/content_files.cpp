@@ -47,7 +47,7 @@ void vérifiernuméros(const std::vector<Ligneleçon>& leçons) {
       throw Erreursource(où + ": the symbol column disagrees with the catalogue");
   }
   for (long n = 1; n < premièrepartie; ++n)
-    if (!vus.count(n))
+    if (!vus.contains(n))
       throw Erreursource("lesson " + std::to_string(n) + " of the catalogue has no row");
 }
 

@@ -31,7 +31,7 @@ constexpr double twipsparpouce = 1440;
 } // namespace
 
 QString dossierpdf() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir().mkpath(documents))
     return documents;
   return QDir::currentPath();

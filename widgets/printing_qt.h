@@ -9,7 +9,7 @@
 //
 //   Impression travail(this, s.titre, QStringLiteral("bilan-groupe-07-2026-12-18"));
 //   if (!travail.commencer()) return;          // cancelled or failed: already said
-//   travail.police(QStringLiteral("Arial"), 11, false);
+//   travail.police(polices::arial, 11, false);  // the families are in widgets/palette.h
 //   travail.texte(1440, 720, QStringLiteral("Nom :"));
 //   travail.nouvellepage();
 //   travail.terminer();                         // says where a PDF went, or that it failed

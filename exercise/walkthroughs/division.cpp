@@ -1,6 +1,7 @@
 #include "exercise/walkthroughs/division.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "exercise/answer.h"
@@ -730,7 +731,7 @@ void demanderdifférence(ÉcranExercice& é) {
   v.rangréponse = v.rangreste;
   p.colaux = v.longreste;
   const Élément& barre = é.page.Shape4[v.nbbarres - 1];
-  v.colréponse = court(static_cast<int>(barre.droite() / v.largeurcase - 3 + 0.5));
+  v.colréponse = court(std::lround(barre.droite() / v.largeurcase - 3));
   demanderchiffredifférence(é);
 }
 

@@ -235,7 +235,9 @@ int main(int argc, char** argv) {
   }
   std::printf("shared students' folder %s, %d writes per writer\n", r.dossiers[0].c_str(),
               r.écritures);
-  const bool sain = exercice(r, "abq#01", true) & exercice(r, "abq#02", false);
+  const bool premier = exercice(r, "abq#01", true);
+  const bool second = exercice(r, "abq#02", false); // run whatever the first one found
+  const bool sain = premier && second;
   if (temporaire)
     fs::remove_all(r.dossiers[0]);
   return sain ? 0 : 1;

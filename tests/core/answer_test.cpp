@@ -184,7 +184,7 @@ TEST_F(LetterTest, TheTechniqueLetterIsAcceptedInEitherCase) {
     texte(é, ModeSaisie::chiffres);
     Text1_KeyPress(é, 0, cas.touche);
     EXPECT_EQ(é.v.attentelettre == 0, cas.acceptée) << cas.touche;
-    EXPECT_EQ(é.v.saisie == "", cas.acceptée) << "submitted as an empty answer";
+    EXPECT_EQ(é.v.saisie.empty(), cas.acceptée) << "submitted as an empty answer";
     EXPECT_EQ(é.page.Text1[0].visible, !cas.acceptée);
   }
 }

@@ -124,7 +124,7 @@ TEST_F(DivisionTest, The847By3ExampleAsksWhatThePupilDoesByHand) {
     const std::string a = "\xA0";
     ASSERT_EQ(jouer(*écran, robot, RobotDivision::toujoursjuste,
                     [&](Q q) {
-                      if (page.Command1.visible || robot.exercices.size() > 0)
+                      if (page.Command1.visible || !robot.exercices.empty())
                         return;
                       if (q == Q::estimation) {
                         questions.push_back(page.Label3[30].texte);

@@ -429,7 +429,7 @@ protected:
       const auto trouvée = leçons.find(n);
       if (trouvée != leçons.end()) {
         e = trouvée->second;
-        e.décor = static_cast<int16>(décors.count(n) != 0 ? décors.at(n) : 1);
+        e.décor = static_cast<int16>(décors.contains(n) ? décors.at(n) : 1);
       }
       contenu += test::enregistrement(e);
     }

@@ -237,10 +237,10 @@ public:
         problème << faute;
         return problème.str();
       }
-      if (!résultat && (é.s.pointspossibles != possibles || é.s.leçonsfaites != faites)) {
-        exercices.push_back(fait); // a written operation ends with its last column
-        essai = essaiintermédiaire = 0;
-      } else if (résultat && juste) {
+      // A written operation ends with its last column, which moves the counters.
+      const bool fini =
+          résultat ? juste : é.s.pointspossibles != possibles || é.s.leçonsfaites != faites;
+      if (fini) {
         exercices.push_back(fait);
         essai = essaiintermédiaire = 0;
       } else if (résultat) {
