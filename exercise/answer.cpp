@@ -5,12 +5,11 @@
 
 #include "exercise/drawing.h"
 #include "exercise/driver.h"
+#include "exercise/lesson_types.h"
 
 namespace abaquix {
 
 namespace {
-
-constexpr int hauteurcase = 13;
 
 struct Placement {
   double x, y, largeur, hauteur, police;
@@ -53,8 +52,8 @@ bool boîteouverte(const ÉcranExercice& é, int index) {
 
 // The letter of a subtraction walkthrough may be typed in place of a digit.
 bool lettrepossible(const ÉcranExercice& é) {
-  return é.v.modesaisie == ModeSaisie::chiffres && é.s.typeleçon > 21 && é.p.opération == 2 &&
-         é.v.positiondépart >= 0;
+  return é.v.modesaisie == ModeSaisie::chiffres && é.s.typeleçon >= soustractionsécrites.premier &&
+         é.p.opération == 2 && é.v.positiondépart >= 0;
 }
 
 bool lettredelatechnique(const ÉcranExercice& é, char touche) {

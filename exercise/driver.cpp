@@ -9,6 +9,7 @@
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
+#include "exercise/lesson_types.h"
 #include "exercise/rewards.h"
 #include "exercise/walkthroughs/columns.h"
 #include "exercise/walkthroughs/division.h"
@@ -17,8 +18,6 @@
 namespace abaquix {
 
 namespace {
-
-constexpr int hauteurcase = 13;
 
 int16 court(long valeur) {
   return static_cast<int16>(valeur);
@@ -134,7 +133,7 @@ void présenterpartage(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   const int16 type = é.s.typeleçon;
-  v.largeurcase = 16;
+  v.largeurcase = largeurcaseligne;
   int16 l = court(14 - type / 6);
   const Disposition disposition =
       dispositiongroupes(p.nombre1, p.nombre2, é.s.champB).value_or(Disposition{});
@@ -265,23 +264,23 @@ const Ligne* branche(const Ligne (&table)[n], const Clé& clé) {
 
 // How a problem is presented, by lesson type.
 struct Présentation {
-  int16 premier, dernier; // the lesson types of the row
+  TypesLeçon types;
   void (*présenter)(ÉcranExercice&);
-  constexpr bool pour(int16 type) const { return type >= premier && type <= dernier; }
+  constexpr bool pour(int16 type) const { return types.contient(type); }
 };
 constexpr Présentation présentations[] = {
-    {1, 1, présenterimages},           // pictures only
-    {2, 4, présentersomme},            // a sum with pictures to count
-    {5, 7, présenterpartage},          // objects gathered in groups
-    {8, 11, présenterretrait},         // pictures taken away
-    {12, 13, présentertroistermes},    // a sum of three terms
-    {14, 14, présenterproduit},        // a product with groups of pictures
-    {15, 16, présenterfait},           // a table fact with a blank
-    {17, 18, présenterproduit},        // a product and its repeated addition
-    {19, 21, commenceraddition},       // written additions
-    {22, 24, commencersoustraction},   // written subtractions
-    {25, 27, commencermultiplication}, // written multiplications
-    {28, 30, présenterdivision},       // the long division, step by step
+    {{1, 1}, présenterimages},                         // pictures only
+    {{2, 4}, présentersomme},                          // a sum with pictures to count
+    {{5, 7}, présenterpartage},                        // objects gathered in groups
+    {{8, 11}, présenterretrait},                       // pictures taken away
+    {{12, 13}, présentertroistermes},                  // a sum of three terms
+    {{14, 14}, présenterproduit},                      // a product with groups of pictures
+    {{15, 16}, présenterfait},                         // a table fact with a blank
+    {{17, 18}, présenterproduit},                      // a product and its repeated addition
+    {additionsécrites, commenceraddition},             // written additions
+    {soustractionsécrites, commencersoustraction},     // written subtractions
+    {multiplicationsécrites, commencermultiplication}, // written multiplications
+    {divisionsécrites, présenterdivision},             // the long division, step by step
 };
 
 void présenter(ÉcranExercice& é) {
@@ -326,15 +325,15 @@ void miseenplace(ÉcranExercice& é) {
   v.étape = Étape::résultat;
   v.décalagecases = 0;
   v.chiffresaide = faux;
-  v.largeurcase = s.typeleçon > 18 ? 13 : 16;
+  v.largeurcase = opérationécrite(s.typeleçon) ? largeurcasecolonnes : largeurcaseligne;
 
   é.page.Image_nuage.placer(0, -8);
   é.page.Image_nuage.visible = true;
   if (s.pointsobtenus == 0)
     recommencersérie(é);
   afferreur(é, Erreur::aucune);
-  v.codeopération = court(é.p.opération + 9);
-  v.pas = s.typeleçon < 19 ? 2 : 3;
+  v.codeopération = glypheopération(é.p.opération);
+  v.pas = opérationécrite(s.typeleçon) ? 3 : 2;
   nouveauproblèmeprésenté(é);
 }
 
@@ -446,7 +445,7 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   v.ligne = chiffres(v.sommesauvée) + " " +
             (signe == std::string::npos ? std::string() : v.copieligne.substr(signe, 10));
   const double xsigne = page.Image_problème[p.long1 + p.long2 + 1].x;
-  v.colonne = court(static_cast<int>(xsigne) / 16 - 2 * p.nbcases - 2);
+  v.colonne = court(static_cast<int>(xsigne) / largeurcaseligne - 2 * p.nbcases - 2);
   for (int i = 0; i < tapés; ++i)
     page.Image_text1[i].visible = false;
   v.sanségal = faux;

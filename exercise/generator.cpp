@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exercise/acceptance.h"
+#include "exercise/lesson_types.h"
 #include "files/fields.h"
 
 namespace abaquix {
@@ -138,7 +139,7 @@ std::optional<Tirage> tireropération(Session& s, int16 opération, Tirage t) {
       return std::nullopt;
     t.résultat = t.nombre1;
     t.nombre1 = t.résultat * t.nombre2;
-    if (s.typeleçon > 27) {
+    if (s.typeleçon >= divisionsécrites.premier) { // a long division has a remainder
       const int64 reste = tirage(s.hasard, 0, s.champA - 1);
       if (reste >= t.nombre2)
         return std::nullopt;

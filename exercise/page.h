@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/glyphs.h"
 #include "exercise/problem.h"
 #include "exercise/steps.h"
 #include "page/element.h"
@@ -17,9 +18,12 @@
 
 namespace abaquix {
 
-// Glyph codes; glyph c is picture dessinglyphe(c) of the store.
-inline constexpr int16 glypheplus = 10, glyphemoins = 11, glyphefois = 12, glyphedivisé = 13,
-                       glypheégal = 14;
+// The problem area's grid: a cell is `largeurcase` design pixels wide, one width for the mental
+// work and a finer one for the written operations, and `hauteurcase` high; cell (colonne, rangée)
+// has its top-left corner at (colonne x largeurcase, rangée x hauteurcase).
+inline constexpr int16 hauteurcase = 13;
+inline constexpr int16 largeurcaseligne = 16;
+inline constexpr int16 largeurcasecolonnes = 13;
 
 struct Page {
   Page();
@@ -86,12 +90,11 @@ inline constexpr int phrasebas = 34;
 // The sharing sentence, "fois", the carry hints, a side operation (opération1).
 inline constexpr int phrasehaut = 35;
 // Shape4.
-inline constexpr int barrerésultat = 0;            // under a written operation
-inline constexpr int barreaide = 1;                // under the side computation (`chiffresaide`)
-inline constexpr int barreadditionfinale = 2;      // under a multiplication's final addition
-inline constexpr int barrecadremultiplication = 3; // its top bounds a multiplication's column frame
-inline constexpr int barreverticale = 9;           // a division's bar left of the divisor
-inline constexpr int barrehorizontale = 10;        // a division's bar under the divisor
+inline constexpr int barrerésultat = 0;       // under a written operation
+inline constexpr int barreaide = 1;           // under the side computation (`chiffresaide`)
+inline constexpr int barreadditionfinale = 2; // under a multiplication's final addition
+inline constexpr int barreverticale = 9;      // a division's bar left of the divisor
+inline constexpr int barrehorizontale = 10;   // a division's bar under the divisor
 // Image_réponse: the latest carry of a multiplication, alone above the multiplicand.
 inline constexpr int dernièreretenue = 35;
 // Line1: 0 to 5 the segments of the one arrow on show, 6 to 15 the crossing strokes
@@ -153,7 +156,7 @@ struct VariablesÉcran {
   int16 thème = 0;
 
   // Layout and drawing.
-  int16 largeurcase = 16;
+  int16 largeurcase = largeurcaseligne;
   int16 colonne = 0, rangée = 0;
   int16 px = 0, py = 0;
   int16 symbole = 0;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "exercise/lesson_types.h"
 #include "exercise/page.h"
 
 namespace abaquix {
@@ -15,6 +16,13 @@ inline int niveau(const ÉcranExercice& é) {
 }
 inline void fixerniveau(ÉcranExercice& é, int niveau) {
   é.v.phase = static_cast<Phase>(niveau);
+}
+// The level the lesson type gives, which a replay lowers to 0 for one column or digit only.
+inline int niveaudelaleçon(const ÉcranExercice& é) {
+  return niveaudutype(é.s.typeleçon);
+}
+inline void reprendreniveaudelaleçon(ÉcranExercice& é) {
+  fixerniveau(é, niveaudelaleçon(é));
 }
 
 // One step of a walkthrough, with the page as it stands.

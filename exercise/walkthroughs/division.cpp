@@ -7,12 +7,12 @@
 #include "exercise/drawing.h"
 #include "exercise/driver.h"
 #include "exercise/generator.h"
+#include "exercise/lesson_types.h"
 
 namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
 constexpr int colonneschiffre = 3; // a digit of the dividend takes three grid columns
 constexpr int largeurchiffre = 39;
 constexpr int premièrebarre = 2, dernièrebarre = 8; // the product bars; 9 and 10 are the division's
@@ -180,7 +180,7 @@ bool premierchiffre(const ÉcranExercice& é) {
 }
 
 void niveaudelaleçon(ÉcranExercice& é) {
-  é.v.phase = static_cast<Phase>(é.s.typeleçon - 28);
+  é.v.phase = static_cast<Phase>(niveaudutype(é.s.typeleçon));
 }
 
 // Grid column of the dividend's digit at `position` (from 1).

@@ -15,7 +15,6 @@ namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
 constexpr int cadremultiplicande = 0, cadremultiplicateur = 1;
 
 bool chiffredesdizaines(const VariablesÉcran& v) {
@@ -102,7 +101,7 @@ void travaillerchiffre(ÉcranExercice& é) {
 // 9. The next multiplicand digit, at the type's level.
 void chiffremultiplicande(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  fixerniveau(é, é.s.typeleçon - 25);
+  reprendreniveaudelaleçon(é);
   v.ycadre = static_cast<int16>(v.ycadre1 - 52);
   v.hauteurcadre = 41;
   v.colplus = 0;
@@ -145,15 +144,14 @@ void chiffreproduit(ÉcranExercice& é) {
 void chiffremultiplicateur(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  const int16 type = é.s.typeleçon;
   v.chiffremult = static_cast<int16>(chiffreen(v.opérande2, v.chiffrecourant));
   p.retenues.assign(static_cast<std::size_t>(std::max<int16>(v.position, 0)), '0');
   v.ycadre1 = static_cast<int16>(v.rangécriture * hauteurcase + 47);
   v.xcadre1 = static_cast<int16>(
       (v.coldépart + 3 * v.position + 3 * v.chiffrecourant - 3 * v.nbchiffresmult - 3) *
-          hauteurcase -
+          v.largeurcase -
       4);
-  if (type < 27)
+  if (niveaudelaleçon(é) < 2)
     encadré1(é, cadremultiplicateur);
   p.nombre1 = static_cast<int32>(valeurgauche(v.opérande1, static_cast<int>(v.opérande1.size())));
   p.nombre2 = v.chiffremult * (chiffredesdizaines(v) ? 10 : 1);
@@ -169,7 +167,7 @@ void chiffremultiplicateur(ÉcranExercice& é) {
     chiffremultiplicande(é);
     return;
   }
-  if (type == 25)
+  if (niveaudelaleçon(é) == 0)
     conseillerzéro(é);
   v.attendu = 0;
   v.colréponse = colonnechiffre(v, v.position);
@@ -217,7 +215,7 @@ void additionnerproduits(ÉcranExercice& é) {
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
   p.texteopération = "+";
-  fixerniveau(é, é.s.typeleçon - 25);
+  reprendreniveaudelaleçon(é);
   v.rangsauvé = 23;
   reprendreaddition(é);
 }
@@ -229,7 +227,7 @@ void finchiffre(ÉcranExercice& é) {
   effflèche(é);
   for (int i = premierchiffreaide; i <= phrasehaut; ++i)
     page.Label3[i].visible = false;
-  if (niveau(é) == 0 && é.s.typeleçon == 27)
+  if (niveau(é) == 0 && niveaudelaleçon(é) == 2)
     cacherlescadres(é);
   effaide(é);
   --v.position;
