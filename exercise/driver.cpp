@@ -11,8 +11,7 @@
 #include "exercise/generator.h"
 #include "exercise/lesson_types.h"
 #include "exercise/rewards.h"
-#include "exercise/walkthroughs/columns.h"
-#include "exercise/walkthroughs/division.h"
+#include "exercise/walkthroughs/walkthroughs.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -249,11 +248,6 @@ void présenterfait(ÉcranExercice& é) {
   demanderrésultat(é, Phase::faitmanquant);
 }
 
-// Types 28 to 30: the long division, guided step by step.
-void présenterdivision(ÉcranExercice& é) {
-  division(é, EntréeDivision::nouvelle, 0);
-}
-
 // Each table of the driver is a list of rows: what a row is for, then the function that
 // runs it. `branche` finds the row of a key.
 template <class Ligne, std::size_t n, class Clé>
@@ -280,7 +274,7 @@ constexpr Présentation présentations[] = {
     {additionsécrites, commenceraddition},             // written additions
     {soustractionsécrites, commencersoustraction},     // written subtractions
     {multiplicationsécrites, commencermultiplication}, // written multiplications
-    {divisionsécrites, présenterdivision},             // the long division, step by step
+    {divisionsécrites, commencerdivision},             // the long division, step by step
 };
 
 void présenter(ÉcranExercice& é) {
@@ -768,36 +762,37 @@ void questionsansmaître(ÉcranExercice& é) {
   texte(é, é.v.modesaisie);
 }
 
-void réponse(ÉcranExercice& é) {
-  VariablesÉcran& v = é.v;
-  Page& page = é.page;
-  if (v.étape == Étape::exercicefini) {
-    finexercice(é);
-    return;
-  }
-  if (page.Command2[0].visible) {
-    division(é, EntréeDivision::ouinon, 0);
-    return;
-  }
-  v.saisie.clear();
-  for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
-    v.saisie += page.Text1[i].texte;
-  if (v.étape != Étape::résultat) {
-    const int32 tapé = v.saisie.empty() ? -2 : court(valeurde(v.saisie));
-    if (const auto entrée = entréedivision(v.étape))
-      division(é, *entrée, tapé);
-    else if (const Question* ligne = branche(questions, v.étape))
-      ligne->vérifier(é, tapé);
-    else if (!répondrecolonnes(é, tapé))
+// The answer to an intermediate question: the number typed, -2 for empty boxes, or the yes/no
+// button's index.
+int32 valeurintermédiaire(const RéponseÉlève& réponse) {
+  if (réponse.bouton)
+    return *réponse.bouton;
+  return réponse.chiffres.empty() ? -2 : court(valeurde(réponse.chiffres));
+}
+
+// What the pupil handed in goes to the question awaited: the exercise's result (empty boxes
+// read 0), one of the driver's intermediate questions, or a walkthrough's.
+void répondre(ÉcranExercice& é, const RéponseÉlève& réponse) {
+  const Étape étape = é.v.étape;
+  if (étape != Étape::résultat) {
+    const int32 valeur = valeurintermédiaire(réponse);
+    if (const Question* ligne = branche(questions, étape))
+      ligne->vérifier(é, valeur);
+    else if (!répondreopérationécrite(é, valeur))
       questionsansmaître(é);
     return;
   }
-  if (valeurde(v.saisie) == é.p.résultat) {
+  if (valeurde(réponse.chiffres) == é.p.résultat) {
     finexercice(é);
     return;
   }
   recommencersérie(é);
   aidesurerreur(é);
+}
+
+void répondresi(ÉcranExercice& é, const std::optional<RéponseÉlève>& réponse) {
+  if (réponse)
+    répondre(é, *réponse);
 }
 
 // The counters a lesson resumes with come from the student file, or from a lesson the tables
@@ -816,9 +811,6 @@ void bornercompteurs(Session& s) {
 
 void exercice(ÉcranExercice& é, Événement événement) {
   switch (événement) {
-  case Événement::réponse:
-    réponse(é);
-    break;
   case Événement::départ: // the exercise had errors: the run of successes is broken
     recommencersérie(é);
     suiteaprèsrécompense(é);
@@ -837,6 +829,18 @@ void Form_Load(ÉcranExercice& é) {
   bornercompteurs(é.s);
   charger(é);
   exercice(é, Événement::début);
+}
+
+void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
+  répondresi(é, toucheboîte(é, index, touche));
+}
+
+void Command2_Click(ÉcranExercice& é, int index) {
+  répondresi(é, boutonpressé(é, index));
+}
+
+void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
+  répondresi(é, toucheboutons(é, touche));
 }
 
 void Form_Click(ÉcranExercice& é) {

@@ -7,8 +7,8 @@
 
 namespace abaquix {
 
-inline constexpr std::int16_t glypheplus = 10, glyphemoins = 11, glyphefois = 12,
-                              glyphedivisé = 13, glypheégal = 14;
+inline constexpr std::int16_t glypheplus = 10, glyphemoins = 11, glyphefois = 12, glyphedivisé = 13,
+                              glypheégal = 14;
 
 constexpr char caractèreglyphe(std::int16_t glyphe) {
   return static_cast<char>(glyphe);

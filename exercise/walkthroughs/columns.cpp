@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "exercise/answer.h"
-#include "exercise/driver.h"
 
 namespace abaquix {
 
@@ -83,11 +82,6 @@ void colonnesuivante(ÉcranExercice& é) {
   } else {
     colonnesoustraction(é);
   }
-}
-
-bool répondrecolonnes(ÉcranExercice& é, int32 réponse) {
-  return répondreaddition(é, réponse) || répondremultiplication(é, réponse) ||
-         répondresoustraction(é, réponse);
 }
 
 } // namespace abaquix

@@ -5,9 +5,9 @@
 
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
-#include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise/lesson_types.h"
+#include "exercise/walkthroughs/walkthroughs.h"
 
 namespace abaquix {
 
@@ -272,11 +272,6 @@ void demanderchiffredifférence(ÉcranExercice& é);
 void demanderreste(ÉcranExercice& é);
 void demandercopie(ÉcranExercice& é);
 
-void finir(ÉcranExercice& é) {
-  é.v.étape = Étape::exercicefini;
-  exercice(é, Événement::réponse);
-}
-
 // A new exercise: the division is written, the first partial dividend is the shortest leading
 // part of the dividend not smaller than the divisor.
 void poser(ÉcranExercice& é) {
@@ -514,15 +509,17 @@ void vérifié(ÉcranExercice& é, int16 réponse) {
     return;
   for (Élément& bouton : page.Command2)
     bouton.visible = true;
+  v.étape = Étape::ouinon;
 }
 
 // Step 5: Oui or Non.
-void répondu(ÉcranExercice& é, int16) {
+void répondu(ÉcranExercice& é, int16 choix) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
+  v.étape = Étape::résultat;
   for (Élément& bouton : page.Command2)
     bouton.visible = false;
-  const bool oui = réponseboutons(é.s) == boutonoui;
+  const bool oui = choix == boutonoui;
   const int16 g = chiffreproposé(é.s);
   if (oui && g == v.attendu) {
     page.Label3[bonchoix].visible = false;
@@ -760,7 +757,7 @@ void restefini(ÉcranExercice& é) {
     return;
   }
   if (v.textereste == "0") {
-    finir(é);
+    finexercice(é);
     return;
   }
   const Disposition& d = disposition(é);
@@ -832,7 +829,7 @@ void restecopié(ÉcranExercice& é, int16 réponse) {
     page.Label5.texte.clear();
     ++v.indicecar;
     if (v.indicecar > é.p.colaux) {
-      finir(é);
+      finexercice(é);
       return;
     }
     v.colréponse = court(v.colréponse + 15);
@@ -845,43 +842,36 @@ void restecopié(ÉcranExercice& é, int16 réponse) {
     demandercopie(é);
 }
 
-void nouvelle(ÉcranExercice& é, int16) {
-  poser(é);
-}
-
-using Pas = void (*)(ÉcranExercice&, int16);
+// The division's questions, by the `étape` that awaits each, with the step that takes its answer.
 struct PasDivision {
-  EntréeDivision entrée;
-  Étape étape; // the question whose answer this step takes; résultat for none
-  Pas pas;
+  Étape étape;
+  void (*répondre)(ÉcranExercice&, int16 réponse);
 };
 constexpr PasDivision pas[] = {
-    {EntréeDivision::nouvelle, Étape::résultat, nouvelle},
-    {EntréeDivision::abaissé, Étape::chiffreabaissé, abaissé},
-    {EntréeDivision::estimation, Étape::estimation, estimé},
-    {EntréeDivision::vérification, Étape::chiffrevérification, vérifié},
-    {EntréeDivision::ouinon, Étape::résultat, répondu},
-    {EntréeDivision::quotient, Étape::chiffrequotient, quotientécrit},
-    {EntréeDivision::produit, Étape::chiffreproduit, produitécrit},
-    {EntréeDivision::reste, Étape::chiffrereste, différenceécrite},
-    {EntréeDivision::restecopié, Étape::restecopié, restecopié},
+    {Étape::chiffreabaissé, abaissé},        // step 2
+    {Étape::estimation, estimé},             // step 3
+    {Étape::chiffrevérification, vérifié},   // step 4
+    {Étape::ouinon, répondu},                // step 5
+    {Étape::chiffrequotient, quotientécrit}, // step 6
+    {Étape::chiffreproduit, produitécrit},   // step 7
+    {Étape::chiffrereste, différenceécrite}, // step 8
+    {Étape::restecopié, restecopié},         // step 9
 };
 
 } // namespace
 
-std::optional<EntréeDivision> entréedivision(Étape étape) {
-  for (const PasDivision& p : pas)
-    if (p.étape == étape && p.étape != Étape::résultat)
-      return p.entrée;
-  return std::nullopt;
+// Step 1: a new division has just been drawn.
+void commencerdivision(ÉcranExercice& é) {
+  poser(é);
 }
 
-void division(ÉcranExercice& é, EntréeDivision entrée, int16 réponse) {
+bool répondredivision(ÉcranExercice& é, int32 réponse) {
   for (const PasDivision& p : pas)
-    if (p.entrée == entrée) {
-      p.pas(é, réponse);
-      return;
+    if (p.étape == é.v.étape) {
+      p.répondre(é, court(réponse));
+      return true;
     }
+  return false;
 }
 
 } // namespace abaquix

@@ -7,7 +7,6 @@
 
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
-#include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise/walkthroughs/columns.h"
 

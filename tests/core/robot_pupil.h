@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/answer.h"
+#include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise/page.h"
 #include "exercise/rewards.h"
