@@ -18,6 +18,13 @@ namespace abaquix {
 
 namespace {
 
+// What re-enters the driver, with the codes the screen's events have always sent.
+enum class Événement : int16 {
+  début = 0,       // the screen has loaded
+  départ = 20,     // an aircraft has left (Timer3)
+  récompense = 21, // a reward animation has ended (Timer1, Timer2)
+};
+
 int16 court(long valeur) {
   return static_cast<int16>(valeur);
 }
@@ -702,18 +709,13 @@ void récompenser(ÉcranExercice& é) {
     return;
   }
   ++s.série;
-  Vol vol(s);
-  vol.x = court(370 - (s.avancement % 4) * 87);
-  vol.y = -50;
-  vol.série = s.série;
-  vol.avion = s.avancement;
+  faireveniravion(é, s.avancement, s.série);
   const int16 avant = s.avancement;
   s.avancement = court(s.avancement + (s.série >= 3 ? 2 : 1));
   if (avant < 4 && s.avancement > 4) // a group of four is never overrun
     s.avancement = 4;
   if (s.avancement > 7)
     enregistrerfin(é);
-  é.page.Timer1.actif = true;
 }
 
 } // namespace
@@ -729,10 +731,7 @@ void finexercice(ÉcranExercice& é) {
   effacepage(é);
   if (v.erreurs > v.valeur && s.avancement % 4 != 0) { // the cloud has gone: one aircraft leaves
     --s.avancement;
-    Vol vol(s);
-    vol.x = court(é.page.Image_ballon[s.avancement].x + 5);
-    vol.y = -5;
-    é.page.Timer3.actif = true;
+    fairepartiravion(é);
     return;
   }
   récompenser(é);
@@ -744,7 +743,7 @@ namespace {
 void suiteaprèsrécompense(ÉcranExercice& é) {
   if (é.v.additionfinale == 8)
     é.p.opération = 3;
-  if (Vol(é.s).avion < 8) {
+  if (avionsenplace(é) < 8) {
     miseenplace(é);
     return;
   }
@@ -807,8 +806,6 @@ void bornercompteurs(Session& s) {
   s.avancement = std::min<int16>(s.avancement, 7);
 }
 
-} // namespace
-
 void exercice(ÉcranExercice& é, Événement événement) {
   switch (événement) {
   case Événement::départ: // the exercise had errors: the run of successes is broken
@@ -824,6 +821,8 @@ void exercice(ÉcranExercice& é, Événement événement) {
     break;
   }
 }
+
+} // namespace
 
 void Form_Load(ÉcranExercice& é) {
   bornercompteurs(é.s);
@@ -841,6 +840,21 @@ void Command2_Click(ÉcranExercice& é, int index) {
 
 void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
   répondresi(é, toucheboutons(é, touche));
+}
+
+void Timer1_Timer(ÉcranExercice& é) {
+  if (avancerarrivée(é))
+    exercice(é, Événement::récompense);
+}
+
+void Timer2_Timer(ÉcranExercice& é) {
+  if (avancerdescente(é))
+    exercice(é, Événement::récompense);
+}
+
+void Timer3_Timer(ÉcranExercice& é) {
+  if (avancerdépart(é))
+    exercice(é, Événement::départ);
 }
 
 void Form_Click(ÉcranExercice& é) {

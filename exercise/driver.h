@@ -1,23 +1,13 @@
 #pragma once
-// The lesson driver of the exercise screen: one procedure re-entered by the screen's events. It
-// sets up each exercise, presents the problem by lesson type, takes each answer to the question
-// awaited, gives the help that fits, keeps the score, starts the rewards and records the mark.
+// The lesson driver of the exercise screen, re-entered by the screen's events below. It sets up
+// each exercise, presents the problem by lesson type, takes each answer to the question awaited,
+// gives the help that fits, keeps the score, starts the rewards and records the mark. It calls
+// down into answer entry, the drawing, the rewards and the walkthroughs; they hand back by
+// returning, and a walkthrough ends its exercise through finexercice (walkthroughs.h).
 
 #include "exercise/page.h"
 
 namespace abaquix {
-
-// What re-enters the driver, with the codes the screen's events have always sent.
-// moc cannot read accented enumerators, and the exercise screen sees this header.
-#ifndef Q_MOC_RUN
-enum class Événement : int16 {
-  début = 0,       // the screen has loaded
-  départ = 20,     // an aircraft has left (Timer3)
-  récompense = 21, // a reward animation has ended (Timer1, Timer2)
-};
-
-void exercice(ÉcranExercice& é, Événement événement);
-#endif
 
 // The screen's Load: the page made ready, then the lesson starts.
 void Form_Load(ÉcranExercice& é);
@@ -26,6 +16,11 @@ void Form_Load(ÉcranExercice& é);
 void Text1_KeyPress(ÉcranExercice& é, int index, char touche);
 void Command2_Click(ÉcranExercice& é, int index);
 void Command2_KeyPress(ÉcranExercice& é, int index, char touche);
+// The page's timers: each tick moves the aircraft on; the one that ends a movement takes the lesson
+// on (the next exercise, or "Continuer" once the eighth aircraft is in).
+void Timer1_Timer(ÉcranExercice& é); // an aircraft arriving
+void Timer2_Timer(ÉcranExercice& é); // parachutists or balloons coming down
+void Timer3_Timer(ÉcranExercice& é); // an aircraft leaving
 // Click, DblClick and Activate of the screen: an open learning report gives way.
 void Form_Click(ÉcranExercice& é);
 // "Continuer": the screen closes and the sequencer gives the next lesson.

@@ -232,6 +232,22 @@ struct VariablesSoustraction {
   std::string texteretenue; // that carry as a character
 };
 
+// The rewards' own variables: the flight the driver sets going and the timers move on
+// (rewards.h). They stand for the system's work variables, named here for what they hold.
+struct Vol {
+  // travail1: the moving aircraft's x, design pixels (Timer1: arriving, Timer3: the one at
+  // `avancement` leaving). The same variable counts the group's landings during a descent: see
+  // posés().
+  int16 x = 0;
+  int16 y = 0;       // travail2: its y
+  int16 série = 0;   // travail3: the run of successes as it set off: from 3 a second one follows
+  int16 ouverts = 0; // travail4: the parachutists of the group under an open canopy
+  int16 avion = 0;   // travail6: the aircraft arriving now, 0 to 7; the lesson ends at 8
+
+  // travail1 again: those of the group on the ground during a descent (4: the group is down).
+  int16& posés() { return x; }
+};
+
 // The exercise screen in the core: its page, its variables and the problem, with the session
 // and what the core needs of the screen (the clock, text measures).
 struct ÉcranExercice {
@@ -244,6 +260,7 @@ struct ÉcranExercice {
   Page page;
   VariablesÉcran v;
   VariablesSoustraction soustraction;
+  Vol vol;
   Problème p;
 };
 
