@@ -204,16 +204,13 @@ void écrireétiquette(const ÉcranExercice& é, Élément& étiquette, const st
   étiquette.hauteur = lignes * é.mesure.hauteur(points);
 }
 
-void écrirechiffre(ÉcranExercice& é) {
+namespace {
+
+// The glyph `symbole` at its cell, moved by (dx, dy).
+void écrireglyphe(ÉcranExercice& é, double dx, double dy) {
   VariablesÉcran& v = é.v;
-  double px = v.colonne * v.largeurcase;
-  double py = v.rangée * hauteurcase;
-  int16& demande = demandeglyphe(é.s);
-  if (demande == signedécalé) {
-    px -= 8;
-    py += v.symbole == glyphemoins ? -6 : 3;
-  }
-  demande = 0;
+  const double px = v.colonne * v.largeurcase + dx;
+  const double py = v.rangée * hauteurcase + dy;
   v.px = static_cast<int16>(px);
   v.py = static_cast<int16>(py);
 
@@ -231,6 +228,16 @@ void écrirechiffre(ÉcranExercice& é) {
   glyphe->placer(px, py);
   glyphe->visible = true;
   ++compteur;
+}
+
+} // namespace
+
+void écrirechiffre(ÉcranExercice& é) {
+  écrireglyphe(é, 0, 0);
+}
+
+void écriresignedécalé(ÉcranExercice& é) {
+  écrireglyphe(é, -8, é.v.symbole == glyphemoins ? -6 : 3);
 }
 
 void écrirenombre(ÉcranExercice& é, Écriture mode, int16 largeur) {

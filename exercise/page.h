@@ -202,6 +202,9 @@ struct VariablesÉcran {
   int16 chiffrecourant = 0;
   int16 nbchiffresmult = 0;
   int16 décalagemult = 0;
+  // travail1 of the multiplication: x of the side answer's tens digit, where the arrow to the
+  // next carry starts.
+  int16 xretenue = 0;
   int16 erreurquotient = 0;
   int16 nboblique = 0;
 
@@ -216,6 +219,8 @@ struct VariablesÉcran {
   int16 essais = 0;
   int16 xflèche = 0;
   int16 nbbarres = 0;
+  int16 chiffreproposé = 0;   // travail2 of the division: the digit proposed in the check line
+  int16 caractèreproduit = 0; // travail1 of the division: the product's character being written
 
   // Reward animation, one element per aircraft.
   std::array<int16, 8> ballonx{}, ballony{}, arrivéex{}, arrivéey{};

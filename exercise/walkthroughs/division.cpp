@@ -35,15 +35,6 @@ int16 court(long valeur) {
   return static_cast<int16>(valeur);
 }
 
-// The work variables the division's steps hand on: the digit proposed in the check line, and
-// the product's character being written.
-int16& chiffreproposé(Session& s) {
-  return s.travail2;
-}
-int16& caractèreproduit(Session& s) {
-  return s.travail1;
-}
-
 // ---- The two layouts. The steps are the same; only these places differ.
 
 struct Rectangle {
@@ -496,7 +487,7 @@ void vérifié(ÉcranExercice& é, int16 réponse) {
   }
   v.étape = Étape::résultat;
   p.nombre2 = v.sommesauvée * réponse;
-  chiffreproposé(é.s) = réponse;
+  v.chiffreproposé = réponse;
   Élément& produit = étiquette(é, produitvérification, std::to_string(p.nombre2), 18);
   produit.placer(v.colréponse + 55, v.rangréponse - 2);
   if (v.phase == Phase::guidage0)
@@ -520,7 +511,7 @@ void répondu(ÉcranExercice& é, int16 choix) {
   for (Élément& bouton : page.Command2)
     bouton.visible = false;
   const bool oui = choix == boutonoui;
-  const int16 g = chiffreproposé(é.s);
+  const int16 g = v.chiffreproposé;
   if (oui && g == v.attendu) {
     page.Label3[bonchoix].visible = false;
     v.xcadre = court(v.colréponse + 8);
@@ -592,14 +583,14 @@ void quotientécrit(ÉcranExercice& é, int16 réponse) {
     p.texte2.insert(0, static_cast<std::size_t>(p.long1) - p.texte2.size(), ' ');
   v.colréponse = colonnepartiel(é);
   v.xflèche = court(v.xflèche + 54); // under the product of the check line
-  caractèreproduit(é.s) = 1;
+  v.caractèreproduit = 1;
   demanderproduit(é);
 }
 
 // I: one character of the product, written under the partial dividend.
 void demanderproduit(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  const char c = é.p.texte2[static_cast<std::size_t>(caractèreproduit(é.s) - 1)];
+  const char c = é.p.texte2[static_cast<std::size_t>(v.caractèreproduit - 1)];
   if (c == ' ') {
     chiffresuivantduproduit(é);
     return;
@@ -671,8 +662,7 @@ void produitfini(ÉcranExercice& é) {
   // Beside a dividend of five digits the sign would start left of the page.
   v.colonne = court(std::max(1, première + disposition(é).décalagemoins));
   v.symbole = glyphemoins;
-  demandeglyphe(é.s) = signedécalé;
-  écrirechiffre(é);
+  écriresignedécalé(é);
   v.xcadre = court(v.px - 2);
   const double a = première * v.largeurcase;
   if (v.nbbarres <= dernièrebarre) {
@@ -698,8 +688,8 @@ void chiffresuivantduproduit(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   niveaudelaleçon(é);
   v.colréponse = court(v.colréponse + colonneschiffre);
-  if (caractèreproduit(é.s) < é.p.long1) {
-    ++caractèreproduit(é.s);
+  if (v.caractèreproduit < é.p.long1) {
+    ++v.caractèreproduit;
     demanderproduit(é);
     return;
   }

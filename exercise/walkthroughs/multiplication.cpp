@@ -133,7 +133,7 @@ void chiffreproduit(ÉcranExercice& é) {
   if (v.position < 2 && p.nombre3 > 0) {
     v.étape = Étape::chiffregaucheproduit;
   } else {
-    é.s.travail1 = static_cast<int16>(v.auxiliaire - 15);
+    v.xretenue = static_cast<int16>(v.auxiliaire - 15);
     v.étape = Étape::chiffreproduitpartiel;
   }
   texte(é, ModeSaisie::chiffres);
@@ -200,9 +200,7 @@ void additionnerproduits(ÉcranExercice& é) {
   v.colonne = static_cast<int16>(départ - 2);
   v.rangée = 17;
   v.symbole = glypheplus;
-  demandeglyphe(é.s) =
-      signedécalé; // the sign drawn a little left and lower, between the two products
-  écrirechiffre(é);
+  écriresignedécalé(é); // a little left and lower, between the two products
   p.opération = 1;
   nvproblème(é.s, p, Conversion::résultat);
   v.décalagemult = 0;
@@ -323,7 +321,7 @@ void gauchejuste(ÉcranExercice& é) {
   v.colréponse = static_cast<int16>(v.colréponse - 3);
   v.auxiliaire = static_cast<int16>(v.auxiliaire - 15);
   flèchebas(é);
-  é.s.travail1 = static_cast<int16>(v.auxiliaire - 15);
+  v.xretenue = static_cast<int16>(v.auxiliaire - 15);
   v.étape = Étape::chiffreproduitpartiel;
   texte(é, ModeSaisie::chiffres);
 }
@@ -348,7 +346,7 @@ void partieljuste(ÉcranExercice& é) {
   v.rangretenue = static_cast<int16>(v.rangécriture - 3);
   v.colréponse = static_cast<int16>(v.colréponse + v.décalagemult - 3);
   if (niveau(é) == 0)
-    flèche3(é, é.s.travail1);
+    flèche3(é, v.xretenue);
   v.attendu = p.nombre3;
   v.rangréponse = v.rangretenue;
   v.étape = Étape::retenuemultiplication;
