@@ -18,13 +18,6 @@ namespace abaquix {
 
 namespace {
 
-// What re-enters the driver, with the codes the screen's events have always sent.
-enum class Événement : int16 {
-  début = 0,       // the screen has loaded
-  départ = 20,     // an aircraft has left (Timer3)
-  récompense = 21, // a reward animation has ended (Timer1, Timer2)
-};
-
 int16 court(long valeur) {
   return static_cast<int16>(valeur);
 }
@@ -49,7 +42,7 @@ void recommencersérie(ÉcranExercice& é) {
 
 // ---- Exercise set-up and presentation.
 
-void miseenplace(ÉcranExercice& é);
+void miseenplace(ÉcranExercice& é, const ProblèmePosé* posé = nullptr);
 
 void demanderrésultat(ÉcranExercice& é, Phase phase) {
   é.v.phase = phase;
@@ -298,13 +291,15 @@ void passerleçon(ÉcranExercice& é) {
   é.page.passage.actif = true;
 }
 
-// A new problem, presented by the lesson type.
-void nouveauproblèmeprésenté(ÉcranExercice& é) {
+// A new problem, drawn unless one is posed, presented by the lesson type.
+void nouveauproblèmeprésenté(ÉcranExercice& é, const ProblèmePosé* posé) {
   VariablesÉcran& v = é.v;
   v.positiondépart = v.nbdessins = 0;
   v.deuxièmedessin = v.attentelettre = v.sanségal = faux;
   v.décalagemult = v.additionfinale = v.nbimages = 0;
-  if (nouveauproblème(é.s, é.p) == Issue::impossible) {
+  if (posé != nullptr) {
+    poserproblème(é.p, *posé);
+  } else if (nouveauproblème(é.s, é.p) == Issue::impossible) {
     passerleçon(é);
     return;
   }
@@ -312,7 +307,7 @@ void nouveauproblèmeprésenté(ÉcranExercice& é) {
 }
 
 // The next exercise, from the lesson part it takes.
-void miseenplace(ÉcranExercice& é) {
+void miseenplace(ÉcranExercice& é, const ProblèmePosé* posé) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
   effacepage(é);
@@ -335,17 +330,17 @@ void miseenplace(ÉcranExercice& é) {
   afferreur(é, Erreur::aucune);
   v.codeopération = glypheopération(é.p.opération);
   v.pas = opérationécrite(s.typeleçon) ? 3 : 2;
-  nouveauproblèmeprésenté(é);
+  nouveauproblèmeprésenté(é, posé);
 }
 
 // The lesson starts with no problem of its own remembered.
-void débutleçon(ÉcranExercice& é) {
+void débutleçon(ÉcranExercice& é, const ProblèmePosé* posé = nullptr) {
   if (é.s.partie < 1) {
     é.p.oublierproblèmes();
     é.v.chiffrecourant = 4;
     é.v.colplus = 20;
   }
-  miseenplace(é);
+  miseenplace(é, posé);
 }
 
 // ---- Intermediate questions of the mental types.
@@ -806,28 +801,33 @@ void bornercompteurs(Session& s) {
   s.avancement = std::min<int16>(s.avancement, 7);
 }
 
-void exercice(ÉcranExercice& é, Événement événement) {
-  switch (événement) {
-  case Événement::départ: // the exercise had errors: the run of successes is broken
-    recommencersérie(é);
-    suiteaprèsrécompense(é);
-    break;
-  case Événement::récompense:
-    é.v.thème = court(é.v.thème % 4 + 1);
-    suiteaprèsrécompense(é);
-    break;
-  case Événement::début:
-    débutleçon(é);
-    break;
-  }
+// The screen's Load, the lesson's counters kept within what this screen can hold.
+void chargeretcommencer(ÉcranExercice& é, const ProblèmePosé* posé) {
+  bornercompteurs(é.s);
+  charger(é);
+  débutleçon(é, posé);
+}
+
+// An aircraft has left after an exercise with errors: the run of successes is broken.
+void avionparti(ÉcranExercice& é) {
+  recommencersérie(é);
+  suiteaprèsrécompense(é);
+}
+
+// A reward animation has ended: the next exercise takes the next picture theme.
+void récompensefinie(ÉcranExercice& é) {
+  é.v.thème = court(é.v.thème % 4 + 1);
+  suiteaprèsrécompense(é);
 }
 
 } // namespace
 
 void Form_Load(ÉcranExercice& é) {
-  bornercompteurs(é.s);
-  charger(é);
-  exercice(é, Événement::début);
+  chargeretcommencer(é, nullptr);
+}
+
+void Form_Load(ÉcranExercice& é, const ProblèmePosé& posé) {
+  chargeretcommencer(é, &posé);
 }
 
 void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
@@ -844,17 +844,17 @@ void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
 
 void Timer1_Timer(ÉcranExercice& é) {
   if (avancerarrivée(é))
-    exercice(é, Événement::récompense);
+    récompensefinie(é);
 }
 
 void Timer2_Timer(ÉcranExercice& é) {
   if (avancerdescente(é))
-    exercice(é, Événement::récompense);
+    récompensefinie(é);
 }
 
 void Timer3_Timer(ÉcranExercice& é) {
   if (avancerdépart(é))
-    exercice(é, Événement::départ);
+    avionparti(é);
 }
 
 void Form_Click(ÉcranExercice& é) {

@@ -5,12 +5,16 @@
 // down into answer entry, the drawing, the rewards and the walkthroughs; they hand back by
 // returning, and a walkthrough ends its exercise through finexercice (walkthroughs.h).
 
+#include "exercise/generator.h"
 #include "exercise/page.h"
 
 namespace abaquix {
 
 // The screen's Load: the page made ready, then the lesson starts.
 void Form_Load(ÉcranExercice& é);
+// The same, the first exercise posing the problem given instead of drawing one (generator.h);
+// the next ones are drawn. For the tests and benches that need a given problem.
+void Form_Load(ÉcranExercice& é, const ProblèmePosé& posé);
 // A key in an answer box, a yes/no button clicked or its letter typed: what they hand in is
 // answered by the question awaited (`étape`).
 void Text1_KeyPress(ÉcranExercice& é, int index, char touche);

@@ -409,6 +409,16 @@ Issue nouveauproblème(Session& s, Problème& p) {
   return accepteproblème(s, p) ? Issue::accepté : Issue::forcé;
 }
 
+void poserproblème(Problème& p, const ProblèmePosé& posé) {
+  Tirage t;
+  t.nombre1 = posé.nombre1;
+  t.nombre2 = posé.nombre2;
+  t.résultat = posé.résultat;
+  poser(p, t);
+  écrirerésultat(p);
+  écriretermes(p);
+}
+
 Issue nvproblème(Session& s, Problème& p, Conversion conversion) {
   switch (conversion) {
   case Conversion::nouveau:
