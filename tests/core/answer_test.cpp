@@ -228,6 +228,21 @@ TEST_F(LetterTest, ADigitWhereTheLetterWasAwaitedIsSubmittedAtOnce) {
   EXPECT_EQ(é.v.attentelettre, 1) << "the walkthrough sees the wrong key";
 }
 
+// The driver reads an answer handed in without a digit as 0 for the exercise's result: right
+// when the result is 0, a counted error otherwise.
+TEST_F(LetterTest, AnEmptyAnswerToTheResultReadsZero) {
+  for (const int32 résultat : {0, 5}) {
+    SetUp();
+    é.v.valeur = 3;
+    é.v.phase = Phase::dénombrement;
+    é.p.résultat = résultat;
+    Text1_KeyPress(é, 0, 'E');
+    EXPECT_EQ(s.pointspossibles, résultat == 0 ? 3 : 0) << résultat;
+    EXPECT_EQ(é.v.erreurs, résultat == 0 ? 0 : 1) << résultat;
+    s.pointspossibles = s.pointsobtenus = 0;
+  }
+}
+
 TEST_F(LetterTest, TheFocusShowsTheLetterHint) {
   é.v.messagetouche = "E = EMPRUNTER";
   texte(é, ModeSaisie::chiffres);
