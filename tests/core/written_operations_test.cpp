@@ -235,6 +235,20 @@ TEST_F(WrittenOperationsTest, TheLeftmostProductWithACarryAsksItsUnitsThenItsTen
   finiavec(0);
 }
 
+// At level 0 the arrow to a carry starts at the side product's tens digit: its units box stands
+// at 565, the tens 15 pixels left of it.
+TEST_F(WrittenOperationsTest, AtLevel0TheCarrysArrowStartsAtTheSideProductsTens) {
+  commencer(25, 46, 7);
+  ÉlèveRobot robot(é);
+  while (é.v.étape != Étape::retenuemultiplication && é.page.focus >= 0)
+    ASSERT_EQ(robot.répondre(true), "");
+  ASSERT_EQ(é.v.étape, Étape::retenuemultiplication) << "6 x 7 = 42 carries 4";
+  const Élément& montée = é.page.Line1[0];
+  EXPECT_TRUE(montée.visible);
+  EXPECT_DOUBLE_EQ(montée.x, 550);
+  EXPECT_DOUBLE_EQ(montée.x2, 550);
+}
+
 TEST_F(WrittenOperationsTest, TheFinalAdditionAsksItsCarriesOnRow13) {
   commencer(27, 57, 16);
   jouer({{Étape::chiffreproduitpartiel, 23, 18, "2"},
