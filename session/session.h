@@ -155,8 +155,7 @@ struct Session {
   std::string saut = "\r\n";
 
   // Shared work variables: their meaning is the caller's. Who still uses each, and for what
-  // (a flow whose state needs no channel keeps it in variables of its own, as the tables game
-  // does in VariablesTables):
+  // (a flow whose state needs no channel keeps it in variables of its own):
   //   travail1  the report of the last file routine, tested right after the call: 0 done,
   //             1 could not open or write, 2 opened but unreadable (files/); the sequencer
   //             clears it for each candidate lesson and tests lireleçon's report in it;
@@ -166,8 +165,9 @@ struct Session {
   //             read by the sequence editor (admin/sequence_rules.cpp) and tools/content_files;
   //             the count of pupils chosen on the registration screen.
   //   chaîne1   the list text nombreleçon normalised, read by the same two.
-  //   travail1 to travail4, travail6 on the exercise screen: see exercise/.
-  //   travail5, chaîne2: no one.
+  //   travail2, travail3, travail5, travail6, chaîne2: no one. The exercise screen keeps its
+  //   working state in its own variables (VariablesÉcran, and Vol for the rewards' flight, in
+  //   exercise/page.h and exercise/rewards.h), as the tables game does.
   // The sequencer sets travail1 to travail6 to 0 before each lesson; réinitialiser sets them to
   // 0 and empties chaîne1 and chaîne2.
   int16 travail1 = 0, travail2 = 0, travail3 = 0, travail4 = 0, travail5 = 0, travail6 = 0;

@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "exercise/answer.h"
+#include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise/page.h"
-#include "exercise/rewards.h"
 #include "fake_screens.h"
 #include "files/lessons.h"
 #include "lessons_fixture.h"
