@@ -79,33 +79,35 @@ bool séquencevalide(const Session& s, int numéro) {
   return !lecteur.listeleçons.empty();
 }
 
-bool vérifierfiche(const Session& s, int champ, const std::string& texte) {
+bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte) {
   const std::string t = rogner(texte);
   switch (champ) {
-  case 0:
+  case ChampFiche::groupe:
     return !t.empty();
-  case 1:
-  case 2:
+  case ChampFiche::prénom:
+  case ChampFiche::nom:
     return t.size() > 1 && nomvalable(t);
-  default:
+  case ChampFiche::séquence:
     return !t.empty() && séquencevalide(s, static_cast<int>(valeurchiffres(t, 999)));
   }
+  return false;
 }
 
-std::string messagefiche(int champ, const std::string& texte) {
+std::string messagefiche(ChampFiche champ, const std::string& texte) {
   switch (champ) {
-  case 0:
+  case ChampFiche::groupe:
     return "Écrire le numéro du groupe.";
-  case 1:
+  case ChampFiche::prénom:
     return "Écrire le prénom de l'élève.";
-  case 2:
+  case ChampFiche::nom:
     return "Écrire le nom de l'élève.";
-  default:
-    if (rogner(texte).empty())
-      return "Écrire le numéro d'une séquence de leçons.";
-    return "Écrire un des numéros ci-dessus.\r\nLa séquence" +
-           avecespace(valeurchiffres(texte, 999)) + " n'existe pas.";
+  case ChampFiche::séquence:
+    break;
   }
+  if (rogner(texte).empty())
+    return "Écrire le numéro d'une séquence de leçons.";
+  return "Écrire un des numéros ci-dessus.\r\nLa séquence" +
+         avecespace(valeurchiffres(texte, 999)) + " n'existe pas.";
 }
 
 // ---- Messages -----------------------------------------------------------------------------------

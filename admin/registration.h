@@ -63,11 +63,14 @@ std::vector<TitreSéquence> titresséquences(const Session& s);
 // gives at least one lesson.
 bool séquencevalide(const Session& s, int numéro);
 
-// The checks of the form's fields: 0 group, 1 first name, 2 last name, 3 sequence. A name passes
-// with two characters at least, two of them kept by the file name.
-bool vérifierfiche(const Session& s, int champ, const std::string& texte);
+// The fields élève(0) to élève(3) of the screen.
+enum class ChampFiche { groupe, prénom, nom, séquence };
+
+// The checks of the form's fields. A name passes with two characters at least, two of them kept
+// by the file name.
+bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte);
 // "Écrire " and the words of the field that failed.
-std::string messagefiche(int champ, const std::string& texte);
+std::string messagefiche(ChampFiche champ, const std::string& texte);
 
 // ---- Messages ----------------------------------------------------------------------------------
 
