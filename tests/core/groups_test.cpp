@@ -17,6 +17,8 @@ TEST(GroupFolders, FolderHasTwoDigitsAndTheCardsCountStopsAt41) {
   s.dossierélèves = dossier.texte();
   EXPECT_EQ(dossiernuméro(s, 0), dossier.texte() + "abq#00");
   EXPECT_EQ(dossiernuméro(s, 5), dossier.texte() + "abq#05");
+  EXPECT_EQ(dossiernuméro(s, 9), dossier.texte() + "abq#09");
+  EXPECT_EQ(dossiernuméro(s, 10), dossier.texte() + "abq#10");
   EXPECT_EQ(dossiernuméro(s, 42), dossier.texte() + "abq#42");
 
   EXPECT_EQ(compterfichiers(dossier.chemin("absent")), 0);

@@ -238,6 +238,7 @@ TEST_F(RegistrationViewTest, ABegunFormIsSavedBeforeTheGroupChoice) {
   choisirgroupe("5");
   commande3(0, fiche("MARIE", "DUPONT", "0"));
   EXPECT_EQ(v().noms, std::vector<std::string>{"DUPONT MARIE"});
+  EXPECT_EQ(v().titreliste, "Noms des élèves") << "the count from two pupils on";
   EXPECT_EQ(v().fiche, 2);
   const Remplissage vide = gestion->remplissagedemandé();
   EXPECT_EQ(vide.prénom, "");
