@@ -61,7 +61,7 @@ QString exporterrésultats(const Session& s, const std::vector<InscriptionListe>
   QString dossier = dossierpdf();
   if (caractèreintenable(dossier.toStdU16String()))
     dossier = QDir::currentPath();
-  const QString chemin =
+  QString chemin =
       fichierlibre(dossier,
                    QStringLiteral("resultats-groupe-%1-%2")
                        .arg(versQString(groupetexte))

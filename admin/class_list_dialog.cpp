@@ -15,6 +15,7 @@
 
 #include "files/cp1252_qt.h"
 #include "files/groups.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
@@ -29,11 +30,11 @@ std::optional<QString>& réponseessai() {
 QColor couleurdel(ÉtatImport état) {
   switch (état) {
   case ÉtatImport::àinscrire:
-    return QColor(0x00, 0x60, 0x00);
+    return couleurs::vertfoncé;
   case ÉtatImport::déjàinscrit:
-    return QColor(0x50, 0x50, 0x50);
+    return couleurs::grisfoncé;
   default:
-    return QColor(0xC0, 0x00, 0x00);
+    return couleurs::rougefoncé;
   }
 }
 
@@ -76,13 +77,13 @@ DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, c
     : QDialog(parent) {
   setObjectName(QStringLiteral("DialogueImport"));
   setWindowTitle(versQString(s.titre));
-  mettrepolice(this, s, QStringLiteral("Arial"), 9.75, false);
+  mettrepolice(this, s, polices::arial, 9.75, false);
   auto* colonne = new QVBoxLayout(this);
 
   auto* titre = new QLabel(QStringLiteral("Liste à inscrire dans le groupe %1\u00a0: %2")
                                .arg(versQString(s.groupetexte), QFileInfo(fichier).fileName()),
                            this);
-  mettrepolice(titre, s, QStringLiteral("Arial"), 10.5, true);
+  mettrepolice(titre, s, polices::arial, 10.5, true);
   colonne->addWidget(titre);
 
   auto* table = new QTableWidget(static_cast<int>(aperçu.lignes.size()), 4, this);
@@ -111,7 +112,7 @@ DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, c
 
   auto* bilan = new QLabel(résumé(aperçu), this);
   bilan->setObjectName(QStringLiteral("résumé"));
-  mettrepolice(bilan, s, QStringLiteral("Arial"), 9.75, true);
+  mettrepolice(bilan, s, polices::arial, 9.75, true);
   colonne->addWidget(bilan);
 
   auto* grille = new QGridLayout;

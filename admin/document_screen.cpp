@@ -9,6 +9,7 @@
 
 #include "admin/document_rules.h"
 #include "files/cp1252_qt.h"
+#include "widgets/palette.h"
 #include "widgets/printing_qt.h"
 #include "widgets/scaling_qt.h"
 
@@ -16,9 +17,13 @@ namespace abaquix {
 
 namespace {
 
-const QString arial = QStringLiteral("Arial");
-const QColor gris(0xC0, 0xC0, 0xC0);
 constexpr std::array<const char*, 2> nomsimpression = {"guide", "annexes"};
+
+// The text as the box shows it. Qt breaks a line after a hyphen even before a no-break space: a
+// word joiner holds a sign standing alone to what follows it, as on paper.
+QString textemontré(const std::string& octets) {
+  return versQString(octets).replace(QStringLiteral("-\u00A0"), QStringLiteral("-\u2060\u00A0"));
+}
 
 } // namespace
 
@@ -26,28 +31,28 @@ document::document(Session& s, QWidget* parent) : QWidget(parent), s(s) {
   setObjectName(QStringLiteral("document"));
   dimensionnerécran(this, s, 9650, 7000);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, gris);
-  colorer(this, QPalette::Button, gris);
-  mettrepolice(this, s, arial, 7.5, true);
+  colorer(this, QPalette::Window, couleurs::gris);
+  colorer(this, QPalette::Button, couleurs::gris);
+  mettrepolice(this, s, polices::arial, 7.5, true);
 
   Texte1 = new QPlainTextEdit(this);
   Texte1->setObjectName(QStringLiteral("Texte1"));
   placer(Texte1, s, 120, 120, 6975, 6135);
   Texte1->setReadOnly(true);
   Texte1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  colorer(Texte1, QPalette::Base, gris);
+  colorer(Texte1, QPalette::Base, couleurs::gris);
   // Arial, or Times New Roman when it cannot be had.
-  mettrepolice(Texte1, s, arial, 10.5);
+  mettrepolice(Texte1, s, polices::arial, 10.5);
   if (!QFontInfo(Texte1->font()).exactMatch() &&
       QFontInfo(Texte1->font()).family() == QFontInfo(QFont()).family())
-    mettrepolice(Texte1, s, QStringLiteral("Times New Roman"), 10.5);
+    mettrepolice(Texte1, s, polices::timesnewroman, 10.5);
   Texte1->setTabStopDistance(verspixels(s, pastabulation));
   Texte1->hide();
 
   Label1 = new QLabel(QStringLiteral("Cliquer sur le document désiré."), this);
   placer(Label1, s, 7320, 840, 2055, 615);
   Label1->setWordWrap(true);
-  mettrepolice(Label1, s, arial, 10.5, true);
+  mettrepolice(Label1, s, polices::arial, 10.5, true);
 
   const std::array<QString, 2> options = {QStringLiteral("Guide"),
                                           QStringLiteral("Annexes 1 et 2")};
@@ -57,7 +62,7 @@ document::document(Session& s, QWidget* parent) : QWidget(parent), s(s) {
     Option1[i] = new QRadioButton(options[i], this);
     Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(k));
     placer(Option1[i], s, 7320, hauts[i], largeurs[i], 375);
-    mettrepolice(Option1[i], s, arial, 10.5, true);
+    mettrepolice(Option1[i], s, polices::arial, 10.5, true);
     Option1[i]->installEventFilter(this);
     connect(Option1[i], &QRadioButton::clicked, this, [this, k] { montrer(k); });
   }
@@ -70,7 +75,7 @@ document::document(Session& s, QWidget* parent) : QWidget(parent), s(s) {
     Commande1[i] = new QPushButton(boutons[i], this);
     Commande1[i]->setObjectName(QStringLiteral("Commande1(%1)").arg(k));
     placer(Commande1[i], s, 7560, k == 0 ? 3960 : 4440, 1455, 375);
-    mettrepolice(Commande1[i], s, arial, 10.5, true);
+    mettrepolice(Commande1[i], s, polices::arial, 10.5, true);
   }
   connect(Commande1[0], &QPushButton::clicked, this, &document::imprimer);
   connect(Commande1[1], &QPushButton::clicked, this, [this] { quitterdocument(this->s); });
@@ -92,7 +97,7 @@ void document::montrer(int k) {
   if (auto contenu = liredocument(s, k)) {
     octets = std::move(*contenu);
     affiché = k;
-    Texte1->setPlainText(versQString(octets));
+    Texte1->setPlainText(textemontré(octets));
   }
   Texte1->setFocus();
 }

@@ -9,15 +9,13 @@
 #include <QStyle>
 
 #include "widgets/frame_widget.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
 
 namespace {
 
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor bleufoncé(0x00, 0x00, 0x80);
-const QString arial = QStringLiteral("Arial");
 constexpr double policecommandes = 10.5;
 constexpr double tailleindicateur = 195; // twips, 13 pixels at scale 1
 
@@ -42,9 +40,9 @@ QString envelopper(const QString& texte, const QFontMetrics& mesure, int largeur
     : QWidget(parent), s(s), ordre(ordre) {
   dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, gris);
-  colorer(this, QPalette::Button, gris);
-  mettrepolice(this, s, arial, policecommandes, true);
+  colorer(this, QPalette::Window, couleurs::gris);
+  colorer(this, QPalette::Button, couleurs::gris);
+  mettrepolice(this, s, polices::arial, policecommandes, true);
 
   Minuterie1.setSingleShot(true);
   Minuterie1.setInterval(1);
@@ -56,16 +54,16 @@ QLabel* ÉcranOptions::ajouterinformation(double haut, double points) {
   auto* ligne = new QLabel(this);
   ligne->setObjectName(QStringLiteral("Etiquette2"));
   placer(ligne, s, 240, haut, 9135, 375);
-  mettrepolice(ligne, s, arial, points, true);
-  colorer(ligne, QPalette::WindowText, bleufoncé);
+  mettrepolice(ligne, s, polices::arial, points, true);
+  colorer(ligne, QPalette::WindowText, couleurs::marine);
   return ligne;
 }
 
 Cadre* ÉcranOptions::ajoutercadre(const char* légende, double gauche, double haut, double largeur,
                                   double hauteur) {
-  auto* cadre = new Cadre(QString::fromUtf8(légende), gris, Qt::black, this);
+  auto* cadre = new Cadre(QString::fromUtf8(légende), couleurs::gris, Qt::black, this);
   placer(cadre, s, gauche, haut, largeur, hauteur);
-  mettrepolice(cadre, s, arial, policecommandes, true);
+  mettrepolice(cadre, s, polices::arial, policecommandes, true);
   return cadre;
 }
 
@@ -75,7 +73,7 @@ QLabel* ÉcranOptions::ajouterquestion(Cadre* cadre, const char* texte, double l
   question->setWordWrap(true);
   question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placer(question, s, 120, 250, largeur, hauteur);
-  mettrepolice(question, s, arial, points, false);
+  mettrepolice(question, s, polices::arial, points, false);
   return question;
 }
 

@@ -14,17 +14,12 @@
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
 
 namespace {
-
-const QString arial = QStringLiteral("Arial");
-const QColor sarcelle(0x00, 0x80, 0x80);
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor bleufoncé(0x00, 0x00, 0x80);
-const QColor turquoise(0x00, 0xC0, 0xC0);
 
 constexpr std::array<double, nombrefonctions> hautslignes = {840,  1260, 1785, 2205,
                                                              2730, 3120, 3480};
@@ -77,9 +72,9 @@ motpasse::motpasse(Session& s, QWidget* parent) : QWidget(parent), s(s) {
   setObjectName(QStringLiteral("motpasse"));
   dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, sarcelle);
-  colorer(this, QPalette::Button, gris);
-  mettrepolice(this, s, arial, 8.25, true);
+  colorer(this, QPalette::Window, couleurs::sarcelle);
+  colorer(this, QPalette::Button, couleurs::gris);
+  mettrepolice(this, s, polices::arial, 8.25, true);
   // The round and square indicators grow with the screen like everything else.
   setStyleSheet(QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; "
                                "height: %1px; }")
@@ -88,20 +83,20 @@ motpasse::motpasse(Session& s, QWidget* parent) : QWidget(parent), s(s) {
   auto* Forme1 = new QFrame(this);
   placer(Forme1, s, 120, 480, 6735, 420);
   Forme1->setAutoFillBackground(true);
-  colorer(Forme1, QPalette::Window, bleufoncé);
+  colorer(Forme1, QPalette::Window, couleurs::marine);
   for (const auto& [texte, gauche, largeur] : {std::tuple{u"Menus du gestionnaire", 195.0, 2445.0},
                                                std::tuple{u"Accessibilité", 3480.0, 2355.0}}) {
     QLabel* titre = étiquette(this, QString::fromUtf16(texte), gauche, 525, largeur, 285, s);
     titre->setAlignment(Qt::AlignCenter);
-    mettrepolice(titre, s, arial, 8.25, true);
-    colorer(titre, QPalette::WindowText, gris);
+    mettrepolice(titre, s, polices::arial, 8.25, true);
+    colorer(titre, QPalette::WindowText, couleurs::gris);
   }
 
   Etiquette4 = étiquette(this, QString(), 6960, 480, 2535, 5775, s);
   Etiquette4->setObjectName(QStringLiteral("Etiquette4"));
   Etiquette4->setWordWrap(true);
   Etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  mettrepolice(Etiquette4, s, arial, 9.75);
+  mettrepolice(Etiquette4, s, polices::arial, 9.75);
 
   ajouterlignes();
   ajoutermotsdepasse();
@@ -122,19 +117,19 @@ void motpasse::ajouterlignes() {
     ligne->setObjectName(QStringLiteral("Image1(%1)").arg(rang));
     placer(ligne, s, 120, hautslignes[r], 6735, 435);
     ligne->setAutoFillBackground(true);
-    colorer(ligne, QPalette::Window, gris);
+    colorer(ligne, QPalette::Window, couleurs::gris);
     QLabel* nom = étiquette(ligne, QString::fromUtf16(fonctions[r]), 45, 45, 2490, 315, s);
     nom->setAutoFillBackground(true);
     nom->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    colorer(nom, QPalette::Window, bleufoncé);
-    colorer(nom, QPalette::WindowText, turquoise);
-    mettrepolice(nom, s, arial, 9.75);
+    colorer(nom, QPalette::Window, couleurs::marine);
+    colorer(nom, QPalette::WindowText, couleurs::turquoise);
+    mettrepolice(nom, s, polices::arial, 9.75);
     for (int niveau = 0; niveau < nombreniveaux; ++niveau) {
       const auto v = static_cast<std::size_t>(niveau);
       auto* option = new QRadioButton(QString::fromUtf16(groupes[v]), ligne);
       option->setObjectName(QStringLiteral("Option1(%1)").arg(3 * rang + niveau));
       placer(option, s, gauchesoptions[v], 60, largeursoptions[v], 315);
-      mettrepolice(option, s, arial, 9.75);
+      mettrepolice(option, s, polices::arial, 9.75);
       option->installEventFilter(this);
       Option1[3 * r + v] = option;
     }
@@ -144,7 +139,7 @@ void motpasse::ajouterlignes() {
 QLineEdit* motpasse::ajouterboîte(double haut) {
   auto* boîte = new QLineEdit(this);
   placer(boîte, s, 3720, haut, 1695, 375);
-  mettrepolice(boîte, s, arial, 9.75, true);
+  mettrepolice(boîte, s, polices::arial, 9.75, true);
   boîte->setEchoMode(QLineEdit::Password);
   boîte->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   boîte->setMaxLength(longueurmotdepasse);
@@ -164,7 +159,7 @@ void motpasse::ajoutermotsdepasse() {
           std::pair{QStringLiteral("Confirmation\u00A0:"), écartconfirmation}}) {
       QLabel* légende = étiquette(this, texte, 360, haut + décalage, 3255, 375, s);
       légende->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      mettrepolice(légende, s, arial, 9.75, true);
+      mettrepolice(légende, s, polices::arial, 9.75, true);
     }
     Texte1[k] = ajouterboîte(haut);
     Texte1[k]->setObjectName(QStringLiteral("Texte1(%1)").arg(i));
@@ -173,11 +168,11 @@ void motpasse::ajoutermotsdepasse() {
 
     Etiquette5[k] = étiquette(this, QString(), 5520, haut, 1335, 375, s);
     Etiquette5[k]->setObjectName(QStringLiteral("Etiquette5(%1)").arg(i));
-    mettrepolice(Etiquette5[k], s, arial, 9.75);
+    mettrepolice(Etiquette5[k], s, polices::arial, 9.75);
     Case1[k] = new QCheckBox(QStringLiteral("Supprimer"), this);
     Case1[k]->setObjectName(QStringLiteral("Case1(%1)").arg(i));
     placer(Case1[k], s, 5520, haut + écartconfirmation, 1335, 375);
-    mettrepolice(Case1[k], s, arial, 9.75);
+    mettrepolice(Case1[k], s, polices::arial, 9.75);
     Case1[k]->installEventFilter(this);
 
     // A removal empties the boxes; a password typed is no removal.
@@ -201,7 +196,7 @@ void motpasse::ajouterboutons() {
     Commande1[k] = new QPushButton(légendes[k], this);
     Commande1[k]->setObjectName(QStringLiteral("Commande1(%1)").arg(i));
     placer(Commande1[k], s, gauches[k], 5880, 2895, 375);
-    mettrepolice(Commande1[k], s, arial, 9.75, true);
+    mettrepolice(Commande1[k], s, polices::arial, 9.75, true);
     Commande1[k]->setAutoDefault(true);
   }
   connect(Commande1[0], &QPushButton::clicked, this, &motpasse::enregistrer);

@@ -6,6 +6,7 @@
 #include "files/sequences.h"
 #include "pupil/identification.h"
 #include "session/lesson_list.h"
+#include "session/saving.h"
 
 namespace abaquix {
 
@@ -206,8 +207,10 @@ bool fichierpris(Session& s, const std::string& chemin, const std::string& prén
   return true;
 }
 
+// A list the pupil chose himself is written only when the school keeps it, as when he leaves.
 bool écrirefichier(Session& s, const std::string& chemin, bool remplacer) {
-  return écrireouredemander(s, chemin, [&] { return écrireélève(s, chemin, remplacer); });
+  oublierlistechoisie(s);
+  return écrireélèveouredemander(s, chemin, remplacer);
 }
 
 } // namespace

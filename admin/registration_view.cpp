@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/fields.h"
+#include "session/saving.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -135,8 +136,11 @@ void GestionInscriptions::ouvrirgroupe(const std::string& texte) {
   dossier = dossiernuméro(s, numéro);
   if (fonctionouverte == fonctioninscrire) {
     montrer();
-    const std::optional<bool> créé = créerdossiergroupe(s, dossier);
-    if (!créé) {
+    std::optional<bool> créé;
+    if (!écrireouredemander(s, dossier, [&] {
+          créé = créerdossiergroupe(s, dossier);
+          return créé.has_value();
+        })) {
       focus = ContrôleGestion::groupe;
       return;
     }

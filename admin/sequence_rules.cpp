@@ -10,7 +10,7 @@ namespace abaquix {
 
 namespace {
 
-constexpr char à = 'à';
+constexpr char à = '\xE0';
 
 bool chiffre(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -90,7 +90,7 @@ bool numérovalide(Session& s, int numéro) {
 }
 
 Frappe filtreliste(std::string_view avant, char c) {
-  if (c == '-' || c == 'a' || c == 'A' || c == 'À')
+  if (c == '-' || c == 'a' || c == 'A' || c == '\xC0' /* À */)
     c = à;
   if (!chiffre(c) && c != à && c != ' ' && c != ',')
     return {};

@@ -13,17 +13,12 @@
 #include "files/cp1252.h"
 #include "files/cp1252_qt.h"
 #include "files/sequences.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
 
 namespace {
-
-const QString arial = QStringLiteral("Arial");
-const QColor sarcelle(0x00, 0x80, 0x80);
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor jaune(0xFF, 0xFF, 0x00);
-const QColor bleu(0x00, 0x00, 0xC0);
 
 const QString aide = QStringLiteral(
     " Pour indiquer le numéro des leçons, vous pouvez ...\n"
@@ -66,9 +61,9 @@ sequence::sequence(Session& s, QWidget* parent) : QWidget(parent), s(s) {
   setObjectName(QStringLiteral("sequence"));
   dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, sarcelle);
-  colorer(this, QPalette::Button, gris);
-  mettrepolice(this, s, arial, 10.5);
+  colorer(this, QPalette::Window, couleurs::sarcelle);
+  colorer(this, QPalette::Button, couleurs::gris);
+  mettrepolice(this, s, polices::arial, 10.5);
 
   ajouterchoix();
   ajouteredition();
@@ -85,19 +80,19 @@ void sequence::ajouterchoix() {
   Forme2 = new QFrame(this);
   placer(Forme2, s, 120, 120, 1215, 6375);
   Forme2->setAutoFillBackground(true);
-  colorer(Forme2, QPalette::Window, gris);
+  colorer(Forme2, QPalette::Window, couleurs::gris);
 
   Etiquette6 = new QLabel(QStringLiteral("Numéro des séquences"), this);
   placer(Etiquette6, s, 120, 120, 1215, 495);
   Etiquette6->setFrameStyle(QFrame::Box | QFrame::Plain);
   Etiquette6->setAlignment(Qt::AlignCenter);
   Etiquette6->setWordWrap(true);
-  mettrepolice(Etiquette6, s, arial, 10.5);
+  mettrepolice(Etiquette6, s, polices::arial, 10.5);
 
   Liste1 = new QListWidget(this);
   Liste1->setObjectName(QStringLiteral("Liste1"));
   placer(Liste1, s, 240, 600, 975, 5400);
-  colorer(Liste1, QPalette::Base, gris);
+  colorer(Liste1, QPalette::Base, couleurs::gris);
   for (int numéro = 1; numéro <= nombreséquences; ++numéro)
     Liste1->addItem(QString::number(numéro));
   Liste1->installEventFilter(this);
@@ -110,7 +105,7 @@ void sequence::ajouterchoix() {
   Commande1 = new QPushButton(QStringLiteral("&Choisir"), this);
   Commande1->setObjectName(QStringLiteral("Commande1"));
   placer(Commande1, s, 240, 6000, 975, 375);
-  mettrepolice(Commande1, s, arial, 10.5, true);
+  mettrepolice(Commande1, s, polices::arial, 10.5, true);
   connect(Commande1, &QPushButton::clicked, this, &sequence::ouvrirséquence);
 }
 
@@ -118,7 +113,7 @@ void sequence::ajouteredition() {
   auto* Forme1 = new QFrame(this);
   placer(Forme1, s, 1560, 120, 2535, 360);
   Forme1->setAutoFillBackground(true);
-  colorer(Forme1, QPalette::Window, gris);
+  colorer(Forme1, QPalette::Window, couleurs::gris);
 
   const std::array<std::array<double, 4>, 3> places = {
       {{1680, 180, 2295, 255}, {5520, 600, 3975, 255}, {120, 600, 4935, 255}}};
@@ -126,14 +121,14 @@ void sequence::ajouteredition() {
     Etiquette2[i] = new QLabel(this);
     Etiquette2[i]->setObjectName(QStringLiteral("Etiquette2(%1)").arg(i));
     placer(Etiquette2[i], s, places[i][0], places[i][1], places[i][2], places[i][3]);
-    mettrepolice(Etiquette2[i], s, arial, 10.5, i > 0);
+    mettrepolice(Etiquette2[i], s, polices::arial, 10.5, i > 0);
   }
-  colorer(Etiquette2[2], QPalette::WindowText, jaune);
+  colorer(Etiquette2[2], QPalette::WindowText, couleurs::jaune);
 
   titre = new QLineEdit(this);
   titre->setObjectName(QStringLiteral("Texte1(0)"));
   placer(titre, s, 3960, 120, 4455, 360);
-  mettrepolice(titre, s, arial, 10.5, true);
+  mettrepolice(titre, s, polices::arial, 10.5, true);
   titre->setMaxLength(longueurtitre);
   titre->installEventFilter(this);
   connect(titre, &QLineEdit::textChanged, this, [this](const QString& texte) {
@@ -154,7 +149,7 @@ void sequence::ajouteredition() {
       this);
   liste->setObjectName(QStringLiteral("Texte1(1)"));
   placer(liste, s, 120, 840, 9375, 2175);
-  mettrepolice(liste, s, QStringLiteral("Times New Roman"), 12);
+  mettrepolice(liste, s, polices::timesnewroman, 12);
   liste->installEventFilter(this);
   connect(liste, &QPlainTextEdit::textChanged, this, [this] {
     Etiquette2[1]->setText(versQString(compteleçons(s, depuisQString(liste->texte()))));
@@ -165,7 +160,7 @@ void sequence::ajouteredition() {
       this);
   placer(Etiquette1, s, 2880, 2640, 4095, 735);
   Etiquette1->setWordWrap(true);
-  mettrepolice(Etiquette1, s, arial, 12, true);
+  mettrepolice(Etiquette1, s, polices::arial, 12, true);
 
   Image1 = new QLabel(aide, this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -173,9 +168,9 @@ void sequence::ajouteredition() {
   Image1->setAutoFillBackground(true);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setContentsMargins(0, verspixels(s, 10), 0, 0);
-  colorer(Image1, QPalette::Window, bleu);
+  colorer(Image1, QPalette::Window, couleurs::bleu);
   colorer(Image1, QPalette::WindowText, Qt::white);
-  mettrepolice(Image1, s, arial, 10.5, true);
+  mettrepolice(Image1, s, polices::arial, 10.5, true);
   for (QWidget* caché : std::initializer_list<QWidget*>{liste, Etiquette1, Image1, Etiquette2[2]})
     caché->hide();
 }
@@ -186,7 +181,7 @@ void sequence::ajouterboutons() {
     auto* bouton = new QPushButton(QString::fromUtf16(b.légende), this);
     bouton->setObjectName(QStringLiteral("Commande3(%1)").arg(index));
     placer(bouton, s, b.gauche, b.haut, b.largeur, 375);
-    mettrepolice(bouton, s, arial, 9);
+    mettrepolice(bouton, s, polices::arial, 9);
     connect(bouton, &QPushButton::clicked, this, [this, index] { commande3clic(index); });
     Commande3[static_cast<std::size_t>(index)] = bouton;
     bouton->setVisible(index == 6);

@@ -8,6 +8,7 @@
 #include "files/cp1252_qt.h"
 #include "widgets/frame_widget.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
@@ -108,7 +109,7 @@ parametre::parametre(Session& s, QWidget* parent) : ÉcranOptions(s, cadresparam
   Texte1 = new QLineEdit(dossier);
   Texte1->setObjectName(QStringLiteral("Texte1"));
   placer(Texte1, s, 120, 770, 4215, 330);
-  mettrepolice(Texte1, s, QStringLiteral("Arial"), 9, true);
+  mettrepolice(Texte1, s, polices::arial, 9, true);
   Texte1->setMaxLength(longueurdossier);
   // A character outside cp1252 stays in the box, to be refused by name when saving.
   Texte1->setValidator(

@@ -6,14 +6,13 @@
 
 #include "files/cp1252_qt.h"
 #include "widgets/frame_widget.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
 
 namespace {
 
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor rouge(0xFF, 0x00, 0x00);
 constexpr double largeurtrait = 2; // design pixels
 
 // Picture1(i): one worked example, drawn from the core's steps.
@@ -27,10 +26,10 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.fillRect(rect(), gris);
+    peintre.fillRect(rect(), couleurs::gris);
     peintre.setRenderHint(QPainter::Antialiasing);
     for (const Trait& trait : traits) {
-      const QColor couleur = trait.rouge ? rouge : Qt::black;
+      const QColor couleur = trait.rouge ? couleurs::rouge : Qt::black;
       if (trait.genre == Trait::Genre::ligne) {
         const double largeur = dessinverspixels(s, trait.fin ? 1 : largeurtrait);
         peintre.setPen(QPen(couleur, largeur, Qt::SolidLine, Qt::FlatCap));
@@ -38,7 +37,7 @@ protected:
                          QPointF(pixels(trait.x2), pixels(trait.y2)));
         continue;
       }
-      QFont police(QStringLiteral("Arial"));
+      QFont police(polices::arial);
       police.setPointSizeF(trait.points);
       police.setBold(true);
       peintre.setFont(police);

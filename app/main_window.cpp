@@ -43,9 +43,8 @@ public:
 
   int styleHint(StyleHint indice, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* retour) const override {
-    // Identification, lesson choice, exercise, tables game.
-    const bool élève =
-        s.écranactif == 1 || s.écranactif == 3 || s.écranactif == 4 || s.écranactif == 7;
+    const bool élève = s.écranactif == CodeÉcran::identification ||
+                       s.écranactif == CodeÉcran::choixleçons || écrandeleçon(s.écranactif);
     if (indice == SH_MenuBar_AltKeyNavigation && élève)
       return 0;
     return QProxyStyle::styleHint(indice, option, widget, retour);
@@ -143,7 +142,7 @@ void MDI1::créermenus() {
 void MDI1::ouvrirfenêtre() {
   initialiser(s);
   calculeréchelle(s, affichageactuel());
-  s.écranactif = 0;
+  s.écranactif = CodeÉcran::aucun;
   showMaximized();
 }
 

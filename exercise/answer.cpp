@@ -4,13 +4,11 @@
 #include <cctype>
 
 #include "exercise/drawing.h"
-#include "exercise/driver.h"
+#include "exercise/lesson_types.h"
 
 namespace abaquix {
 
 namespace {
-
-constexpr int hauteurcase = 13;
 
 struct Placement {
   double x, y, largeur, hauteur, police;
@@ -53,8 +51,8 @@ bool boîteouverte(const ÉcranExercice& é, int index) {
 
 // The letter of a subtraction walkthrough may be typed in place of a digit.
 bool lettrepossible(const ÉcranExercice& é) {
-  return é.v.modesaisie == ModeSaisie::chiffres && é.s.typeleçon > 21 && é.p.opération == 2 &&
-         é.v.positiondépart >= 0;
+  return é.v.modesaisie == ModeSaisie::chiffres && é.s.typeleçon >= soustractionsécrites.premier &&
+         é.p.opération == 2 && é.v.positiondépart >= 0;
 }
 
 bool lettredelatechnique(const ÉcranExercice& é, char touche) {
@@ -67,9 +65,13 @@ void donnerfocus(ÉcranExercice& é, int index) {
   Text1_GotFocus(é, index);
 }
 
-void soumettre(ÉcranExercice& é) {
+// The answer is handed in: the boxes' digits as they stand, and no box keeps the focus.
+RéponseÉlève soumettre(ÉcranExercice& é) {
   é.page.focus = -1;
-  exercice(é, Événement::réponse);
+  RéponseÉlève réponse;
+  for (int i = 0; i < nombreboîtes(é); ++i)
+    réponse.chiffres += é.page.Text1[i].texte;
+  return réponse;
 }
 
 template <std::size_t N>
@@ -120,15 +122,15 @@ void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
   étiquette->visible = true;
 }
 
-// The box is done with: the next one takes the focus, or the answer goes to the driver.
-void boîtesuivante(ÉcranExercice& é, int index) {
+// The box is done with: the next one takes the focus, or the answer is handed in.
+std::optional<RéponseÉlève> boîtesuivante(ÉcranExercice& é, int index) {
   é.page.Text1[index].visible = false;
   if (index + 1 < nombreboîtes(é)) {
     é.page.Text1[index + 1].actif = true;
     donnerfocus(é, index + 1);
-    return;
+    return std::nullopt;
   }
-  soumettre(é);
+  return soumettre(é);
 }
 
 } // namespace
@@ -150,25 +152,23 @@ void texte(ÉcranExercice& é, ModeSaisie mode) {
   donnerfocus(é, 0);
 }
 
-void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
+std::optional<RéponseÉlève> toucheboîte(ÉcranExercice& é, int index, char touche) {
   if (!boîteouverte(é, index))
-    return;
+    return std::nullopt;
   if (lettrepossible(é) && lettredelatechnique(é, touche)) {
     é.v.attentelettre = faux;
     é.page.Text1[index].visible = false;
-    soumettre(é);
-    return;
+    return soumettre(é);
   }
   if (touche < '0' || touche > '9')
-    return;
+    return std::nullopt;
   if (é.v.attentelettre) { // a digit where the letter was awaited: a wrong answer
     é.page.Text1[index].actif = false;
-    soumettre(é);
-    return;
+    return soumettre(é);
   }
   é.page.Text1[index].texte = std::string(1, touche);
   montrerchiffre(é, index, touche);
-  boîtesuivante(é, index);
+  return boîtesuivante(é, index);
 }
 
 void Text1_KeyDown(ÉcranExercice& é, int index, int code) {
@@ -200,25 +200,24 @@ void Text1_GotFocus(ÉcranExercice& é, int) {
   }
 }
 
-void Command2_Click(ÉcranExercice& é, int index) {
-  if (!é.page.Command2[static_cast<std::size_t>(index)].visible)
-    return; // only while the yes/no question is on show
-  réponseboutons(é.s) = static_cast<int16>(index);
-  soumettre(é);
+std::optional<RéponseÉlève> boutonpressé(ÉcranExercice& é, int index) {
+  if (index < boutonoui || index > boutonnon ||
+      !é.page.Command2[static_cast<std::size_t>(index)].visible)
+    return std::nullopt; // only while the yes/no question is on show
+  é.page.focus = -1;
+  return RéponseÉlève{.chiffres = {}, .bouton = static_cast<int16>(index)};
 }
 
-void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
+std::optional<RéponseÉlève> toucheboutons(ÉcranExercice& é, char touche) {
   switch (touche) {
   case 'o':
   case 'O':
-    Command2_Click(é, boutonoui);
-    break;
+    return boutonpressé(é, boutonoui);
   case 'n':
   case 'N':
-    Command2_Click(é, boutonnon);
-    break;
+    return boutonpressé(é, boutonnon);
   default:
-    break;
+    return std::nullopt;
   }
 }
 

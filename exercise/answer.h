@@ -1,29 +1,41 @@
 #pragma once
 // Answer entry on the exercise page: one-character boxes placed where the digits belong, the
 // key rules, the yes/no buttons, the cloud that keeps the exercise's points, and the helpers
-// that keep typed digits on the page.
+// that keep typed digits on the page. What the pupil hands in is returned as a RéponseÉlève, which
+// the driver takes to the question awaited (driver.h): answer entry never calls the driver.
+
+#include <optional>
+#include <string>
 
 #include "exercise/page.h"
 
 namespace abaquix {
 
+// Yes/no buttons, by index.
+inline constexpr int16 boutonoui = 0, boutonnon = 1;
+
+// What the pupil hands in: the digits typed in the boxes, or the yes/no button pressed.
+struct RéponseÉlève {
+  std::string chiffres;        // the boxes' digits in order; empty when none was typed
+  std::optional<int16> bouton; // boutonoui or boutonnon
+};
+
 // Shows `nbcases` empty boxes in that mode, enabled one by one as they are filled, and gives the
 // first the focus. Reads `colréponse`, `rangréponse` (`yaide` in mode aide), `largeurcase`, `pas`
-// and `décalagecases`; sets `modesaisie`. The last digit typed sends the answer to the driver.
+// and `décalagecases`; sets `modesaisie`.
 void texte(ÉcranExercice& é, ModeSaisie mode);
 
-// The box events. KeyPress gets the character typed; the box never takes it by itself.
-void Text1_KeyPress(ÉcranExercice& é, int index, char touche);
+// A key typed in box `index` (the box never takes it by itself): a digit is shown in the page's
+// style and the next box opens. The answer is handed in once the last box is filled, or at once
+// when a subtraction's letter, or a digit in its place, is typed; then no box has the focus.
+std::optional<RéponseÉlève> toucheboîte(ÉcranExercice& é, int index, char touche);
+// The other box events.
 void Text1_KeyDown(ÉcranExercice& é, int index, int code);
 void Text1_GotFocus(ÉcranExercice& é, int index);
 
-// Yes/no buttons, by index: the answer reaches the driver in travail1, as the button's index.
-inline constexpr int boutonoui = 0, boutonnon = 1;
-inline int16& réponseboutons(Session& s) {
-  return s.travail1;
-}
-void Command2_Click(ÉcranExercice& é, int index);
-void Command2_KeyPress(ÉcranExercice& é, int index, char touche);
+// A yes/no button pressed, by index or by its letter (o, O, n, N); it answers only while on show.
+std::optional<RéponseÉlève> boutonpressé(ÉcranExercice& é, int index);
+std::optional<RéponseÉlève> toucheboutons(ÉcranExercice& é, char touche);
 
 #ifndef Q_MOC_RUN
 enum class Erreur : int16 {

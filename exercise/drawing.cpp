@@ -5,12 +5,12 @@
 
 #include "exercise/answer.h"
 #include "exercise/generator.h"
+#include "exercise/lesson_types.h"
 
 namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
 constexpr Couleur jaunepâle = rgb(255, 255, 192);
 
 bool estchiffre(char c) {
@@ -27,10 +27,10 @@ int glyphesigne(char c) {
   case signemoins:
     return glyphemoins;
   case 'x':
-  case 12:
+  case signefois:
     return glyphefois;
   case '/':
-  case 13:
+  case signedivisé:
     return glyphedivisé;
   default:
     return -1;
@@ -43,7 +43,7 @@ char caractèresigne(int glyphe) {
 }
 
 bool colonnes(const ÉcranExercice& é) {
-  return é.s.typeleçon > 18;
+  return opérationécrite(é.s.typeleçon);
 }
 
 // Each line of a text split at the carriage return and line feed.
@@ -151,7 +151,8 @@ void préparerligne(ÉcranExercice& é, int16 largeur) {
     v.auxiliaire = 2;
     if (static_cast<int>(p.texte2.size()) < v.position)
       p.texte2.insert(0, v.position - p.texte2.size(), ' ');
-    v.colonne = static_cast<int16>((v.largeurcase == 13 ? 26 : 22) - 3 * v.position);
+    v.colonne =
+        static_cast<int16>((v.largeurcase == largeurcasecolonnes ? 26 : 22) - 3 * v.position);
     p.texteopération = std::string(1, static_cast<char>(v.codeopération));
   } else {
     p.texteopération = std::string(" ") + static_cast<char>(v.codeopération) + " ";
@@ -203,16 +204,13 @@ void écrireétiquette(const ÉcranExercice& é, Élément& étiquette, const st
   étiquette.hauteur = lignes * é.mesure.hauteur(points);
 }
 
-void écrirechiffre(ÉcranExercice& é) {
+namespace {
+
+// The glyph `symbole` at its cell, moved by (dx, dy).
+void écrireglyphe(ÉcranExercice& é, double dx, double dy) {
   VariablesÉcran& v = é.v;
-  double px = v.colonne * v.largeurcase;
-  double py = v.rangée * hauteurcase;
-  int16& demande = demandeglyphe(é.s);
-  if (demande == signedécalé) {
-    px -= 8;
-    py += v.symbole == glyphemoins ? -6 : 3;
-  }
-  demande = 0;
+  const double px = v.colonne * v.largeurcase + dx;
+  const double py = v.rangée * hauteurcase + dy;
   v.px = static_cast<int16>(px);
   v.py = static_cast<int16>(py);
 
@@ -230,6 +228,16 @@ void écrirechiffre(ÉcranExercice& é) {
   glyphe->placer(px, py);
   glyphe->visible = true;
   ++compteur;
+}
+
+} // namespace
+
+void écrirechiffre(ÉcranExercice& é) {
+  écrireglyphe(é, 0, 0);
+}
+
+void écriresignedécalé(ÉcranExercice& é) {
+  écrireglyphe(é, -8, é.v.symbole == glyphemoins ? -6 : 3);
 }
 
 void écrirenombre(ÉcranExercice& é, Écriture mode, int16 largeur) {
@@ -410,7 +418,7 @@ void encadré1(ÉcranExercice& é, int16 cadre) {
 void encadré2(ÉcranExercice& é, int16 cadre) {
   VariablesÉcran& v = é.v;
   montrercadre(é, cadre, v.xcadre, v.ycadre, v.largeurcadre, v.hauteurcadre, 1);
-  if (é.s.typeleçon > 18)
+  if (colonnes(é))
     return;
   // The framed terms are written again below, without "=".
   v.ligne = v.débutligne;
@@ -442,14 +450,12 @@ void encadré5(ÉcranExercice& é, HauteurCadre hauteur, int16 cadre) {
   const int16 type = é.s.typeleçon;
   if (hauteur == HauteurCadre::jusquàlabarre) {
     // A multiplication's final addition ends above its own bar, which lies at 288.
-    const double bas = type >= 25 && type <= 27
-                           ? 288
-                           : é.page.Shape4[type > 24 ? barrecadremultiplication : barrerésultat].y;
+    const double bas = multiplicationécrite(type) ? 288 : é.page.Shape4[barrerésultat].y;
     v.hauteurcadre = static_cast<int16>(bas - 8 - v.ycadre);
   }
   v.xcadre = static_cast<int16>((v.coldépart + 3 * v.position - 4) * v.largeurcase + 8);
   v.largeurcadre = 40;
-  if (type >= 22 && type <= 24) {
+  if (soustractionsécrites.contient(type)) {
     v.largeurcadre = 44;
     v.xcadre = static_cast<int16>(v.xcadre - 6);
   }
@@ -488,7 +494,7 @@ void cercle1(ÉcranExercice& é, Cercles cercles, double x1, double y1, double x
     x1 = v.colréponse * v.largeurcase - 9;
     y1 = v.rangréponse * hauteurcase - 8;
     x2 = page.Text1[0].x - 9;
-    y2 = é.s.typeleçon > 24 ? 291 : page.Text1[0].y - 8;
+    y2 = multiplicationécrite(é.s.typeleçon) ? 291 : page.Text1[0].y - 8;
   }
   page.Shape5[0].placer(x1, y1, 49, 49);
   page.Shape5[1].placer(x2, y2, 49, 49);

@@ -53,17 +53,12 @@ enum class Fait : int16 {
 };
 #endif
 
-// A one-shot request of the walkthroughs, in travail1: the next glyph is a sign written beside a
-// column, 8 pixels left, and up for a minus sign, down for any other.
-inline constexpr int16 signedécalé = -28;
-inline int16& demandeglyphe(Session& s) {
-  return s.travail1;
-}
-
 // The glyph `symbole` at cell (`colonne`, `rangée`), in Image_aide when `chiffresaide` is set,
-// else in Image_problème; advances `nbaides` or `nbimages` and sets `px`, `py`. Honours and
-// clears the request in demandeglyphe.
+// else in Image_problème; advances `nbaides` or `nbimages` and sets `px`, `py`.
 void écrirechiffre(ÉcranExercice& é);
+// The same for a sign written beside a column of the walkthroughs: 8 pixels left of its cell,
+// and up for a minus sign, down for any other.
+void écriresignedécalé(ÉcranExercice& é);
 // `ligne` written from (`colonne`, `rangée`), `pas` columns per character, then "=" (line
 // layout) or the result bar (column layout), unless `sanségal`. Sets `colécriture`,
 // `rangécriture`, `ligneécrite` (signs as "+", "-", "x", "/"), `colsigne`, and the answer cell

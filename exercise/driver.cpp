@@ -9,16 +9,14 @@
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
 #include "exercise/generator.h"
+#include "exercise/lesson_types.h"
 #include "exercise/rewards.h"
-#include "exercise/walkthroughs/columns.h"
-#include "exercise/walkthroughs/division.h"
+#include "exercise/walkthroughs/walkthroughs.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
 
 namespace {
-
-constexpr int hauteurcase = 13;
 
 int16 court(long valeur) {
   return static_cast<int16>(valeur);
@@ -44,7 +42,7 @@ void recommencersérie(ÉcranExercice& é) {
 
 // ---- Exercise set-up and presentation.
 
-void miseenplace(ÉcranExercice& é);
+void miseenplace(ÉcranExercice& é, const ProblèmePosé* posé = nullptr);
 
 void demanderrésultat(ÉcranExercice& é, Phase phase) {
   é.v.phase = phase;
@@ -134,7 +132,7 @@ void présenterpartage(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   const int16 type = é.s.typeleçon;
-  v.largeurcase = 16;
+  v.largeurcase = largeurcaseligne;
   int16 l = court(14 - type / 6);
   const Disposition disposition =
       dispositiongroupes(p.nombre1, p.nombre2, é.s.champB).value_or(Disposition{});
@@ -250,11 +248,6 @@ void présenterfait(ÉcranExercice& é) {
   demanderrésultat(é, Phase::faitmanquant);
 }
 
-// Types 28 to 30: the long division, guided step by step.
-void présenterdivision(ÉcranExercice& é) {
-  division(é, EntréeDivision::nouvelle, 0);
-}
-
 // Each table of the driver is a list of rows: what a row is for, then the function that
 // runs it. `branche` finds the row of a key.
 template <class Ligne, std::size_t n, class Clé>
@@ -265,23 +258,23 @@ const Ligne* branche(const Ligne (&table)[n], const Clé& clé) {
 
 // How a problem is presented, by lesson type.
 struct Présentation {
-  int16 premier, dernier; // the lesson types of the row
+  TypesLeçon types;
   void (*présenter)(ÉcranExercice&);
-  constexpr bool pour(int16 type) const { return type >= premier && type <= dernier; }
+  constexpr bool pour(int16 type) const { return types.contient(type); }
 };
 constexpr Présentation présentations[] = {
-    {1, 1, présenterimages},           // pictures only
-    {2, 4, présentersomme},            // a sum with pictures to count
-    {5, 7, présenterpartage},          // objects gathered in groups
-    {8, 11, présenterretrait},         // pictures taken away
-    {12, 13, présentertroistermes},    // a sum of three terms
-    {14, 14, présenterproduit},        // a product with groups of pictures
-    {15, 16, présenterfait},           // a table fact with a blank
-    {17, 18, présenterproduit},        // a product and its repeated addition
-    {19, 21, commenceraddition},       // written additions
-    {22, 24, commencersoustraction},   // written subtractions
-    {25, 27, commencermultiplication}, // written multiplications
-    {28, 30, présenterdivision},       // the long division, step by step
+    {{1, 1}, présenterimages},                         // pictures only
+    {{2, 4}, présentersomme},                          // a sum with pictures to count
+    {{5, 7}, présenterpartage},                        // objects gathered in groups
+    {{8, 11}, présenterretrait},                       // pictures taken away
+    {{12, 13}, présentertroistermes},                  // a sum of three terms
+    {{14, 14}, présenterproduit},                      // a product with groups of pictures
+    {{15, 16}, présenterfait},                         // a table fact with a blank
+    {{17, 18}, présenterproduit},                      // a product and its repeated addition
+    {additionsécrites, commenceraddition},             // written additions
+    {soustractionsécrites, commencersoustraction},     // written subtractions
+    {multiplicationsécrites, commencermultiplication}, // written multiplications
+    {divisionsécrites, commencerdivision},             // the long division, step by step
 };
 
 void présenter(ÉcranExercice& é) {
@@ -298,13 +291,15 @@ void passerleçon(ÉcranExercice& é) {
   é.page.passage.actif = true;
 }
 
-// A new problem, presented by the lesson type.
-void nouveauproblèmeprésenté(ÉcranExercice& é) {
+// A new problem, drawn unless one is posed, presented by the lesson type.
+void nouveauproblèmeprésenté(ÉcranExercice& é, const ProblèmePosé* posé) {
   VariablesÉcran& v = é.v;
   v.positiondépart = v.nbdessins = 0;
   v.deuxièmedessin = v.attentelettre = v.sanségal = faux;
   v.décalagemult = v.additionfinale = v.nbimages = 0;
-  if (nouveauproblème(é.s, é.p) == Issue::impossible) {
+  if (posé != nullptr) {
+    poserproblème(é.p, *posé);
+  } else if (nouveauproblème(é.s, é.p) == Issue::impossible) {
     passerleçon(é);
     return;
   }
@@ -312,7 +307,7 @@ void nouveauproblèmeprésenté(ÉcranExercice& é) {
 }
 
 // The next exercise, from the lesson part it takes.
-void miseenplace(ÉcranExercice& é) {
+void miseenplace(ÉcranExercice& é, const ProblèmePosé* posé) {
   Session& s = é.s;
   VariablesÉcran& v = é.v;
   effacepage(é);
@@ -326,26 +321,26 @@ void miseenplace(ÉcranExercice& é) {
   v.étape = Étape::résultat;
   v.décalagecases = 0;
   v.chiffresaide = faux;
-  v.largeurcase = s.typeleçon > 18 ? 13 : 16;
+  v.largeurcase = opérationécrite(s.typeleçon) ? largeurcasecolonnes : largeurcaseligne;
 
   é.page.Image_nuage.placer(0, -8);
   é.page.Image_nuage.visible = true;
   if (s.pointsobtenus == 0)
     recommencersérie(é);
   afferreur(é, Erreur::aucune);
-  v.codeopération = court(é.p.opération + 9);
-  v.pas = s.typeleçon < 19 ? 2 : 3;
-  nouveauproblèmeprésenté(é);
+  v.codeopération = glypheopération(é.p.opération);
+  v.pas = opérationécrite(s.typeleçon) ? 3 : 2;
+  nouveauproblèmeprésenté(é, posé);
 }
 
 // The lesson starts with no problem of its own remembered.
-void débutleçon(ÉcranExercice& é) {
+void débutleçon(ÉcranExercice& é, const ProblèmePosé* posé = nullptr) {
   if (é.s.partie < 1) {
     é.p.oublierproblèmes();
     é.v.chiffrecourant = 4;
     é.v.colplus = 20;
   }
-  miseenplace(é);
+  miseenplace(é, posé);
 }
 
 // ---- Intermediate questions of the mental types.
@@ -446,7 +441,7 @@ void étapesommepartielle(ÉcranExercice& é, int32 réponse) {
   v.ligne = chiffres(v.sommesauvée) + " " +
             (signe == std::string::npos ? std::string() : v.copieligne.substr(signe, 10));
   const double xsigne = page.Image_problème[p.long1 + p.long2 + 1].x;
-  v.colonne = court(static_cast<int>(xsigne) / 16 - 2 * p.nbcases - 2);
+  v.colonne = court(static_cast<int>(xsigne) / largeurcaseligne - 2 * p.nbcases - 2);
   for (int i = 0; i < tapés; ++i)
     page.Image_text1[i].visible = false;
   v.sanségal = faux;
@@ -709,18 +704,13 @@ void récompenser(ÉcranExercice& é) {
     return;
   }
   ++s.série;
-  Vol vol(s);
-  vol.x = court(370 - (s.avancement % 4) * 87);
-  vol.y = -50;
-  vol.série = s.série;
-  vol.avion = s.avancement;
+  faireveniravion(é, s.avancement, s.série);
   const int16 avant = s.avancement;
   s.avancement = court(s.avancement + (s.série >= 3 ? 2 : 1));
   if (avant < 4 && s.avancement > 4) // a group of four is never overrun
     s.avancement = 4;
   if (s.avancement > 7)
     enregistrerfin(é);
-  é.page.Timer1.actif = true;
 }
 
 } // namespace
@@ -736,10 +726,7 @@ void finexercice(ÉcranExercice& é) {
   effacepage(é);
   if (v.erreurs > v.valeur && s.avancement % 4 != 0) { // the cloud has gone: one aircraft leaves
     --s.avancement;
-    Vol vol(s);
-    vol.x = court(é.page.Image_ballon[s.avancement].x + 5);
-    vol.y = -5;
-    é.page.Timer3.actif = true;
+    fairepartiravion(é);
     return;
   }
   récompenser(é);
@@ -751,7 +738,7 @@ namespace {
 void suiteaprèsrécompense(ÉcranExercice& é) {
   if (é.v.additionfinale == 8)
     é.p.opération = 3;
-  if (Vol(é.s).avion < 8) {
+  if (avionsenplace(é) < 8) {
     miseenplace(é);
     return;
   }
@@ -769,36 +756,37 @@ void questionsansmaître(ÉcranExercice& é) {
   texte(é, é.v.modesaisie);
 }
 
-void réponse(ÉcranExercice& é) {
-  VariablesÉcran& v = é.v;
-  Page& page = é.page;
-  if (v.étape == Étape::exercicefini) {
-    finexercice(é);
-    return;
-  }
-  if (page.Command2[0].visible) {
-    division(é, EntréeDivision::ouinon, 0);
-    return;
-  }
-  v.saisie.clear();
-  for (int i = 0; i < std::min<int>(é.p.nbcases, page.Text1.size()); ++i)
-    v.saisie += page.Text1[i].texte;
-  if (v.étape != Étape::résultat) {
-    const int32 tapé = v.saisie.empty() ? -2 : court(valeurde(v.saisie));
-    if (const auto entrée = entréedivision(v.étape))
-      division(é, *entrée, tapé);
-    else if (const Question* ligne = branche(questions, v.étape))
-      ligne->vérifier(é, tapé);
-    else if (!répondrecolonnes(é, tapé))
+// The answer to an intermediate question: the number typed, -2 for empty boxes, or the yes/no
+// button's index.
+int32 valeurintermédiaire(const RéponseÉlève& réponse) {
+  if (réponse.bouton)
+    return *réponse.bouton;
+  return réponse.chiffres.empty() ? -2 : court(valeurde(réponse.chiffres));
+}
+
+// What the pupil handed in goes to the question awaited: the exercise's result (empty boxes
+// read 0), one of the driver's intermediate questions, or a walkthrough's.
+void répondre(ÉcranExercice& é, const RéponseÉlève& réponse) {
+  const Étape étape = é.v.étape;
+  if (étape != Étape::résultat) {
+    const int32 valeur = valeurintermédiaire(réponse);
+    if (const Question* ligne = branche(questions, étape))
+      ligne->vérifier(é, valeur);
+    else if (!répondreopérationécrite(é, valeur))
       questionsansmaître(é);
     return;
   }
-  if (valeurde(v.saisie) == é.p.résultat) {
+  if (valeurde(réponse.chiffres) == é.p.résultat) {
     finexercice(é);
     return;
   }
   recommencersérie(é);
   aidesurerreur(é);
+}
+
+void répondresi(ÉcranExercice& é, const std::optional<RéponseÉlève>& réponse) {
+  if (réponse)
+    répondre(é, *réponse);
 }
 
 // The counters a lesson resumes with come from the student file, or from a lesson the tables
@@ -813,31 +801,60 @@ void bornercompteurs(Session& s) {
   s.avancement = std::min<int16>(s.avancement, 7);
 }
 
-} // namespace
-
-void exercice(ÉcranExercice& é, Événement événement) {
-  switch (événement) {
-  case Événement::réponse:
-    réponse(é);
-    break;
-  case Événement::départ: // the exercise had errors: the run of successes is broken
-    recommencersérie(é);
-    suiteaprèsrécompense(é);
-    break;
-  case Événement::récompense:
-    é.v.thème = court(é.v.thème % 4 + 1);
-    suiteaprèsrécompense(é);
-    break;
-  case Événement::début:
-    débutleçon(é);
-    break;
-  }
-}
-
-void Form_Load(ÉcranExercice& é) {
+// The screen's Load, the lesson's counters kept within what this screen can hold.
+void chargeretcommencer(ÉcranExercice& é, const ProblèmePosé* posé) {
   bornercompteurs(é.s);
   charger(é);
-  exercice(é, Événement::début);
+  débutleçon(é, posé);
+}
+
+// An aircraft has left after an exercise with errors: the run of successes is broken.
+void avionparti(ÉcranExercice& é) {
+  recommencersérie(é);
+  suiteaprèsrécompense(é);
+}
+
+// A reward animation has ended: the next exercise takes the next picture theme.
+void récompensefinie(ÉcranExercice& é) {
+  é.v.thème = court(é.v.thème % 4 + 1);
+  suiteaprèsrécompense(é);
+}
+
+} // namespace
+
+void Form_Load(ÉcranExercice& é) {
+  chargeretcommencer(é, nullptr);
+}
+
+void Form_Load(ÉcranExercice& é, const ProblèmePosé& posé) {
+  chargeretcommencer(é, &posé);
+}
+
+void Text1_KeyPress(ÉcranExercice& é, int index, char touche) {
+  répondresi(é, toucheboîte(é, index, touche));
+}
+
+void Command2_Click(ÉcranExercice& é, int index) {
+  répondresi(é, boutonpressé(é, index));
+}
+
+void Command2_KeyPress(ÉcranExercice& é, int, char touche) {
+  répondresi(é, toucheboutons(é, touche));
+}
+
+void Timer1_Timer(ÉcranExercice& é) {
+  if (avancerarrivée(é))
+    récompensefinie(é);
+}
+
+void Timer2_Timer(ÉcranExercice& é) {
+  if (avancerdescente(é))
+    récompensefinie(é);
+}
+
+void Timer3_Timer(ÉcranExercice& é) {
+  if (avancerdépart(é))
+    avionparti(é);
 }
 
 void Form_Click(ÉcranExercice& é) {

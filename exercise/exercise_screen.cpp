@@ -6,7 +6,6 @@
 
 #include "exercise/answer.h"
 #include "exercise/driver.h"
-#include "exercise/rewards.h"
 #include "files/cp1252_qt.h"
 #include "page/page_qt.h"
 

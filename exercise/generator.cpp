@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "exercise/acceptance.h"
+#include "exercise/lesson_types.h"
 #include "files/fields.h"
 
 namespace abaquix {
@@ -138,7 +139,7 @@ std::optional<Tirage> tireropération(Session& s, int16 opération, Tirage t) {
       return std::nullopt;
     t.résultat = t.nombre1;
     t.nombre1 = t.résultat * t.nombre2;
-    if (s.typeleçon > 27) {
+    if (s.typeleçon >= divisionsécrites.premier) { // a long division has a remainder
       const int64 reste = tirage(s.hasard, 0, s.champA - 1);
       if (reste >= t.nombre2)
         return std::nullopt;
@@ -406,6 +407,16 @@ Issue nouveauproblème(Session& s, Problème& p) {
   if (s.champC > 0)
     return tirerproblème(s, p);
   return accepteproblème(s, p) ? Issue::accepté : Issue::forcé;
+}
+
+void poserproblème(Problème& p, const ProblèmePosé& posé) {
+  Tirage t;
+  t.nombre1 = posé.nombre1;
+  t.nombre2 = posé.nombre2;
+  t.résultat = posé.résultat;
+  poser(p, t);
+  écrirerésultat(p);
+  écriretermes(p);
 }
 
 Issue nvproblème(Session& s, Problème& p, Conversion conversion) {

@@ -37,6 +37,16 @@ enum class Conversion {
 // Gives accepté except for a new problem.
 Issue nvproblème(Session& s, Problème& p, Conversion conversion);
 
+// A problem given rather than drawn: its terms (a dividend and its divisor for a division) and
+// its result (the quotient).
+struct ProblèmePosé {
+  int32 nombre1 = 0, nombre2 = 0;
+  int32 résultat = 0;
+};
+// The problem given, written out as a drawn one is; no acceptance test runs, nothing is
+// remembered. Tests and benches pose the problem they need so.
+void poserproblème(Problème& p, const ProblèmePosé& posé);
+
 // Splits a statement such as "72/9=8" into `texte1`, `texteopération`, `texte2`,
 // `texterésultat` (its digits counted in `nbcases`) and builds the spaced `énoncé` ("72 / 9 = 8");
 // blanks are skipped. The drawing helper also clears its written line.

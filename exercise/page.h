@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/glyphs.h"
 #include "exercise/problem.h"
 #include "exercise/steps.h"
 #include "page/element.h"
@@ -17,9 +18,12 @@
 
 namespace abaquix {
 
-// Glyph codes; glyph c is picture dessinglyphe(c) of the store.
-inline constexpr int16 glypheplus = 10, glyphemoins = 11, glyphefois = 12, glyphedivisé = 13,
-                       glypheégal = 14;
+// The problem area's grid: a cell is `largeurcase` design pixels wide, one width for the mental
+// work and a finer one for the written operations, and `hauteurcase` high; cell (colonne, rangée)
+// has its top-left corner at (colonne x largeurcase, rangée x hauteurcase).
+inline constexpr int16 hauteurcase = 13;
+inline constexpr int16 largeurcaseligne = 16;
+inline constexpr int16 largeurcasecolonnes = 13;
 
 struct Page {
   Page();
@@ -86,12 +90,11 @@ inline constexpr int phrasebas = 34;
 // The sharing sentence, "fois", the carry hints, a side operation (opération1).
 inline constexpr int phrasehaut = 35;
 // Shape4.
-inline constexpr int barrerésultat = 0;            // under a written operation
-inline constexpr int barreaide = 1;                // under the side computation (`chiffresaide`)
-inline constexpr int barreadditionfinale = 2;      // under a multiplication's final addition
-inline constexpr int barrecadremultiplication = 3; // its top bounds a multiplication's column frame
-inline constexpr int barreverticale = 9;           // a division's bar left of the divisor
-inline constexpr int barrehorizontale = 10;        // a division's bar under the divisor
+inline constexpr int barrerésultat = 0;       // under a written operation
+inline constexpr int barreaide = 1;           // under the side computation (`chiffresaide`)
+inline constexpr int barreadditionfinale = 2; // under a multiplication's final addition
+inline constexpr int barreverticale = 9;      // a division's bar left of the divisor
+inline constexpr int barrehorizontale = 10;   // a division's bar under the divisor
 // Image_réponse: the latest carry of a multiplication, alone above the multiplicand.
 inline constexpr int dernièreretenue = 35;
 // Line1: 0 to 5 the segments of the one arrow on show, 6 to 15 the crossing strokes
@@ -153,7 +156,7 @@ struct VariablesÉcran {
   int16 thème = 0;
 
   // Layout and drawing.
-  int16 largeurcase = 16;
+  int16 largeurcase = largeurcaseligne;
   int16 colonne = 0, rangée = 0;
   int16 px = 0, py = 0;
   int16 symbole = 0;
@@ -199,6 +202,9 @@ struct VariablesÉcran {
   int16 chiffrecourant = 0;
   int16 nbchiffresmult = 0;
   int16 décalagemult = 0;
+  // travail1 of the multiplication: x of the side answer's tens digit, where the arrow to the
+  // next carry starts.
+  int16 xretenue = 0;
   int16 erreurquotient = 0;
   int16 nboblique = 0;
 
@@ -213,6 +219,8 @@ struct VariablesÉcran {
   int16 essais = 0;
   int16 xflèche = 0;
   int16 nbbarres = 0;
+  int16 chiffreproposé = 0;   // travail2 of the division: the digit proposed in the check line
+  int16 caractèreproduit = 0; // travail1 of the division: the product's character being written
 
   // Reward animation, one element per aircraft.
   std::array<int16, 8> ballonx{}, ballony{}, arrivéex{}, arrivéey{};
@@ -229,6 +237,22 @@ struct VariablesSoustraction {
   std::string texteretenue; // that carry as a character
 };
 
+// The rewards' own variables: the flight the driver sets going and the timers move on
+// (rewards.h). They stand for the system's work variables, named here for what they hold.
+struct Vol {
+  // travail1: the moving aircraft's x, design pixels (Timer1: arriving, Timer3: the one at
+  // `avancement` leaving). The same variable counts the group's landings during a descent: see
+  // posés().
+  int16 x = 0;
+  int16 y = 0;       // travail2: its y
+  int16 série = 0;   // travail3: the run of successes as it set off: from 3 a second one follows
+  int16 ouverts = 0; // travail4: the parachutists of the group under an open canopy
+  int16 avion = 0;   // travail6: the aircraft arriving now, 0 to 7; the lesson ends at 8
+
+  // travail1 again: those of the group on the ground during a descent (4: the group is down).
+  int16& posés() { return x; }
+};
+
 // The exercise screen in the core: its page, its variables and the problem, with the session
 // and what the core needs of the screen (the clock, text measures).
 struct ÉcranExercice {
@@ -241,6 +265,7 @@ struct ÉcranExercice {
   Page page;
   VariablesÉcran v;
   VariablesSoustraction soustraction;
+  Vol vol;
   Problème p;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exercise/glyphs.h"
 #include "session/session.h"
 
 namespace abaquix {
@@ -14,10 +15,6 @@ namespace abaquix {
 inline constexpr std::int64_t aucunproblème = -1;
 // An empty cell of `historique`: fact numbers start at 1.
 inline constexpr std::int32_t aucunfait = 0;
-
-// Glyph codes stored as characters in the texts of a three-term sum.
-inline constexpr char signeplus = 10;
-inline constexpr char signemoins = 11;
 
 struct Problème {
   int16 opération = 0; // 1 +, 2 -, 3 x, 4 division, 5 and 6 three-term sums; set by the driver

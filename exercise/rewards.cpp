@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exercise/driver.h"
-
 namespace abaquix {
 
 namespace {
@@ -32,7 +30,7 @@ double volx(int i) {
 void préparerdescente(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
-  Vol vol(é.s);
+  Vol& vol = é.vol;
   for (int i = vol.avion - 4; i < vol.avion; ++i) {
     v.arrivéex[i] = static_cast<int16>(atterrissagex(é, i));
     v.ballonx[i] = static_cast<int16>(page.Image_ballon[i].x);
@@ -49,14 +47,14 @@ void préparerdescente(ÉcranExercice& é) {
     v.pasx[i] = static_cast<float>(v.arrivéex[i] - v.ballonx[i]) / 20.0f;
     v.pasy[i] = static_cast<float>(v.arrivéey[i]) / 20.0f;
   }
-  vol.posés = 0;
+  vol.posés() = 0;
   page.Timer2.actif = true;
 }
 
 // One of the group, at random.
 int tirerélément(ÉcranExercice& é) {
   const int b = std::min(3, static_cast<int>(std::nearbyint(é.s.hasard.rnd() * 40)) / 10);
-  return b + (Vol(é.s).avion > 4 ? 4 : 0);
+  return b + (é.vol.avion > 4 ? 4 : 0);
 }
 
 // Advances element b towards its landing place; true when it reaches it now.
@@ -80,7 +78,7 @@ void descenteballon(ÉcranExercice& é) {
   while (posé(é.v, b))
     b = tirerélément(é);
   if (avancer(é, b))
-    ++Vol(é.s).posés;
+    ++é.vol.posés();
   é.page.Image_ballon[b].placer(é.v.ballonx[b], é.v.ballony[b]);
 }
 
@@ -95,7 +93,7 @@ void saut(ÉcranExercice& é) {
     parachutiste.y = v.ballony[b];
     parachutiste.image = imageparachute;
     v.étatparachute[b] = souscorolle;
-    ++Vol(é.s).ouverts;
+    ++é.vol.ouverts;
   } else if (v.étatparachute[b] == dansavion) {
     parachutiste.y = v.ballony[b] - 40;
     parachutiste.visible = true;
@@ -106,8 +104,7 @@ void saut(ÉcranExercice& é) {
 // All canopies open: the aircraft fly on and the parachutists come down.
 void descenteparachutiste(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  Vol vol(é.s);
-  const int premier = vol.avion - 4;
+  const int premier = é.vol.avion - 4;
   for (int i = premier; i < premier + 4; ++i)
     é.page.Image_ballon[i].x += 8;
   int b = tirerélément(é);
@@ -118,7 +115,7 @@ void descenteparachutiste(ÉcranExercice& é) {
     if (v.étatparachute[b] == ausol) {
       v.étatparachute[b] = dansavion;
       parachutiste.image = imageausol;
-      ++vol.posés;
+      ++é.vol.posés();
     } else if (v.étatparachute[b] == souscorolle) {
       // Touching the ground: taken once more before it counts as landed.
       v.étatparachute[b] = ausol;
@@ -182,55 +179,76 @@ void installerrécompenses(ÉcranExercice& é) {
       page.Image_ballon[i].placer(volx(i), 0);
 }
 
-void Timer1_Timer(ÉcranExercice& é) {
+void faireveniravion(ÉcranExercice& é, int16 avion, int16 série) {
+  Vol& vol = é.vol;
+  vol.x = static_cast<int16>(370 - (avion % 4) * 87);
+  vol.y = -50;
+  vol.série = série;
+  vol.avion = avion;
+  é.page.Timer1.actif = true;
+}
+
+void fairepartiravion(ÉcranExercice& é) {
+  Vol& vol = é.vol;
+  vol.x = static_cast<int16>(é.page.Image_ballon[é.s.avancement].x + 5);
+  vol.y = -5;
+  é.page.Timer3.actif = true;
+}
+
+int16 avionsenplace(const ÉcranExercice& é) {
+  return é.vol.avion;
+}
+
+bool avancerarrivée(ÉcranExercice& é) {
   Page& page = é.page;
-  Vol vol(é.s);
+  Vol& vol = é.vol;
   if (vol.avion < 0 || vol.avion > 7) { // every aircraft is in already
     page.Timer1.actif = false;
-    return;
+    return false;
   }
   page.Image_ballon[vol.avion].placer(vol.x, vol.y);
   vol.x = static_cast<int16>(vol.x + 10);
   vol.y = static_cast<int16>(vol.y + 10);
   if (vol.y <= 0)
-    return;
+    return false;
   ++vol.avion;
   const bool groupeplein = vol.avion % 4 == 0;
   if (vol.série < 3 || groupeplein)
     page.Timer1.actif = false;
-  if (groupeplein)
+  if (groupeplein) {
     préparerdescente(é);
-  else if (vol.série < 3)
-    exercice(é, Événement::récompense);
-  else { // a second aircraft follows
-    vol.série = 0;
-    vol.x = static_cast<int16>(370 - 87 * (vol.avion % 4));
-    vol.y = -50;
+    return false;
   }
+  if (vol.série < 3)
+    return true;
+  vol.série = 0; // a second aircraft follows
+  vol.x = static_cast<int16>(370 - 87 * (vol.avion % 4));
+  vol.y = -50;
+  return false;
 }
 
-void Timer2_Timer(ÉcranExercice& é) {
+bool avancerdescente(ÉcranExercice& é) {
   if (!parachutistes(é))
     descenteballon(é);
-  else if (Vol(é.s).ouverts <= 3)
+  else if (é.vol.ouverts <= 3)
     saut(é);
   else
     descenteparachutiste(é);
-  if (Vol(é.s).posés == 4) {
-    é.page.Timer2.actif = false;
-    exercice(é, Événement::récompense);
-  }
+  if (é.vol.posés() != 4)
+    return false;
+  é.page.Timer2.actif = false;
+  return true;
 }
 
-void Timer3_Timer(ÉcranExercice& é) {
-  Vol vol(é.s);
+bool avancerdépart(ÉcranExercice& é) {
+  Vol& vol = é.vol;
   é.page.Image_ballon[é.s.avancement].placer(vol.x, vol.y);
   vol.y = static_cast<int16>(vol.y - 5);
   vol.x = static_cast<int16>(vol.x + 5);
-  if (vol.y < -70) {
-    é.page.Timer3.actif = false;
-    exercice(é, Événement::départ);
-  }
+  if (vol.y >= -70)
+    return false;
+  é.page.Timer3.actif = false;
+  return true;
 }
 
 } // namespace abaquix

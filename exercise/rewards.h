@@ -1,27 +1,16 @@
 #pragma once
 // The aircraft of the exercise screen: one or two come for each exercise done without error,
 // each group of four drops its parachutists or lets its balloons down, one leaves when the
-// cloud has gone. Three page timers drive the movements and hand back to the driver.
+// cloud has gone. Three page timers drive the movements.
+//
+// The hand-over with the driver, one call each way: the driver sets a movement going
+// (faireveniravion, fairepartiravion); each tick of its timer moves the aircraft on, and the tick
+// that ends the movement says so, for the driver to take the lesson on. The flight's state is
+// the screen's `vol`, which only these functions change.
 
 #include "exercise/page.h"
 
 namespace abaquix {
-
-// The hand-over between the driver and the rewards, kept in the session's shared work
-// variables so that a timer tick resumes it: the driver sets the flight going and turns a timer
-// on; the timers move the aircraft and send the driver its event when they are done.
-struct Vol {
-  explicit Vol(Session& s)
-      : x(s.travail1), y(s.travail2), série(s.travail3), ouverts(s.travail4), posés(s.travail1),
-        avion(s.travail6) {}
-
-  int16& x;       // the moving aircraft's place, design pixels
-  int16& y;       //   (Timer1: arriving, Timer3: the one at `avancement` leaving)
-  int16& série;   // the run of successes as the aircraft set off: from 3 a second one follows
-  int16& ouverts; // the parachutists of the group under an open canopy
-  int16& posés;   // during a descent, those of the group on the ground (4: the group is down)
-  int16& avion;   // the aircraft arriving now, 0 to 7; the lesson ends when it reaches 8
-};
 
 // Lesson decors that hold parachutists; the others hold balloons.
 inline constexpr int16 décorparachutistes = 1;
@@ -34,8 +23,18 @@ double atterrissagey(const ÉcranExercice& é);
 // had already earned.
 void installerrécompenses(ÉcranExercice& é);
 
-void Timer1_Timer(ÉcranExercice& é); // an aircraft arriving
-void Timer2_Timer(ÉcranExercice& é); // parachutists or balloons coming down
-void Timer3_Timer(ÉcranExercice& é); // an aircraft leaving
+// An exercise without error: aircraft `avion` comes in from above, and the next one after it
+// when the run `série` is 3 or more (Timer1).
+void faireveniravion(ÉcranExercice& é, int16 avion, int16 série);
+// The cloud has gone: the aircraft at `avancement` leaves (Timer3).
+void fairepartiravion(ÉcranExercice& é);
+// The aircraft in place once the last arrival is over.
+int16 avionsenplace(const ÉcranExercice& é);
+
+// The ticks, each true when it ends its movement: the reward is over (an arrival without a
+// group to drop, or a group down), or the aircraft has left.
+bool avancerarrivée(ÉcranExercice& é);  // Timer1: an aircraft arriving
+bool avancerdescente(ÉcranExercice& é); // Timer2: parachutists or balloons coming down
+bool avancerdépart(ÉcranExercice& é);   // Timer3: an aircraft leaving
 
 } // namespace abaquix

@@ -1,6 +1,7 @@
 #pragma once
-// The question the answer boxes are waiting for. The values are the ones the lesson data,
-// the driver and the walkthroughs have always used for `étape`: keep them.
+// The question the answer boxes, or the yes/no buttons, are waiting for: the driver hands each
+// answer to the question of its `étape`. The values are the ones the lesson data, the driver and
+// the walkthroughs have always used for `étape`: keep them.
 
 #include <cstdint>
 
@@ -30,7 +31,6 @@ enum class Étape : std::int16_t {
   petitun = 13,          // borrowing: the small « 1 »
   différenceaide = 6,    // the help difference (level 0)
   chiffredifférence = 7, // the column's digit of the difference
-  colonnesuivante = 27,  // none: the column is over, the driver moves to the next one
 
   // Column multiplication.
   zéroécrit = 15,             // the written 0 of the tens product
@@ -46,8 +46,10 @@ enum class Étape : std::int16_t {
   chiffreproduit = 23,      // a product digit under the partial dividend
   chiffrereste = 24,        // a digit of the difference
   chiffreabaissé = 25,      // the digit brought down
-  exercicefini = 26,        // none: the walkthrough declares the exercise finished
   restecopié = 28,          // a digit of the remainder copied after "RESTE"
+  // Oui or Non on the buttons, while no box is open. No box ever waits for it, so it takes a
+  // value of its own past those of the boxes.
+  ouinon = 29,
 };
 
 constexpr std::int16_t numéro(Étape é) {

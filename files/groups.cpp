@@ -48,13 +48,10 @@ std::string dossiernuméro(const Session& s, int groupe) {
 }
 
 std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier) {
-  bool créé = false;
-  if (!écrireouredemander(s, dossier, [&] {
-        std::error_code erreur;
-        créé = fs::create_directory(disque(dossier), erreur);
-        s.causeerreur = causesystème(erreur.value());
-        return !erreur;
-      }))
+  std::error_code erreur;
+  const bool créé = fs::create_directory(disque(dossier), erreur);
+  s.causeerreur = causesystème(erreur.value());
+  if (erreur)
     return std::nullopt;
   return créé;
 }

@@ -2,7 +2,7 @@
 // The group folders of the students' folder ("abq#" and two digits), which the identification
 // card and registration management share: where a group's folder is, which of its files are
 // registrations, creating, listing, counting, emptying and removing them. Nothing here opens a
-// screen but the Retry/Cancel question of a failed folder creation, through the screens.
+// screen: a folder that cannot be made is asked about by the caller (écrireouredemander).
 
 #include <optional>
 #include <string>
@@ -20,8 +20,8 @@ inline constexpr int minutesautravail = 20;    // a file written this recently: 
 // dossierélèves & "abq#" & the group on two digits, without the final separator.
 std::string dossiernuméro(const Session& s, int groupe);
 
-// Creates the group folder when it is missing, asking Retry/Cancel (with the cause) on failure.
-// Nothing when the user gave up; otherwise whether this call created it.
+// One attempt at making the group folder: whether this call made it (false: it was there).
+// Nothing, with the cause in causeerreur, when it cannot be made.
 std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier);
 // A group folder, removed when it is empty (never its content, never through a link).
 void retirersivide(const std::string& dossier);

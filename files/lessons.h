@@ -22,6 +22,15 @@ inline constexpr int16 enregistrementleçon = 0;
 inline constexpr int16 typecomposé = 0;         // a review working four parts in turn
 inline constexpr int16 typetablesexercice = 15; // table facts on the exercise screen
 inline constexpr int16 typetablesjeu = 16;      // the tables game
+inline constexpr int16 derniertype = 30;        // the long division, the last kind of lesson
+// A type the lessons file can hold.
+constexpr bool typeconnu(int32 type) {
+  return type >= typecomposé && type <= derniertype;
+}
+// A table lesson, whose facts come from the fact blocks.
+constexpr bool leçondetables(int16 type) {
+  return type == typetablesexercice || type == typetablesjeu;
+}
 // catalogues(3) is the catalogue of the tables games.
 inline constexpr int cataloguetables = 3;
 

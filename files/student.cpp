@@ -89,9 +89,6 @@ std::string nomdefichier(const std::string& prénom, const std::string& nom) {
 }
 
 void nomfichier(Session& s) {
-  const std::string nom = gardés(s.nom);
-  s.chaîne1 = nom.substr(0, 3);
-  s.chaîne2 = contrôle(nom);
   s.fichierélève = s.dossiergroupe + nomdefichier(s.prénom, s.nom);
 }
 
@@ -145,6 +142,8 @@ constexpr std::uintmax_t tailleminimum =
 constexpr std::uintmax_t taillemaximum = 256 * 1024;
 
 template <class... F> struct Visiteur : F... { using F::operator()...; };
+// Clang before 17 deduces no aggregate's arguments by itself.
+template <class... F> Visiteur(F...) -> Visiteur<F...>;
 
 // The pupil's place as his file keeps it: back at a lesson of his list that could not be read
 // today, with the counters of a lesson not begun, so that he is given it next time instead of
@@ -364,70 +363,47 @@ std::string fichieretcause(const Session& s, const std::string& chemin) {
   return texte + ".";
 }
 
-std::string messageéchec(const Session& s, const std::string& chemin) {
-  return (surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
-                               : "Impossible d'écrire sur le disque.") +
-         fichieretcause(s, chemin);
-}
-
 } // namespace
 
-bool écrireélève(Session& s, const std::string& chemin, bool remplacer) {
-  // An interrupted retake is never resumed.
-  if (!s.listereprises.empty() && s.leçon > 0)
-    s.remettrecompteurs();
+ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer) {
   if (chemin.empty())
-    return true;
+    return {};
   if (surdisquette(chemin) && !créerdossierdisquette(chemin)) {
     s.travail1 = 1;
-    return false;
+    return {false};
   }
   if (s.prénom.empty() || s.nom.empty())
-    return true;
-  // A self-chosen list does not survive the session unless the school keeps it.
-  if (s.séquence == 0 && s.conserverchoix == faux)
-    s.listeleçons.clear();
+    return {};
   s.travail1 = 0;
   const Verrou verrou(chemin);
-  const bool réuni = réunirtravailailleurs(s, chemin);
+  const bool réunie = réunirtravailailleurs(s, chemin);
   const std::string contenu = contenuélève(s);
   if (!écrireatomique(chemin, contenu, remplacer)) {
     s.travail1 = 1;
     s.causeerreur = causesystème(errno);
-    return false;
+    return {false, réunie};
   }
   s.élèvelu = {chemin, contenu};
-  if (réuni)
-    s.écrans->message("Ton fichier a été modifié sur un autre ordinateur depuis que tu t'es "
-                      "identifié. Ton travail d'ici et celui de l'autre ordinateur ont été "
-                      "réunis.",
-                      s.titre, Icône::information, Boutons::ok);
-  return true;
+  return {true, réunie};
 }
 
 std::string messagefichierabîmé(const Session& s, const std::string& chemin) {
   return "Le fichier de cet utilisateur est abîmé." + fichieretcause(s, chemin);
 }
 
+std::string messageéchecécriture(const Session& s, const std::string& chemin) {
+  return (surdisquette(chemin) ? "Impossible d'écrire sur la disquette."
+                               : "Impossible d'écrire sur le disque.") +
+         fichieretcause(s, chemin);
+}
+
+std::string messagetravailréuni() {
+  return "Ton fichier a été modifié sur un autre ordinateur depuis que tu t'es identifié. Ton "
+         "travail d'ici et celui de l'autre ordinateur ont été réunis.";
+}
+
 bool élèveàenregistrer(const Session& s) {
   return !s.fichierélève.empty() && s.sauvegarde != faux;
-}
-
-bool écrireélèveouredemander(Session& s) {
-  const std::string chemin = s.fichierélève;
-  if (écrireouredemander(s, chemin, [&] { return écrireélève(s, chemin); }))
-    return true;
-  s.travail1 = 1;
-  return false;
-}
-
-bool écrireouredemander(Session& s, const std::string& chemin,
-                        const std::function<bool()>& écrire) {
-  while (s.causeerreur.clear(), !écrire())
-    if (s.écrans->message(messageéchec(s, chemin), s.titre, Icône::exclamation,
-                          Boutons::réessayerAnnuler) != Réponse::réessayer)
-      return false;
-  return true;
 }
 
 bool surdisquette(const std::string& chemin) {

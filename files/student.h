@@ -1,7 +1,6 @@
 #pragma once
 // The student file: one per pupil, 23 lines of text in the group folder of the students' folder.
 
-#include <functional>
 #include <string>
 
 #include "session/session.h"
@@ -11,7 +10,7 @@ namespace abaquix {
 inline constexpr int lignesélève = 23;
 
 // fichierélève = dossiergroupe & the 8.3 name made from prénom and nom (MARIE DUPONT gives
-// MARCYDUP.EGL); chaîne1 and chaîne2 = the three letters and the check of the last name.
+// MARCYDUP.EGL); nothing else changes.
 void nomfichier(Session& s);
 // The 8.3 name alone.
 std::string nomdefichier(const std::string& prénom, const std::string& nom);
@@ -49,28 +48,33 @@ void viderélève(Session& s);
 // damage keep their new values); returned too.
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement);
 
-// One attempt at writing the pupil's record to `chemin`, through a temporary file, so that a
-// failed write leaves the previous file whole. Writes nothing, and reports no failure, for an
-// empty path or a pupil without both names; a self-chosen list is emptied first unless the
-// choice is kept, the counters of an interrupted retake are cleared. False, with travail1 = 1,
-// when the file could not be written; travail1 = 0 after a write. With `remplacer` false an
-// existing file is never replaced: a new pupil's file, or a renamed one's.
-bool écrireélève(Session& s, const std::string& chemin, bool remplacer = true);
+// What one write of the pupil's record did.
+struct ÉcritureÉlève {
+  bool écrite = true; // false: the file could not be written (travail1 = 1)
+  // Another machine sharing the students' folder had written the file since this one read it:
+  // its marks and mastery were joined to this one's, in the session as in the file.
+  bool réunie = false;
+  explicit operator bool() const { return écrite; }
+};
+
+// One attempt at writing the pupil's record as the session holds it to `chemin`, through a
+// temporary file, so that a failed write leaves the previous file whole. Writes nothing, and
+// reports no failure, for an empty path or a pupil without both names. travail1 = 1 when the file
+// could not be written, 0 after a write. With `remplacer` false an existing file is never
+// replaced: a new pupil's file, or a renamed one's. What the pupil's leaving does to his record
+// is the caller's (session/saving.h); nothing is shown.
+ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer = true);
 
 // "Le fichier de cet utilisateur est abîmé.", then the file and the cause of the last failure.
 std::string messagefichierabîmé(const Session& s, const std::string& chemin);
+// "Impossible d'écrire sur le disque." (or "sur la disquette." for a path on one), then the file
+// and the cause of the last failure.
+std::string messageéchecécriture(const Session& s, const std::string& chemin);
+// Said to the child when his work on another machine was joined to this one's.
+std::string messagetravailréuni();
 
 // A pupil is identified and his file must be written when he leaves (fichierélève, sauvegarde).
 bool élèveàenregistrer(const Session& s);
-
-// The student file written to fichierélève as every caller wants it: a failed write asks
-// Retry/Cancel through the screens and tries again until written or cancelled. False, with
-// travail1 = 1, when the user gave up.
-bool écrireélèveouredemander(Session& s);
-
-// Runs `écrire` until it succeeds, asking Retry/Cancel about the disk or the diskette of `chemin`
-// after each failure. False when the user gave up.
-bool écrireouredemander(Session& s, const std::string& chemin, const std::function<bool()>& écrire);
 
 // The path lies on drive A: or B: (either case).
 bool surdisquette(const std::string& chemin);

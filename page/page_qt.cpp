@@ -13,6 +13,7 @@
 #include "files/cp1252_qt.h"
 #include "pictures/picture_store_qt.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 
 namespace abaquix {
 
@@ -65,7 +66,7 @@ QColor couleurqt(Couleur c) {
 }
 
 QFont arial(double pixels) {
-  QFont police(QStringLiteral("Arial"));
+  QFont police(polices::arial);
   police.setBold(true);
   police.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
   return police;

@@ -8,6 +8,7 @@
 #include "files/student.h"
 #include "session/end_of_session.h"
 #include "session/lesson_list.h"
+#include "session/saving.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -181,7 +182,8 @@ void Identification::valider(const std::string& groupe, const std::string& prén
   groupetapé = rogner(groupe);
   const std::string dossier = dossiernuméro(s, nombretapé(groupetapé).value_or(0) % groupesmaximum);
   // A pupil who may not register creates nothing, not even his group's folder.
-  if (!s.inscriptionrefusée && !créerdossiergroupe(s, dossier).has_value()) {
+  if (!s.inscriptionrefusée &&
+      !écrireouredemander(s, dossier, [&] { return créerdossiergroupe(s, dossier).has_value(); })) {
     focus = Contrôle::groupe;
     return;
   }

@@ -12,6 +12,7 @@
 #include "session/end_of_session.h"
 #include "session/sequencer.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/picture_button_widget.h"
 #include "widgets/scaling_qt.h"
 
@@ -19,13 +20,7 @@ namespace abaquix {
 
 namespace {
 
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor jaunepâle(0xFF, 0xFF, 0x80);
-const QColor sarcelle(0x00, 0x80, 0x80);
-const QColor jaune(0xFF, 0xFF, 0x00);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QColor sélection(0xC0, 0x00, 0xC0);
-const QString arial = QStringLiteral("Arial");
+constexpr QColor sélection = couleurs::violet; // a lesson being chosen
 constexpr double policeécran = 7.5;
 
 // Design sizes of the label templates, in twips.
@@ -59,14 +54,14 @@ Feuille3::Feuille3(Session& s, QWidget* parent) : QWidget(parent), s(s), activit
   ouvrirchoix(s);
   dimensionnerécran(this, s, 9600, 6660);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, gris);
-  mettrepolice(this, s, arial, policeécran, true);
+  colorer(this, QPalette::Window, couleurs::gris);
+  mettrepolice(this, s, polices::arial, policeécran, true);
   setMouseTracking(true);
 
   Etiquette1 = étiquette(this, QStringLiteral("Etiquette1"),
                          QStringLiteral("Choisir une ou plusieurs leçons."));
   placer(Etiquette1, s, 120, 120, 9255, 375);
-  mettrepolice(Etiquette1, s, arial, 13.5, true);
+  mettrepolice(Etiquette1, s, polices::arial, 13.5, true);
   Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   créerétiquettes();
@@ -85,16 +80,16 @@ void Feuille3::créerétiquettes() {
     placer(symbole, s, 1440, 1800, largeursymbole, hauteurcase);
     QLabel* numéro = étiquette(this, QStringLiteral("Etiquette2(%1)").arg(k));
     placer(numéro, s, 1800, 1800, largeurnuméro, hauteurcase);
-    mettrepolice(numéro, s, arial, 10.5, true);
+    mettrepolice(numéro, s, polices::arial, 10.5, true);
     for (QLabel* l : {symbole, numéro}) {
       l->setFrameShape(QFrame::Box);
       l->setAlignment(Qt::AlignCenter);
       l->setAutoFillBackground(true);
       l->hide();
     }
-    colorer(symbole, QPalette::Window, jaunepâle);
-    colorer(numéro, QPalette::Window, sarcelle);
-    colorer(numéro, QPalette::WindowText, jaune);
+    colorer(symbole, QPalette::Window, couleurs::jaunepâle);
+    colorer(numéro, QPalette::Window, couleurs::sarcelle);
+    colorer(numéro, QPalette::WindowText, couleurs::jaune);
     numéro->installEventFilter(this);
     Etiquette3[static_cast<std::size_t>(k)] = symbole;
     Etiquette2[static_cast<std::size_t>(k)] = numéro;
@@ -111,9 +106,9 @@ void Feuille3::créerlégendes() {
                             QStringLiteral("Numéro : leçon terminée mais pas réussie"));
   placer(Etiquette4[1], s, 4920, 6120, 4455, 255);
   for (QLabel* l : {Label1, Etiquette4[0], Etiquette4[1]})
-    mettrepolice(l, s, arial, 10.5, true);
+    mettrepolice(l, s, polices::arial, 10.5, true);
   colorer(Etiquette4[0], QPalette::WindowText, Qt::black);
-  colorer(Etiquette4[1], QPalette::WindowText, rouge);
+  colorer(Etiquette4[1], QPalette::WindowText, couleurs::rouge);
   souligner(Etiquette4[1], true);
   for (QLabel* l : Etiquette4)
     assezlarge(l);
@@ -126,12 +121,12 @@ void Feuille3::créerboîtes() {
   for (int i = 0; i < 2; ++i) {
     QLabel* l = étiquette(this, QStringLiteral("Label2(%1)").arg(i), étiquettes[i]);
     placer(l, s, 2640, 2640 + 720 * i, 3735, 375);
-    mettrepolice(l, s, arial, 12, true);
+    mettrepolice(l, s, polices::arial, 12, true);
     assezlarge(l);
     auto* boîte = new QLineEdit(this);
     boîte->setObjectName(QStringLiteral("Text1(%1)").arg(i));
     placer(boîte, s, 6360, 2580 + 720 * i, 675, 420);
-    mettrepolice(boîte, s, arial, 12, true);
+    mettrepolice(boîte, s, polices::arial, 12, true);
     boîte->setMaxLength(3);
     boîte->setValidator(new FiltreTouches([](char c) { return filtrechiffres(false, c); }, boîte));
     boîte->installEventFilter(this);
@@ -145,11 +140,11 @@ void Feuille3::créerboîtes() {
 
 void Feuille3::créerimages() {
   Image5[0] = new ImageBouton(
-      s, dessins, ImageÉcran::continuer, gris, [this] { continuer(); }, this);
+      s, dessins, ImageÉcran::continuer, couleurs::gris, [this] { continuer(); }, this);
   Image5[1] = new ImageBouton(
-      s, dessins, ImageÉcran::annuler, gris, [this] { annulerchoix(s); }, this);
+      s, dessins, ImageÉcran::annuler, couleurs::gris, [this] { annulerchoix(s); }, this);
   Image5[2] = new ImageBouton(
-      s, dessins, ImageÉcran::sortie, gris, [this] { quitter(s); }, this);
+      s, dessins, ImageÉcran::sortie, couleurs::gris, [this] { quitter(s); }, this);
   for (int i = 0; i < 3; ++i) {
     ImageBouton* image = Image5[static_cast<std::size_t>(i)];
     image->setObjectName(QStringLiteral("Image5(%1)").arg(i));
@@ -166,7 +161,7 @@ void Feuille3::créerimages() {
 }
 
 void Feuille3::colorernuméro(QLabel* numéro, bool réussie) {
-  colorer(numéro, QPalette::WindowText, réussie ? Qt::black : rouge);
+  colorer(numéro, QPalette::WindowText, réussie ? Qt::black : couleurs::rouge);
   souligner(numéro, !réussie);
 }
 
@@ -227,7 +222,7 @@ bool Feuille3::choisie(int k) const {
 
 void Feuille3::basculer(int k) {
   colorer(Etiquette2[static_cast<std::size_t>(k)], QPalette::Window,
-          choisie(k) ? sarcelle : sélection);
+          choisie(k) ? couleurs::sarcelle : sélection);
 }
 
 bool Feuille3::touchenuméro(int boîte, QKeyEvent* touche) {

@@ -97,7 +97,7 @@ BilanGestion bilangestion(const std::string& progrès, int critère,
 }
 
 bool repriseimpossible(const Session& s) {
-  return s.écranactif == 4 || s.écranactif == 7 || s.finenregistrement != 0;
+  return écrandeleçon(s.écranactif) || s.finenregistrement != 0;
 }
 
 void reprendre(Session& s, const std::string& reprises) {

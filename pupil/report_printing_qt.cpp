@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/cp1252_qt.h"
+#include "widgets/palette.h"
 #include "widgets/printing_qt.h"
 #include "widgets/scaling_qt.h"
 
@@ -43,8 +44,8 @@ public:
   }
   double largeur(const QString& texte) const override { return travail.largeur(texte); }
   void ligne(double x1, double y1, double x2, double y2) override { travail.ligne(x1, y1, x2, y2); }
-  void policetableau() override { travail.police(QStringLiteral("Arial"), 9); }
-  void policeentête() { travail.police(QStringLiteral("Arial"), 11); }
+  void policetableau() override { travail.police(polices::arial, 9); }
+  void policeentête() { travail.police(polices::arial, 11); }
   void colonne(int n, double y, const QString& texte) {
     this->texte(n * twipsparcolonne, y, texte);
   }

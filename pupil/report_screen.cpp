@@ -12,19 +12,13 @@
 #include "files/lessons.h"
 #include "pupil/report_printing_qt.h"
 #include "session/sequencer.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
 
 namespace {
 
-const QColor marine(0x00, 0x00, 0x80);
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor jaunepâle(0xFF, 0xFF, 0x80);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QColor sarcelle(0x00, 0x80, 0x80);
-const QString arial = QStringLiteral("Arial");
 constexpr double policefenêtre = 7.5, policeétiquettes = 10.5;
 constexpr double largeur = 9500, hauteurélève = 6000, hauteurgestion = 6450;
 
@@ -37,7 +31,7 @@ public:
   Fenêtre(QPainter& peintre, const Session& s, const QFont& police)
       : peintre(peintre), s(s), police(police) {}
   void texte(double x, double y, const QString& texte) override {
-    peintre.setPen(gris);
+    peintre.setPen(couleurs::gris);
     peintre.drawText(QPointF(pixels(x), pixels(y) + QFontMetricsF(police).ascent()), texte);
   }
   double largeur(const QString& texte) const override {
@@ -81,8 +75,8 @@ void resultat::créer() {
   setWindowTitle(QStringLiteral("Bilan des apprentissages"));
   dimensionnerécran(this, s, largeur, modeélève ? hauteurélève : hauteurgestion);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, marine);
-  mettrepolice(this, s, arial, policefenêtre, true);
+  colorer(this, QPalette::Window, couleurs::marine);
+  mettrepolice(this, s, polices::arial, policefenêtre, true);
   s.bilanouvert = 1;
   remplircatalogues(s);
   créerétiquettes();
@@ -100,14 +94,14 @@ void resultat::créerétiquettes() {
   for (std::size_t i = 0; i < 4; ++i) {
     QLabel* titre = étiquette(this, QStringLiteral("Etiquette1(%1)").arg(i),
                               QString::fromUtf8(lignes[i].texte));
-    mettrepolice(titre, s, arial, policeétiquettes, true);
-    colorer(titre, QPalette::WindowText, gris);
+    mettrepolice(titre, s, polices::arial, policeétiquettes, true);
+    colorer(titre, QPalette::WindowText, couleurs::gris);
     titre->adjustSize();
     titre->move(verspixels(s, lignes[i].gauche), verspixels(s, lignes[i].haut));
     QLabel* valeur = étiquette(this, QStringLiteral("Etiquette2(%1)").arg(i));
     placer(valeur, s, lignes[i].gauchevaleur, lignes[i].haut, lignes[i].largeurvaleur, 255);
-    mettrepolice(valeur, s, arial, policeétiquettes, true);
-    colorer(valeur, QPalette::WindowText, cyan);
+    mettrepolice(valeur, s, polices::arial, policeétiquettes, true);
+    colorer(valeur, QPalette::WindowText, couleurs::cyan);
     // Never under its title, whatever the font's widths.
     if (valeur->x() < titre->geometry().right() + 4)
       valeur->move(titre->geometry().right() + 4, valeur->y());
@@ -118,7 +112,7 @@ void resultat::créerétiquettes() {
   for (std::size_t j = 0; j < Etiquette4.size(); ++j) {
     QLabel* l = étiquette(this, QStringLiteral("Etiquette4(%1)").arg(j));
     placer(l, s, 240, 1080, 420, 280);
-    mettrepolice(l, s, arial, policeétiquettes, true);
+    mettrepolice(l, s, polices::arial, policeétiquettes, true);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
@@ -130,8 +124,8 @@ void resultat::créerétiquettes() {
     const char* texte;
     double gauche;
     QColor fond;
-  } légendes[2] = {{"Leçon terminée et réussie", 2640, cyan},
-                   {"Leçon terminée mais pas réussie", 4560, rouge}};
+  } légendes[2] = {{"Leçon terminée et réussie", 2640, couleurs::cyan},
+                   {"Leçon terminée mais pas réussie", 4560, couleurs::rouge}};
   for (std::size_t i = 0; i < 2; ++i) {
     QLabel* l = étiquette(this, QStringLiteral("Etiquette5(%1)").arg(i + 1),
                           QString::fromUtf8(légendes[i].texte));
@@ -148,11 +142,11 @@ void resultat::créerétiquettes() {
 
   Etiquette3 = étiquette(this, QStringLiteral("Etiquette3"));
   placer(Etiquette3, s, 2400, 4680, 4215, 1215);
-  mettrepolice(Etiquette3, s, arial, 9.75, true);
+  mettrepolice(Etiquette3, s, polices::arial, 9.75, true);
   Etiquette3->setFrameShape(QFrame::Box);
   Etiquette3->setAlignment(Qt::AlignCenter);
   Etiquette3->setAutoFillBackground(true);
-  colorer(Etiquette3, QPalette::Window, sarcelle);
+  colorer(Etiquette3, QPalette::Window, couleurs::sarcelle);
   Etiquette3->hide();
 }
 
@@ -171,7 +165,7 @@ void resultat::créerboutons() {
     auto* b = new QPushButton(QString::fromUtf8(boutons[i].texte), this);
     b->setObjectName(QStringLiteral("Commande1(%1)").arg(i));
     placer(b, s, boutons[i].gauche, boutons[i].haut, boutons[i].largeur, 375);
-    mettrepolice(b, s, arial, policeétiquettes, true);
+    mettrepolice(b, s, polices::arial, policeétiquettes, true);
     b->setAutoDefault(true);
     b->installEventFilter(this);
     Commande1[i] = b;
@@ -180,7 +174,7 @@ void resultat::créerboutons() {
   Commande2 = new QPushButton(QStringLiteral("&Continuer"), this);
   Commande2->setObjectName(QStringLiteral("Commande2"));
   placer(Commande2, s, 3360, 2160, 1350, 375);
-  mettrepolice(Commande2, s, arial, policeétiquettes, true);
+  mettrepolice(Commande2, s, polices::arial, policeétiquettes, true);
   Commande2->installEventFilter(this);
   Commande2->hide();
   Commande2->setEnabled(false);
@@ -217,7 +211,7 @@ void resultat::rafraîchirélève() {
     QFont police = l->font();
     police.setUnderline(!c.réussie);
     l->setFont(police);
-    colorer(l, QPalette::Window, c.réussie ? cyan : rouge);
+    colorer(l, QPalette::Window, c.réussie ? couleurs::cyan : couleurs::rouge);
     colorer(l, QPalette::WindowText, Qt::black);
     l->move(verspixels(s, c.gauche), verspixels(s, c.haut));
     l->show();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/student.h"
 #include "session/display.h"
+#include "session/saving.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -13,9 +13,8 @@ namespace {
 // Every way out writes the pending file and forgets it, so that a window closing behind the end
 // of the program does not write it, or ask about it, a second time.
 bool enregistrerendépart(Session& s) {
-  if (!élèveàenregistrer(s))
+  if (!écrireélèveaudépart(s))
     return false;
-  écrireélèveouredemander(s);
   s.sauvegarde = faux;
   return true;
 }

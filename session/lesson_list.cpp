@@ -14,7 +14,7 @@ namespace abaquix {
 
 namespace {
 
-constexpr char à = 'à'; // lower case only: an "À" makes no range
+constexpr char à = '\xE0'; // lower case only: an "À" makes no range
 
 // A kept item of a list: one lesson, or every lesson from `premier` to `dernier`.
 struct Élément {

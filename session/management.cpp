@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "files/passwords.h"
-#include "files/student.h"
+#include "session/saving.h"
 #include "session/sequencer.h"
 #include "session/startup.h"
 
@@ -21,11 +21,6 @@ bool accordé(int16 requis, int16 débloqué, int16 code) {
 // Level the function in progress requires, as the menu command that led to the prompt found it.
 int16 niveaudelafonction(const Session& s) {
   return s.fonctiongestion == codeguide ? niveaumotsdepasse(s) : niveauexigé(s, s.fonctiongestion);
-}
-
-void écrireélèveenattente(Session& s) {
-  if (élèveàenregistrer(s))
-    écrireélèveouredemander(s);
 }
 
 void ouvririnviteouécran(Session& s, int16 code, bool invitedemandée) {
@@ -93,7 +88,7 @@ int16 niveaumotsdepasse(const Session& s) {
 
 void menugestionnaire(Session& s, int16 article) {
   fermerbilan(s);
-  écrireélèveenattente(s);
+  écrireélèveaudépart(s);
   s.sauvegarde = faux;
   réinitialiser(s);
   initialiser(s);
@@ -106,7 +101,7 @@ void menugestionnaire(Session& s, int16 article) {
 }
 
 void menuguide(Session& s) {
-  écrireélèveenattente(s);
+  écrireélèveaudépart(s);
   réinitialiser(s);
   s.travail1 = niveaumotsdepasse(s);
   s.fonctiongestion = codeguide;
@@ -143,7 +138,7 @@ void ouvrirgestion(Session& s, int16 code, bool aprèsinvite) {
   s.rangliste = 0;
   désactivermenus(s);
   // A pupil who identified himself while the prompt was open is written before he is forgotten.
-  écrireélèveenattente(s);
+  écrireélèveaudépart(s);
   s.sauvegarde = faux;
   s.fichierélève.clear();
   const auto cible = destination(code, aprèsinvite);

@@ -65,7 +65,7 @@ void menuleçons(Session& s, int16 article) {
 
 bool menucouleur(Session& s, int16 article) {
   s.couleurfond = couleurs.at(static_cast<std::size_t>(article));
-  return s.écranactif == 4 || s.écranactif == 7;
+  return écrandeleçon(s.écranactif);
 }
 
 void menubilan(Session& s) {
@@ -83,11 +83,11 @@ void menuéditeur(Session& s) {
 
 std::optional<std::string> texteaide(const Session& s) {
   switch (s.écranactif) {
-  case 1:
+  case CodeÉcran::identification:
     return aideidentification(s.saut);
-  case 4:
+  case CodeÉcran::exercice:
     return aideexercice(s.saut);
-  case 7:
+  case CodeÉcran::tables:
     return aidetables(s.saut);
   default:
     return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<std::string> texteaide(const Session& s) {
 }
 
 void menuaide(Session& s) {
-  if (s.écranactif == 3) {
+  if (s.écranactif == CodeÉcran::choixleçons) {
     aidechoixleçons(s);
     return;
   }

@@ -9,13 +9,12 @@
 #include "files/passwords.h"
 #include "session/management.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
 
 namespace {
-
-const QString arial = QStringLiteral("Arial");
 
 QLabel* étiquette(QWidget* parent, const QString& texte, const QColor& couleur) {
   auto* label = new QLabel(texte, parent);
@@ -28,10 +27,10 @@ QLabel* étiquette(QWidget* parent, const QString& texte, const QColor& couleur)
 
 motpasrep::motpasrep(Session& s, QWidget* parent)
     : QFrame(parent),
-      Etiquette1(étiquette(this, QStringLiteral("Mot de passe\u00A0:"), QColor(0xC0, 0xC0, 0xC0))),
+      Etiquette1(étiquette(this, QStringLiteral("Mot de passe\u00A0:"), couleurs::gris)),
       Etiquette2(étiquette(
           this, QStringLiteral("Pour accéder au menu choisi, il faut écrire un mot de passe."),
-          QColor(0xC0, 0xC0, 0x00))),
+          couleurs::olive)),
       Texte1(new QLineEdit(this)), Commande1{new QPushButton(QStringLiteral("&OK"), this),
                                              new QPushButton(QStringLiteral("&Annuler"), this)},
       s(s) {
@@ -39,17 +38,17 @@ motpasrep::motpasrep(Session& s, QWidget* parent)
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, QColor(0x00, 0x00, 0xC0));
+  colorer(this, QPalette::Window, couleurs::bleu);
   dimensionnerécran(this, s, 4995, 2400);
 
   placer(Etiquette2, s, 240, 120, 4575, 495);
-  mettrepolice(Etiquette2, s, arial, 9.75, true);
+  mettrepolice(Etiquette2, s, polices::arial, 9.75, true);
   placer(Etiquette1, s, 360, 960, 1935, 375);
-  mettrepolice(Etiquette1, s, arial, 12, true);
+  mettrepolice(Etiquette1, s, polices::arial, 12, true);
 
   Texte1->setObjectName(QStringLiteral("Texte1"));
   placer(Texte1, s, 2160, 960, 2415, 420);
-  mettrepolice(Texte1, s, arial, 12, true);
+  mettrepolice(Texte1, s, polices::arial, 12, true);
   Texte1->setEchoMode(QLineEdit::Password);
   Texte1->setStyleSheet(QStringLiteral(
       "QLineEdit { background: #C0C0C0; color: black; lineedit-password-character: 42; }"));
@@ -61,7 +60,7 @@ motpasrep::motpasrep(Session& s, QWidget* parent)
     QPushButton* bouton = Commande1[static_cast<std::size_t>(index)];
     bouton->setObjectName(QStringLiteral("Commande1_%1").arg(index));
     placer(bouton, s, gauches[static_cast<std::size_t>(index)], 1800, 1095, 375);
-    mettrepolice(bouton, s, arial, 9.75, true);
+    mettrepolice(bouton, s, polices::arial, 9.75, true);
     connect(bouton, &QPushButton::clicked, this, [this, index] { Commande1clic(index); });
   }
   Commande1[0]->setDefault(true);

@@ -25,24 +25,73 @@ constexpr const char* suivislepaquet[] = {nomfichierleçons, "abaquix.txt", "ann
 
 // Brings one shipped file into the program folder, found there whatever its letter case; `d`
 // holds the folders in cp1252, as the file routines take them.
-ÉchecDossier misàjour(const DossiersInstallés& d, const std::string& nom, bool remplacer) {
+ÉchecDossier misàjour(const DossiersInstallés& d, const std::string& nom) {
   using Quoi = ÉchecDossier::Quoi;
   const auto livré = lirefichier(d.livrés + nom);
   if (!livré)
     return {Quoi::livréabsent, disque(d.livrés + nom).string()};
   const std::string cible = trouverfichier(d.programme, nom);
-  if (fichierexiste(cible)) {
-    if (!remplacer)
-      return {};
-    if (const auto présent = lirefichier(cible); présent && *présent == *livré)
-      return {};
-  }
+  if (lirefichier(cible) == livré)
+    return {};
   if (!écrireatomique(cible, *livré))
     return {Quoi::écriture, disque(d.programme).string()};
   return {};
 }
 
+// Sequence `k`'s title and list, spaces wherever the file is too short.
+std::string séquence(const std::string& fichier, int k) {
+  const auto morceau = [&fichier](std::size_t début, std::size_t longueur) {
+    std::string texte = début < fichier.size() ? fichier.substr(début, longueur) : std::string();
+    texte.resize(longueur, ' ');
+    return texte;
+  };
+  return morceau(static_cast<std::size_t>(longueurtitre * (k - 1)), longueurtitre) +
+         morceau(static_cast<std::size_t>(emplacementliste(k) - 1), longueurliste);
+}
+
+// The sequences follow the package one by one, and the copy of what it brought is kept to tell
+// the next package's from the school's. The school's file is written first: a start cut between
+// the two writes finds sequences equal to the new package's, which the next start leaves alone.
+ÉchecDossier misàjourséquences(const DossiersInstallés& d) {
+  using Quoi = ÉchecDossier::Quoi;
+  const auto livrées = lirefichier(d.livrés + nomfichierséquences);
+  if (!livrées)
+    return {Quoi::livréabsent, disque(d.livrés + nomfichierséquences).string()};
+  const std::string cible = trouverfichier(d.programme, nomfichierséquences);
+  const std::string relevé = trouverfichier(d.programme, nomséquenceslivrées);
+  const std::optional<std::string> école = lirefichier(cible);
+  if (!école && présent(cible))
+    return {}; // unreadable: the start-up check says so, nothing here may replace it
+  // Without the copy, the machine ran a package from before it was kept, which shipped these
+  // same sequences: any other is the school's.
+  const std::optional<std::string> précédentes = lirefichier(relevé);
+  const std::string àjour =
+      école ? séquencesmisesàjour(*école, précédentes.value_or(*livrées), *livrées) : *livrées;
+  if (àjour != école && !écrireatomique(cible, àjour))
+    return {Quoi::écriture, disque(d.programme).string()};
+  if (précédentes != livrées && !écrireatomique(relevé, *livrées))
+    return {Quoi::écriture, disque(d.programme).string()};
+  return {};
+}
+
 } // namespace
+
+std::string séquencesmisesàjour(std::string école, const std::string& précédentes,
+                                const std::string& livrées) {
+  for (int k = 1; k <= nombreséquences; ++k) {
+    const std::string nouvelle = séquence(livrées, k);
+    if (nouvelle.find_first_not_of(' ') == std::string::npos ||
+        séquence(école, k) != séquence(précédentes, k))
+      continue;
+    if (école.size() < taillefichierséquences)
+      école.resize(taillefichierséquences, ' ');
+    école.replace(static_cast<std::size_t>(longueurtitre * (k - 1)), longueurtitre, nouvelle, 0,
+                  longueurtitre);
+    école.replace(static_cast<std::size_t>(emplacementliste(k) - 1), longueurliste, nouvelle,
+                  longueurtitre, longueurliste);
+  }
+  return école;
+}
 
 std::optional<DossiersInstallés> dossiersinstallés(const std::string& dossierexécutable,
                                                    const char* variable,
@@ -69,9 +118,9 @@ std::optional<DossiersInstallés> dossiersinstallés(const std::string& dossiere
     return {Quoi::création, d.programme};
   const DossiersInstallés en1252{*livrés, *programme};
   for (const char* nom : suivislepaquet)
-    if (ÉchecDossier échec = misàjour(en1252, nom, true))
+    if (ÉchecDossier échec = misàjour(en1252, nom))
       return échec;
-  return misàjour(en1252, nomfichierséquences, false);
+  return misàjourséquences(en1252);
 }
 
 ÉchecDossier dossiercourantintenable() {

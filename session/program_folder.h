@@ -32,9 +32,21 @@ struct ÉchecDossier {
 
 // Brings the shipped files into the program folder without ever touching what the school wrote
 // (defaut, defaut1, motpasse, the students' folder): the lessons file and the guide texts, which
-// nobody edits, follow the package; the sequences are copied only when there are none, since
-// teachers edit them. The folder is created when missing.
+// nobody edits, follow the package; the sequences follow it one by one, as long as nobody edited
+// them (séquencesmisesàjour). The folder is created when missing.
 ÉchecDossier préparerdossierprogramme(const DossiersInstallés& dossiers);
+
+// The copy of the sequences file as the package last brought it, kept in the program folder: what
+// tells a sequence the school never changed from one a teacher edited.
+inline constexpr char nomséquenceslivrées[] = "SEQUENCE.ORIG";
+
+// The school's sequences file `école` with each of the 32 sequences (title and list) that is still
+// as the previous package shipped it (`précédentes`) replaced by the new package's (`livrées`):
+// a sequence a teacher edited, created or emptied differs from the previous package's and stays
+// as it is, and a sequence the new package no longer ships is never taken away from the pupils
+// who follow it. Everything else in the file is kept, byte for byte when no sequence is new.
+std::string séquencesmisesàjour(std::string école, const std::string& précédentes,
+                                const std::string& livrées);
 
 // The working directory, the program folder of a program run from its build tree, when cp1252
 // cannot hold its name.

@@ -6,7 +6,7 @@
 
 #include "files/fields.h"
 #include "files/lessons.h"
-#include "files/student.h"
+#include "session/saving.h"
 
 namespace abaquix {
 
@@ -138,7 +138,7 @@ Issue chargerleçon(Session& s, int16& index) {
     return lue;
   titrefenêtre(s);
   affichertotal(s);
-  s.écranactif = 0;
+  s.écranactif = CodeÉcran::aucun;
   s.partie = 0;
   s.copierpartie();
   s.décorleçon = s.fiches[0].décor;
@@ -221,8 +221,7 @@ Issue préparer(Session& s) {
   if (s.fiches[0].typeleçon == typecomposé)
     if (const Issue parties = chargerparties(s, index); parties != Issue::donnée)
       return parties;
-  const bool tables = s.typeleçon == typetablesexercice || s.typeleçon == typetablesjeu;
-  return tables ? chargertables(s, index) : Issue::donnée;
+  return leçondetables(s.typeleçon) ? chargertables(s, index) : Issue::donnée;
 }
 
 // The first lesson of the pupil's own list that could not be read today is where his file keeps
@@ -256,17 +255,14 @@ bool leçonsnonlues(const Session& s) {
 // be read: he is told he will do them next time.
 void findeliste(Session& s, int16 écrannoté) {
   const bool nonlues = leçonsnonlues(s); // before the write, which may empty a self-chosen list
-  if (élèveàenregistrer(s)) {
-    écrireélèveouredemander(s);
-    if (s.séquence != 0)
-      s.sauvegarde = faux;
-  }
+  if (écrireélèveaudépart(s) && s.séquence != 0)
+    s.sauvegarde = faux;
   if (nonlues)
     s.écrans->message("Certaines leçons n'ont pas pu être lues\u00A0: tu les feras la prochaine "
                       "fois. Demande à ton enseignant de vérifier le fichier «\u00A0" +
                           cheminleçons(s) + "\u00A0».",
                       s.titre, Icône::exclamation, Boutons::ok);
-  else if (écrannoté != 1 || s.séquence != 0)
+  else if (écrannoté != CodeÉcran::identification || s.séquence != 0)
     s.écrans->message("Tu as terminé les leçons choisies.", s.titre, Icône::aucune, Boutons::ok);
   s.écrans->fermer(Écran::identification);
   s.écrans->ouvrir(Écran::identification);

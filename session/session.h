@@ -29,6 +29,21 @@ inline constexpr int tailleprogrès = 405;
 inline constexpr int taillemaîtrise = 254;
 inline constexpr int32 couleurfondinitiale = 0x00C0C000;
 
+// The codes of `écranactif`, the screen in front; each screen sets its own when it opens.
+struct CodeÉcran {
+  static constexpr int16 aucun = 0; // the main window just opened, or a lesson being prepared
+  static constexpr int16 identification = 1;
+  static constexpr int16 choixleçons = 3;
+  static constexpr int16 exercice = 4;
+  static constexpr int16 tables = 7;
+  static constexpr int16 séquences = 30;   // the sequence editor
+  static constexpr int16 inscription = 40; // registration
+};
+// The exercise screen or the tables game is in front.
+constexpr bool écrandeleçon(int16 code) {
+  return code == CodeÉcran::exercice || code == CodeÉcran::tables;
+}
+
 struct Session {
   // Program folders and files.
   std::string dossierprogramme;
@@ -106,7 +121,7 @@ struct Session {
   int16 sommenotes = 0;
   flag sauvegarde = faux;
   flag finenregistrement = faux;
-  int16 écranactif = 0;
+  int16 écranactif = CodeÉcran::aucun;
   // The first lesson of the pupil's own list passed over today because its record could not be
   // read: his file keeps his place there, not past it, so that he is given it next time.
   struct LeçonIllisible {
@@ -139,7 +154,22 @@ struct Session {
   std::string titre = "Message";
   std::string saut = "\r\n";
 
-  // Shared work variables: their meaning is the caller's.
+  // Shared work variables: their meaning is the caller's. Who still uses each, and for what
+  // (a flow whose state needs no channel keeps it in variables of its own):
+  //   travail1  the report of the last file routine, tested right after the call: 0 done,
+  //             1 could not open or write, 2 opened but unreadable (files/); the sequencer
+  //             clears it for each candidate lesson and tests lireleçon's report in it;
+  //             the level a management function requires, from its menu to the password
+  //             prompt's answer (session/management.cpp, the first run in session/startup.cpp).
+  //   travail4  the count of lessons a list text stands for (nombreleçon, session/lesson_list.h),
+  //             read by the sequence editor (admin/sequence_rules.cpp) and tools/content_files;
+  //             the count of pupils chosen on the registration screen.
+  //   chaîne1   the list text nombreleçon normalised, read by the same two.
+  //   travail2, travail3, travail5, travail6, chaîne2: no one. The exercise screen keeps its
+  //   working state in its own variables (VariablesÉcran, and Vol for the rewards' flight, in
+  //   exercise/page.h and exercise/rewards.h), as the tables game does.
+  // The sequencer sets travail1 to travail6 to 0 before each lesson; réinitialiser sets them to
+  // 0 and empties chaîne1 and chaîne2.
   int16 travail1 = 0, travail2 = 0, travail3 = 0, travail4 = 0, travail5 = 0, travail6 = 0;
   std::string chaîne1, chaîne2;
   std::string tamponséquence;

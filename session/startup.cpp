@@ -35,7 +35,7 @@ bool enregistrementsain(Session& essai, int32 numéro, bool partie) {
     return false;
   const std::string& octets = essai.tamponleçon;
   const int32 type = essai.fiches[0].typeleçon;
-  return octets.find_first_not_of("0123456789 ") == std::string::npos && type >= 0 && type <= 30 &&
+  return octets.find_first_not_of("0123456789 ") == std::string::npos && typeconnu(type) &&
          !(partie && octets.find_first_not_of(' ') == std::string::npos);
 }
 
@@ -134,10 +134,10 @@ bool ouvrirdépart(Session& s, const Affichage& affichage) {
 
 bool réglagesdépart(Session& s) {
   réglagesinitiaux(s);
-  s.chaîne1 = s.dossierprogramme + nomfichierréglages;
-  if (lireréglages(s, s.chaîne1) != 0) {
+  const std::string chemin = s.dossierprogramme + nomfichierréglages;
+  if (lireréglages(s, chemin) != 0) {
     if (lireréglages(s, s.dossierprogramme + nomfichierréglagessecours) == 0) {
-      écrireréglages(s, s.chaîne1);
+      écrireréglages(s, chemin);
     } else {
       // Neither file holds settings: nothing they held half-way is taken, least of all a folder.
       réglagesinitiaux(s);

@@ -12,6 +12,7 @@
 #include "files/cp1252_qt.h"
 #include "session/end_of_session.h"
 #include "session/startup.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 #include "widgets/shape_widget.h"
 
@@ -30,7 +31,7 @@ constexpr double gauchetitre = -220, hauttitre = -8, largeurtitre = 10100, haute
 depart::depart(Session& s, MDI1& fenêtre)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), Dessin1(new QLabel(this)),
       Minuterie1(new QTimer(this)),
-      Forme1(new Forme(Forme::Genre::rectanglearrondi, QColor(0xC0, 0xC0, 0xC0), this)),
+      Forme1(new Forme(Forme::Genre::rectanglearrondi, couleurs::gris, this)),
       Etiquette1(new QLabel(this)), Commande1(new QPushButton(QStringLiteral("&Continuer"), this)),
       s(s), fenêtre(fenêtre) {
   setObjectName(QStringLiteral("depart"));
@@ -66,9 +67,9 @@ void depart::placercontrôles() {
   placer(Forme1, s, 3840 + d, 2880, 5055, 2175);
   Forme1->bordure(Qt::black, 1);
   placer(Etiquette1, s, 4080 + d, 3000, 4575, 1455);
-  mettrepolice(Etiquette1, s, QStringLiteral("Arial"), 9.75, true);
+  mettrepolice(Etiquette1, s, polices::arial, 9.75, true);
   placer(Commande1, s, 5760 + d, 4560, 1335, 375);
-  mettrepolice(Commande1, s, QStringLiteral("Arial"), 9.75, true);
+  mettrepolice(Commande1, s, polices::arial, 9.75, true);
 }
 
 void depart::tic() {

@@ -60,16 +60,17 @@ void briques(JeuTables& j, bool animation, int16& n) {
   Session& s = j.s;
   PageTables& page = j.page;
   const Construction& c = construction(s.décorleçon);
-  if (s.travail5 <= 0 || n <= 0)
+  int16& position = j.v.prochainecase;
+  if (position <= 0 || n <= 0)
     return;
   bool fin = false;
   do {
-    const auto position = static_cast<std::size_t>(s.travail5);
-    fin = position > c.motif.size();
-    const char chiffre = fin ? ' ' : c.motif[position - 1];
+    const auto place = static_cast<std::size_t>(position);
+    fin = place > c.motif.size();
+    const char chiffre = fin ? ' ' : c.motif[place - 1];
     if (brique(chiffre) && s.avancement >= 0 && s.avancement < nombrebriques) {
       Élément& é = page.Image1[static_cast<std::size_t>(s.avancement)];
-      é.placer(xcase(c, s.travail5), ycase(c, s.travail5));
+      é.placer(xcase(c, position), ycase(c, position));
       é.image = dessinbrique(chiffre - '0');
       é.visible = true;
       ++s.avancement;
@@ -80,7 +81,7 @@ void briques(JeuTables& j, bool animation, int16& n) {
         j.horloge.patienter(0.5);
       }
     }
-    ++s.travail5;
+    ++position;
   } while (!fin && s.avancement < c.briques && n > 0);
   if (fin || s.avancement >= c.briques)
     finconstruction(j);
@@ -107,7 +108,7 @@ void finconstruction(JeuTables& j) {
   page.Command1.texte = "Continuer";
   page.Command1.placer(72, 230, 112, 33);
   page.Command1.visible = true;
-  s.travail4 = 1;
+  j.v.finie = true;
 }
 
 void reconstruire(JeuTables& j) {
@@ -118,7 +119,7 @@ void reconstruire(JeuTables& j) {
   s.série = std::clamp<int16>(s.série, 2, 5);
   if (s.avancement <= 0)
     return;
-  s.travail5 = 1;
+  j.v.prochainecase = 1;
   int16 n = s.avancement;
   s.avancement = 0;
   briques(j, false, n);

@@ -22,8 +22,8 @@ const Construction& construction(int16 décor);
 double xcase(const Construction& c, int position);
 double ycase(const Construction& c, int position);
 
-// Lays up to n bricks from pattern position travail5, one picture each, taking one icon off the
-// pile with a pause when animated; n counts down. The lesson ends when the construction is
+// Lays up to n bricks from pattern position prochainecase, one picture each, taking one icon off
+// the pile with a pause when animated; n counts down. The lesson ends when the construction is
 // complete.
 void briques(JeuTables& j, bool animation, int16& n);
 // The lesson's end: the mark recorded when there were points, the list moved on, the message

@@ -114,7 +114,7 @@ void accepter(JeuTables& j, int f, const std::string& fait, const std::string& r
     return;
   std::rotate(v.derniersfaits.begin(), v.derniersfaits.begin() + 1, v.derniersfaits.end());
   v.derniersfaits.back() = static_cast<int16>(f);
-  j.s.chaîne2 = réponse;
+  v.dernièreréponse = réponse;
 }
 
 // ---- The question.
@@ -230,7 +230,7 @@ void affichetable(JeuTables& j) {
   page.Timer2.actif = false;
   page.Label1.visible = false;
   page.Label2.visible = true;
-  suitetable(j, codequestion);
+  suitetable(j, ÉtapeTables::question);
 }
 
 // ---- suitetable.
@@ -246,7 +246,7 @@ void prêt(JeuTables& j) {
     page.Image4[static_cast<std::size_t>(i)].visible = i >= nombrepile - s.série;
   page.Label2.texte =
       "Tu as" + avecespace(s.secondesréponse) + " secondes" + s.saut + "pour r\xE9pondre.";
-  s.travail1 = -1;
+  j.v.premiertic = true;
   page.Label3.couleurtexte = rgb(255, 0, 0);
   page.Command1.visible = true;
   page.Timer1.actif = true;
@@ -256,7 +256,7 @@ void prêt(JeuTables& j) {
 // the bricks.
 void juste(JeuTables& j) {
   Session& s = j.s;
-  const VariablesTables& v = j.v;
+  VariablesTables& v = j.v;
   j.page.Timer2.actif = false;
   ++s.pointspossibles;
   char chiffre = '1';
@@ -271,13 +271,13 @@ void juste(JeuTables& j) {
   if (maîtriseconnue(s, position))
     s.maîtrisetables[static_cast<std::size_t>(position - 1)] = chiffre;
   if (v.échec == 0) {
-    if (s.travail5 <= 0)
-      s.travail5 = 1;
+    if (v.prochainecase <= 0)
+      v.prochainecase = 1;
     int16 n = s.série;
     // The next lay grows before this one, whose end of the construction resets the counters.
     s.série = std::min<int16>(static_cast<int16>(s.série + 1), 5);
     briques(j, true, n);
-    if (s.travail4 != 0 || j.horloge.interrompue())
+    if (v.finie || j.horloge.interrompue())
       return;
   }
   prêt(j);
@@ -347,7 +347,7 @@ bool choixtable(JeuTables& j) {
       continue;
     const bool récent =
         std::find(v.derniersfaits.begin(), v.derniersfaits.end(), f) != v.derniersfaits.end();
-    if (!dernier && (termes->réponse == s.chaîne2 || récent))
+    if (!dernier && (termes->réponse == v.dernièreréponse || récent))
       continue;
     accepter(j, f, *fait, termes->réponse, position);
     return true;
@@ -366,33 +366,31 @@ void effaceimage(JeuTables& j) {
   page.focus = -1;
 }
 
-void suitetable(JeuTables& j, int16 code) {
+void suitetable(JeuTables& j, ÉtapeTables étape) {
   Session& s = j.s;
   s.secondesréponse = static_cast<int16>(std::min(2 * s.délai + 6, 10));
   j.page.Label1.visible = false;
-  switch (code) {
-  case codedébut:
+  switch (étape) {
+  case ÉtapeTables::début:
     s.copierpartie();
     j.v.échec = 0;
     prêt(j);
     break;
-  case coderéponse:
+  case ÉtapeTables::réponse:
     réponse(j);
     break;
-  case codequestion:
+  case ÉtapeTables::question:
     écriretable(j);
     texte(j);
-    s.travail2 = 0;
+    j.v.tics = 0;
     j.page.Timer2.actif = true;
-    break;
-  default:
     break;
   }
 }
 
 void Form_Load(JeuTables& j) {
   Session& s = j.s;
-  s.écranactif = 7;
+  s.écranactif = CodeÉcran::tables;
   s.écrans->activermenu(Menu::aide, true);
   activerbilan(s);
   for (const Menu menu : {Menu::leçons, Menu::gestionnaire, Menu::guide})
@@ -403,9 +401,9 @@ void Form_Load(JeuTables& j) {
   for (Élément& é : j.page.Image4)
     é.image = construction(s.décorleçon).imagepile;
   reconstruire(j);
-  if (s.travail4 != 0 || j.horloge.interrompue())
+  if (j.v.finie || j.horloge.interrompue())
     return;
-  suitetable(j, codedébut);
+  suitetable(j, ÉtapeTables::début);
 }
 
 void Form_Click(JeuTables& j) {
@@ -420,7 +418,7 @@ void Form_KeyPress(JeuTables& j, char touche) {
 void Command1_Click(JeuTables& j) {
   Session& s = j.s;
   PageTables& page = j.page;
-  if (s.travail4 != 0) {
+  if (j.v.finie) {
     affichertotal(s);
     leçonsuivante(s);
     return;
@@ -434,7 +432,7 @@ void Command1_Click(JeuTables& j) {
     return;
   }
   j.v.positiondemandée = j.v.positionchoisie;
-  suitetable(j, codequestion);
+  suitetable(j, ÉtapeTables::question);
 }
 
 void Text1_KeyPress(JeuTables& j, int index, char touche) {
@@ -454,7 +452,7 @@ void Text1_KeyPress(JeuTables& j, int index, char touche) {
     return;
   }
   page.focus = -1;
-  suitetable(j, coderéponse);
+  suitetable(j, ÉtapeTables::réponse);
 }
 
 void Text1_KeyDown(JeuTables& j, int index, int code) {
@@ -466,10 +464,9 @@ void Text1_KeyDown(JeuTables& j, int index, int code) {
 }
 
 void Timer1_Timer(JeuTables& j) {
-  Session& s = j.s;
   Élément& invitation = j.page.Label3;
-  if (s.travail1 != 0) {
-    s.travail1 = 0;
+  if (j.v.premiertic) {
+    j.v.premiertic = false;
     return;
   }
   invitation.couleurtexte =
@@ -478,9 +475,8 @@ void Timer1_Timer(JeuTables& j) {
 }
 
 void Timer2_Timer(JeuTables& j) {
-  Session& s = j.s;
-  ++s.travail2;
-  if (s.travail2 <= 2 * s.secondesréponse)
+  ++j.v.tics;
+  if (j.v.tics <= 2 * j.s.secondesréponse)
     return;
   // Out of time: the repeated question has no time limit.
   j.page.Timer2.actif = false;

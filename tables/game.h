@@ -9,9 +9,15 @@
 
 namespace abaquix {
 
-inline constexpr int16 codedébut = 0;     // the lesson starts
-inline constexpr int16 coderéponse = 1;   // every digit of the answer is typed
-inline constexpr int16 codequestion = 20; // ask faitchoisi
+// moc cannot read accented enumerators, and the tables-screen test sees this header.
+#ifndef Q_MOC_RUN
+// The steps of `suitetable`, with the game's own codes.
+enum class ÉtapeTables : int16 {
+  début = 0,     // the lesson starts
+  réponse = 1,   // every digit of the answer is typed
+  question = 20, // ask faitchoisi
+};
+#endif
 
 // A fact of the blocks, such as "3x4=12" or "72/9=8", split into its terms.
 struct FaitTable {
@@ -27,7 +33,7 @@ std::optional<std::string> faitdesblocs(const Session& s, int f);
 // The next fact into faitchoisi and positionchoisie; false when the blocks hold none of the
 // lesson's facts.
 bool choixtable(JeuTables& j);
-void suitetable(JeuTables& j, int16 code);
+void suitetable(JeuTables& j, ÉtapeTables étape);
 void effaceimage(JeuTables& j);
 
 // Events of the screen.

@@ -55,6 +55,15 @@ struct VariablesTables {
   int16 rangquestion = 0, colquestion = 0;
   int16 colcases = 0, rangcases = 0;
   int16 nbglyphes = 0;
+
+  // The game's share of the session's work variables, in the game's own hands: no other routine
+  // reaches them, and every opening of the screen starts them afresh, as the sequencer's and
+  // `réinitialiser`'s resets of the work variables did.
+  bool premiertic = false;     // travail1: the next tick of Timer1 only clears this
+  int16 tics = 0;              // travail2: half-second ticks of Timer2 since the question
+  bool finie = false;          // travail4: the lesson is over, "Continuer" on show
+  int16 prochainecase = 0;     // travail5: pattern position of the next cell to look at, from 1
+  std::string dernièreréponse; // chaîne2: the answer of the last fact chosen
 };
 
 // The tables game in the core: its page and variables, with the session and what the core needs

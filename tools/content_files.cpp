@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "files/lessons.h"
 #include "files/sequences.h"
@@ -45,7 +47,7 @@ void vérifiernuméros(const std::vector<Ligneleçon>& leçons) {
       throw Erreursource(où + ": the symbol column disagrees with the catalogue");
   }
   for (long n = 1; n < premièrepartie; ++n)
-    if (!vus.count(n))
+    if (!vus.contains(n))
       throw Erreursource("lesson " + std::to_string(n) + " of the catalogue has no row");
 }
 
@@ -69,6 +71,46 @@ std::string zonefaits(const Sources& sources) {
     zone += fait;
   }
   return zone;
+}
+
+// ---- Line breaks
+
+constexpr char insécable = '\xA0';
+
+bool lettre(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return std::isalpha(u) || u == 0x8C || u == 0x9C || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+}
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+bool blanc(char c) {
+  return c == ' ' || c == insécable;
+}
+
+// The spaces no line may break at become no-break spaces: after a number, before the word it
+// counts ("1 leçon", "40 élèves"), and after a sign standing alone, before what it works on
+// ("- soustraction", "17 - 9"). Both the guide screen and the printed guide break lines only at
+// plain spaces.
+std::string liaisons(std::string texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const std::size_t suite = texte.find_first_not_of(' ', i);
+    if (texte[i] != ' ' || suite == std::string::npos ||
+        std::isspace(static_cast<unsigned char>(texte[suite])))
+      continue;
+    std::size_t chiffres = i;
+    while (chiffres > 0 && chiffre(texte[chiffres - 1]))
+      --chiffres;
+    const bool nombre =
+        chiffres < i && (chiffres == 0 || !lettre(texte[chiffres - 1])) && lettre(texte[suite]);
+    const bool signe =
+        i > 0 && std::string_view("+-\xB1x\xF7*=").find(texte[i - 1]) != std::string_view::npos &&
+        (i == 1 || blanc(texte[i - 2]) || texte[i - 2] == '\n');
+    if (nombre || signe)
+      texte.replace(i, suite - i, suite - i, insécable);
+    i = suite - 1;
+  }
+  return texte;
 }
 
 std::string lignesdos(const std::string& texte) {
@@ -103,7 +145,7 @@ std::string énumération(const std::vector<std::string>& éléments) {
 }
 
 std::string nomenregistrement(long numéro) {
-  return (numéro < premièrepartie ? "leçon " : "partie ") + nombre(numéro);
+  return (numéro < premièrepartie ? "leçon\u00A0" : "partie\u00A0") + nombre(numéro);
 }
 
 // What a teacher needs beside the description: the parts of a review, the facts of a table lesson.
@@ -114,10 +156,10 @@ std::string précision(const Ligneleçon& l) {
                         nomenregistrement(l.fiche.maximum2), nomenregistrement(l.fiche.minimum2)}) +
            ".";
   if (l.fiche.typeleçon == typetablesexercice)
-    return "Faits " + nombre(l.fiche.minimum1) + " à " + nombre(l.fiche.maximum1) +
+    return "Faits\u00A0" + nombre(l.fiche.minimum1) + " à " + nombre(l.fiche.maximum1) +
            " de l'annexe 2.";
   if (l.fiche.typeleçon == typetablesjeu)
-    return "Faits de l'annexe 2 jusqu'au fait " + nombre(l.fiche.maximum1) + ".";
+    return "Faits de l'annexe 2 jusqu'au fait\u00A0" + nombre(l.fiche.maximum1) + ".";
   return {};
 }
 
@@ -161,15 +203,16 @@ std::string annexe1(const Sources& sources) {
   return texte;
 }
 
+// "17 - 9 = 8", held whole on its line.
 std::string faitlisible(const std::string& fait) {
   std::string texte;
   for (const char c : fait) {
     const bool signe = c == '+' || c == '-' || c == 'x' || c == '/' || c == '=';
     if (signe)
-      texte += " ";
+      texte += insécable;
     texte += c == '/' ? std::string("÷") : std::string(1, c);
     if (signe)
-      texte += " ";
+      texte += insécable;
   }
   return texte;
 }
@@ -184,7 +227,7 @@ std::string annexe2(const Sources& sources) {
   for (std::size_t k = 0; k < sources.séquences.size(); ++k) {
     const Séquencesource& séquence = sources.séquences[k];
     nombreleçon(s, séquence.liste);
-    texte += "Suite " + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + ", " +
+    texte += "Suite\u00A0" + nombre(static_cast<long>(k + 1)) + " : " + séquence.titre + ", " +
              nombre(s.travail4) + " leçons\n         " + séquence.liste + "\n";
   }
   texte += "_\nLes faits des tables\n\n"
@@ -198,8 +241,8 @@ std::string annexe2(const Sources& sources) {
     std::vector<std::string> faits;
     std::transform(groupe.faits.begin(), groupe.faits.end(), std::back_inserter(faits),
                    faitlisible);
-    texte += (dernier > premier ? "Faits " + nombre(premier) + " à " + nombre(dernier)
-                                : "Fait " + nombre(premier)) +
+    texte += (dernier > premier ? "Faits\u00A0" + nombre(premier) + " à " + nombre(dernier)
+                                : "Fait\u00A0" + nombre(premier)) +
              " : " + groupe.titre + "\n         ";
     for (std::size_t i = 0; i < faits.size(); ++i)
       texte += (i > 0 ? " ;  " : "") + faits[i];
@@ -265,16 +308,16 @@ std::string fichierséquences(const Sources& sources) {
 }
 
 std::string fichierguide(const Sources& sources) {
-  return lignesdos(sources.guide);
+  return lignesdos(liaisons(sources.guide));
 }
 
 std::string fichierannexes(const Sources& sources) {
   return lignesdos(
-      "ANNEXES DU GUIDE D'ABAQUIX\n\n"
-      "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
-      "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
-      "_\n" +
-      annexe1(sources) + "_\n" + annexe2(sources));
+      liaisons("ANNEXES DU GUIDE D'ABAQUIX\n\n"
+               "Annexe 1 : les 400 leçons, par activité, et les parties des leçons de révision.\n"
+               "Annexe 2 : les suites de leçons livrées et les faits des tables.\n"
+               "_\n" +
+               annexe1(sources) + "_\n" + annexe2(sources)));
 }
 
 } // namespace abaquix::contenu

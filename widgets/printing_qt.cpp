@@ -17,8 +17,12 @@ namespace abaquix {
 
 namespace {
 
-std::optional<QString>& réponseessai() {
-  static std::optional<QString> réponse;
+struct RéponseEssai {
+  QString chemin;
+  QPageSize::PageSizeId papier;
+};
+std::optional<RéponseEssai>& réponseessai() {
+  static std::optional<RéponseEssai> réponse;
   return réponse;
 }
 
@@ -27,14 +31,17 @@ constexpr double twipsparpouce = 1440;
 } // namespace
 
 QString dossierpdf() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir().mkpath(documents))
     return documents;
   return QDir::currentPath();
 }
 
-void Impression::répondredialogue(std::optional<QString> chemin) {
-  réponseessai() = std::move(chemin);
+void Impression::répondredialogue(std::optional<QString> chemin, QPageSize::PageSizeId papier) {
+  if (chemin)
+    réponseessai() = RéponseEssai{*chemin, papier};
+  else
+    réponseessai().reset();
 }
 
 QString fichierlibre(const QString& dossier, const QString& nom, const QString& extension) {
@@ -65,10 +72,11 @@ Impression::~Impression() {
 
 bool Impression::choisir() {
   if (const auto& réponse = réponseessai()) {
-    if (réponse->isEmpty())
+    if (réponse->chemin.isEmpty())
       return false;
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(*réponse);
+    imprimante.setOutputFileName(réponse->chemin);
+    imprimante.setPageSize(QPageSize(réponse->papier));
     return true;
   }
   // With no printer at all Qt would print to nothing: the file name must be set before begin().

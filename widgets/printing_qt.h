@@ -9,12 +9,13 @@
 //
 //   Impression travail(this, s.titre, QStringLiteral("bilan-groupe-07-2026-12-18"));
 //   if (!travail.commencer()) return;          // cancelled or failed: already said
-//   travail.police(QStringLiteral("Arial"), 11, false);
+//   travail.police(polices::arial, 11, false);  // the families are in widgets/palette.h
 //   travail.texte(1440, 720, QStringLiteral("Nom :"));
 //   travail.nouvellepage();
 //   travail.terminer();                         // says where a PDF went, or that it failed
 
 #include <QFont>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -30,9 +31,10 @@ namespace abaquix {
 class Impression {
 public:
   // Tests and benchmarks answer the print dialog in the user's place: every job goes to the PDF
-  // file `chemin` (chosen as "print to file" would), or is cancelled when `chemin` is empty.
-  // std::nullopt gives the real dialog back.
-  static void répondredialogue(std::optional<QString> chemin);
+  // file `chemin` (chosen as "print to file" would) on the paper `papier`, or is cancelled when
+  // `chemin` is empty. std::nullopt gives the real dialog back.
+  static void répondredialogue(std::optional<QString> chemin,
+                               QPageSize::PageSizeId papier = QPageSize::A4);
 
   // `nom` names the job in the print queue and the PDF file (".pdf" is added, and "-2", "-3" ...
   // rather than overwrite a file); it is built by the program, never typed, and anything but

@@ -13,11 +13,9 @@ namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
-
 // The final addition of a multiplication is written lower on the page.
 bool additionfinale(const ÉcranExercice& é) {
-  return é.s.typeleçon > 24;
+  return multiplicationécrite(é.s.typeleçon);
 }
 
 void cacherlecadre(ÉcranExercice& é) {
@@ -227,7 +225,7 @@ void commenceraddition(ÉcranExercice& é) {
   v.coldépart = v.colécriture;
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
-  fixerniveau(é, é.s.typeleçon - 19);
+  reprendreniveaudelaleçon(é);
   reprendreaddition(é);
 }
 
@@ -235,11 +233,10 @@ void commenceraddition(ÉcranExercice& é) {
 void reprendreaddition(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  const int16 type = é.s.typeleçon;
   p.nombre3 = chiffreen(p.texte3, v.position);
-  v.ycadre = type > 24 ? 202 : static_cast<int16>(é.page.Image_problème[0].y - 5);
+  v.ycadre = additionfinale(é) ? 202 : static_cast<int16>(é.page.Image_problème[0].y - 5);
   if (p.nombre3 != 0) // the frame takes in the carry
-    v.ycadre = static_cast<int16>(v.ycadre - (type > 23 ? 38 : 50));
+    v.ycadre = static_cast<int16>(v.ycadre - (additionfinale(é) ? 38 : 50));
   p.nombre1 = chiffreen(v.opérande1, v.position);
   p.nombre2 = chiffreen(v.opérande2, v.position);
   p.résultat = p.nombre1 + p.nombre2;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "exercise/answer.h"
-#include "exercise/driver.h"
 
 namespace abaquix {
 
@@ -65,33 +64,24 @@ int16 colonnechiffre(const VariablesÉcran& v, int position) {
 }
 
 int16 rangsouslabarre(const Élément& barre) {
-  return static_cast<int16>(std::lround(barre.y / 13 + 2));
+  return static_cast<int16>(std::lround(barre.y / hauteurcase + 2));
 }
 
 void colonnesuivante(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  const int16 type = é.s.typeleçon;
-  if (type < 28)
-    effaide(é);
+  effaide(é);
   --v.position;
   if (v.position <= 0 || v.positiondépart < 0) {
     finexercice(é);
     return;
   }
-  if (type < 22) {
-    fixerniveau(é, type - 19);
-    reprendreaddition(é);
-  } else if (é.p.opération != 2) { // the final addition of a multiplication
-    fixerniveau(é, type - 25);
+  // An addition, or the final addition of a multiplication.
+  if (additionsécrites.contient(é.s.typeleçon) || é.p.opération != 2) {
+    reprendreniveaudelaleçon(é);
     reprendreaddition(é);
   } else {
     colonnesoustraction(é);
   }
-}
-
-bool répondrecolonnes(ÉcranExercice& é, int32 réponse) {
-  return répondreaddition(é, réponse) || répondremultiplication(é, réponse) ||
-         répondresoustraction(é, réponse);
 }
 
 } // namespace abaquix

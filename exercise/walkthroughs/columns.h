@@ -1,11 +1,14 @@
 #pragma once
-// What the written operations share: the questions table each walkthrough keeps, the one rule
-// for a wrong answer by level of help, the digits of a column, and the move to the next column.
+// What the written operations in columns share: the questions table each walkthrough keeps, the
+// one rule for a wrong answer by level of help, the digits of a column, and the move to the next
+// column.
 
 #include <span>
 #include <string>
 
+#include "exercise/lesson_types.h"
 #include "exercise/page.h"
+#include "exercise/walkthroughs/walkthroughs.h"
 
 namespace abaquix {
 
@@ -15,6 +18,13 @@ inline int niveau(const ÉcranExercice& é) {
 }
 inline void fixerniveau(ÉcranExercice& é, int niveau) {
   é.v.phase = static_cast<Phase>(niveau);
+}
+// The level the lesson type gives, which a replay lowers to 0 for one column or digit only.
+inline int niveaudelaleçon(const ÉcranExercice& é) {
+  return niveaudutype(é.s.typeleçon);
+}
+inline void reprendreniveaudelaleçon(ÉcranExercice& é) {
+  fixerniveau(é, niveaudelaleçon(é));
 }
 
 // One step of a walkthrough, with the page as it stands.
@@ -57,17 +67,13 @@ int16 rangsouslabarre(const Élément& barre);
 // ends when none is left.
 void colonnesuivante(ÉcranExercice& é);
 
-// The answers of the column walkthroughs; false when the question is not theirs.
-bool répondrecolonnes(ÉcranExercice& é, int32 réponse);
+// The column of the addition from its start, and the next column of a subtraction.
+void reprendreaddition(ÉcranExercice& é);
+void colonnesoustraction(ÉcranExercice& é);
 
-// The written operations as a lesson type presents them.
-void commenceraddition(ÉcranExercice& é);
-void reprendreaddition(ÉcranExercice& é); // a column of the addition, from its start
+// The answers of each column walkthrough; false when the question is not its own.
 bool répondreaddition(ÉcranExercice& é, int32 réponse);
-void commencermultiplication(ÉcranExercice& é);
 bool répondremultiplication(ÉcranExercice& é, int32 réponse);
-void commencersoustraction(ÉcranExercice& é);
-void colonnesoustraction(ÉcranExercice& é); // the next column of a subtraction
 bool répondresoustraction(ÉcranExercice& é, int32 réponse);
 
 } // namespace abaquix

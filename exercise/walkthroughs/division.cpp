@@ -1,18 +1,19 @@
 #include "exercise/walkthroughs/division.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
-#include "exercise/driver.h"
 #include "exercise/generator.h"
+#include "exercise/lesson_types.h"
+#include "exercise/walkthroughs/walkthroughs.h"
 
 namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
 constexpr int colonneschiffre = 3; // a digit of the dividend takes three grid columns
 constexpr int largeurchiffre = 39;
 constexpr int premièrebarre = 2, dernièrebarre = 8; // the product bars; 9 and 10 are the division's
@@ -33,15 +34,6 @@ enum ÉtiquetteDivision {
 
 int16 court(long valeur) {
   return static_cast<int16>(valeur);
-}
-
-// The work variables the division's steps hand on: the digit proposed in the check line, and
-// the product's character being written.
-int16& chiffreproposé(Session& s) {
-  return s.travail2;
-}
-int16& caractèreproduit(Session& s) {
-  return s.travail1;
 }
 
 // ---- The two layouts. The steps are the same; only these places differ.
@@ -180,7 +172,7 @@ bool premierchiffre(const ÉcranExercice& é) {
 }
 
 void niveaudelaleçon(ÉcranExercice& é) {
-  é.v.phase = static_cast<Phase>(é.s.typeleçon - 28);
+  é.v.phase = static_cast<Phase>(niveaudutype(é.s.typeleçon));
 }
 
 // Grid column of the dividend's digit at `position` (from 1).
@@ -271,11 +263,6 @@ void demanderdifférence(ÉcranExercice& é);
 void demanderchiffredifférence(ÉcranExercice& é);
 void demanderreste(ÉcranExercice& é);
 void demandercopie(ÉcranExercice& é);
-
-void finir(ÉcranExercice& é) {
-  é.v.étape = Étape::exercicefini;
-  exercice(é, Événement::réponse);
-}
 
 // A new exercise: the division is written, the first partial dividend is the shortest leading
 // part of the dividend not smaller than the divisor.
@@ -501,7 +488,7 @@ void vérifié(ÉcranExercice& é, int16 réponse) {
   }
   v.étape = Étape::résultat;
   p.nombre2 = v.sommesauvée * réponse;
-  chiffreproposé(é.s) = réponse;
+  v.chiffreproposé = réponse;
   Élément& produit = étiquette(é, produitvérification, std::to_string(p.nombre2), 18);
   produit.placer(v.colréponse + 55, v.rangréponse - 2);
   if (v.phase == Phase::guidage0)
@@ -514,16 +501,18 @@ void vérifié(ÉcranExercice& é, int16 réponse) {
     return;
   for (Élément& bouton : page.Command2)
     bouton.visible = true;
+  v.étape = Étape::ouinon;
 }
 
 // Step 5: Oui or Non.
-void répondu(ÉcranExercice& é, int16) {
+void répondu(ÉcranExercice& é, int16 choix) {
   VariablesÉcran& v = é.v;
   Page& page = é.page;
+  v.étape = Étape::résultat;
   for (Élément& bouton : page.Command2)
     bouton.visible = false;
-  const bool oui = réponseboutons(é.s) == boutonoui;
-  const int16 g = chiffreproposé(é.s);
+  const bool oui = choix == boutonoui;
+  const int16 g = v.chiffreproposé;
   if (oui && g == v.attendu) {
     page.Label3[bonchoix].visible = false;
     v.xcadre = court(v.colréponse + 8);
@@ -595,14 +584,14 @@ void quotientécrit(ÉcranExercice& é, int16 réponse) {
     p.texte2.insert(0, static_cast<std::size_t>(p.long1) - p.texte2.size(), ' ');
   v.colréponse = colonnepartiel(é);
   v.xflèche = court(v.xflèche + 54); // under the product of the check line
-  caractèreproduit(é.s) = 1;
+  v.caractèreproduit = 1;
   demanderproduit(é);
 }
 
 // I: one character of the product, written under the partial dividend.
 void demanderproduit(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  const char c = é.p.texte2[static_cast<std::size_t>(caractèreproduit(é.s) - 1)];
+  const char c = é.p.texte2[static_cast<std::size_t>(v.caractèreproduit - 1)];
   if (c == ' ') {
     chiffresuivantduproduit(é);
     return;
@@ -674,8 +663,7 @@ void produitfini(ÉcranExercice& é) {
   // Beside a dividend of five digits the sign would start left of the page.
   v.colonne = court(std::max(1, première + disposition(é).décalagemoins));
   v.symbole = glyphemoins;
-  demandeglyphe(é.s) = signedécalé;
-  écrirechiffre(é);
+  écriresignedécalé(é);
   v.xcadre = court(v.px - 2);
   const double a = première * v.largeurcase;
   if (v.nbbarres <= dernièrebarre) {
@@ -701,8 +689,8 @@ void chiffresuivantduproduit(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   niveaudelaleçon(é);
   v.colréponse = court(v.colréponse + colonneschiffre);
-  if (caractèreproduit(é.s) < é.p.long1) {
-    ++caractèreproduit(é.s);
+  if (v.caractèreproduit < é.p.long1) {
+    ++v.caractèreproduit;
     demanderproduit(é);
     return;
   }
@@ -730,7 +718,7 @@ void demanderdifférence(ÉcranExercice& é) {
   v.rangréponse = v.rangreste;
   p.colaux = v.longreste;
   const Élément& barre = é.page.Shape4[v.nbbarres - 1];
-  v.colréponse = court(static_cast<int>(barre.droite() / v.largeurcase - 3 + 0.5));
+  v.colréponse = court(std::lround(barre.droite() / v.largeurcase - 3));
   demanderchiffredifférence(é);
 }
 
@@ -760,7 +748,7 @@ void restefini(ÉcranExercice& é) {
     return;
   }
   if (v.textereste == "0") {
-    finir(é);
+    finexercice(é);
     return;
   }
   const Disposition& d = disposition(é);
@@ -832,7 +820,7 @@ void restecopié(ÉcranExercice& é, int16 réponse) {
     page.Label5.texte.clear();
     ++v.indicecar;
     if (v.indicecar > é.p.colaux) {
-      finir(é);
+      finexercice(é);
       return;
     }
     v.colréponse = court(v.colréponse + 15);
@@ -845,43 +833,36 @@ void restecopié(ÉcranExercice& é, int16 réponse) {
     demandercopie(é);
 }
 
-void nouvelle(ÉcranExercice& é, int16) {
-  poser(é);
-}
-
-using Pas = void (*)(ÉcranExercice&, int16);
+// The division's questions, by the `étape` that awaits each, with the step that takes its answer.
 struct PasDivision {
-  EntréeDivision entrée;
-  Étape étape; // the question whose answer this step takes; résultat for none
-  Pas pas;
+  Étape étape;
+  void (*répondre)(ÉcranExercice&, int16 réponse);
 };
 constexpr PasDivision pas[] = {
-    {EntréeDivision::nouvelle, Étape::résultat, nouvelle},
-    {EntréeDivision::abaissé, Étape::chiffreabaissé, abaissé},
-    {EntréeDivision::estimation, Étape::estimation, estimé},
-    {EntréeDivision::vérification, Étape::chiffrevérification, vérifié},
-    {EntréeDivision::ouinon, Étape::résultat, répondu},
-    {EntréeDivision::quotient, Étape::chiffrequotient, quotientécrit},
-    {EntréeDivision::produit, Étape::chiffreproduit, produitécrit},
-    {EntréeDivision::reste, Étape::chiffrereste, différenceécrite},
-    {EntréeDivision::restecopié, Étape::restecopié, restecopié},
+    {Étape::chiffreabaissé, abaissé},        // step 2
+    {Étape::estimation, estimé},             // step 3
+    {Étape::chiffrevérification, vérifié},   // step 4
+    {Étape::ouinon, répondu},                // step 5
+    {Étape::chiffrequotient, quotientécrit}, // step 6
+    {Étape::chiffreproduit, produitécrit},   // step 7
+    {Étape::chiffrereste, différenceécrite}, // step 8
+    {Étape::restecopié, restecopié},         // step 9
 };
 
 } // namespace
 
-std::optional<EntréeDivision> entréedivision(Étape étape) {
-  for (const PasDivision& p : pas)
-    if (p.étape == étape && p.étape != Étape::résultat)
-      return p.entrée;
-  return std::nullopt;
+// Step 1: a new division has just been drawn.
+void commencerdivision(ÉcranExercice& é) {
+  poser(é);
 }
 
-void division(ÉcranExercice& é, EntréeDivision entrée, int16 réponse) {
+bool répondredivision(ÉcranExercice& é, int32 réponse) {
   for (const PasDivision& p : pas)
-    if (p.entrée == entrée) {
-      p.pas(é, réponse);
-      return;
+    if (p.étape == é.v.étape) {
+      p.répondre(é, court(réponse));
+      return true;
     }
+  return false;
 }
 
 } // namespace abaquix

@@ -7,7 +7,6 @@
 
 #include "exercise/answer.h"
 #include "exercise/drawing.h"
-#include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise/walkthroughs/columns.h"
 
@@ -15,7 +14,6 @@ namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
 constexpr int cadremultiplicande = 0, cadremultiplicateur = 1;
 
 bool chiffredesdizaines(const VariablesÉcran& v) {
@@ -102,7 +100,7 @@ void travaillerchiffre(ÉcranExercice& é) {
 // 9. The next multiplicand digit, at the type's level.
 void chiffremultiplicande(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
-  fixerniveau(é, é.s.typeleçon - 25);
+  reprendreniveaudelaleçon(é);
   v.ycadre = static_cast<int16>(v.ycadre1 - 52);
   v.hauteurcadre = 41;
   v.colplus = 0;
@@ -135,7 +133,7 @@ void chiffreproduit(ÉcranExercice& é) {
   if (v.position < 2 && p.nombre3 > 0) {
     v.étape = Étape::chiffregaucheproduit;
   } else {
-    é.s.travail1 = static_cast<int16>(v.auxiliaire - 15);
+    v.xretenue = static_cast<int16>(v.auxiliaire - 15);
     v.étape = Étape::chiffreproduitpartiel;
   }
   texte(é, ModeSaisie::chiffres);
@@ -145,15 +143,14 @@ void chiffreproduit(ÉcranExercice& é) {
 void chiffremultiplicateur(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  const int16 type = é.s.typeleçon;
   v.chiffremult = static_cast<int16>(chiffreen(v.opérande2, v.chiffrecourant));
   p.retenues.assign(static_cast<std::size_t>(std::max<int16>(v.position, 0)), '0');
   v.ycadre1 = static_cast<int16>(v.rangécriture * hauteurcase + 47);
   v.xcadre1 = static_cast<int16>(
       (v.coldépart + 3 * v.position + 3 * v.chiffrecourant - 3 * v.nbchiffresmult - 3) *
-          hauteurcase -
+          v.largeurcase -
       4);
-  if (type < 27)
+  if (niveaudelaleçon(é) < 2)
     encadré1(é, cadremultiplicateur);
   p.nombre1 = static_cast<int32>(valeurgauche(v.opérande1, static_cast<int>(v.opérande1.size())));
   p.nombre2 = v.chiffremult * (chiffredesdizaines(v) ? 10 : 1);
@@ -169,7 +166,7 @@ void chiffremultiplicateur(ÉcranExercice& é) {
     chiffremultiplicande(é);
     return;
   }
-  if (type == 25)
+  if (niveaudelaleçon(é) == 0)
     conseillerzéro(é);
   v.attendu = 0;
   v.colréponse = colonnechiffre(v, v.position);
@@ -203,9 +200,7 @@ void additionnerproduits(ÉcranExercice& é) {
   v.colonne = static_cast<int16>(départ - 2);
   v.rangée = 17;
   v.symbole = glypheplus;
-  demandeglyphe(é.s) =
-      signedécalé; // the sign drawn a little left and lower, between the two products
-  écrirechiffre(é);
+  écriresignedécalé(é); // a little left and lower, between the two products
   p.opération = 1;
   nvproblème(é.s, p, Conversion::résultat);
   v.décalagemult = 0;
@@ -217,7 +212,7 @@ void additionnerproduits(ÉcranExercice& é) {
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
   p.texteopération = "+";
-  fixerniveau(é, é.s.typeleçon - 25);
+  reprendreniveaudelaleçon(é);
   v.rangsauvé = 23;
   reprendreaddition(é);
 }
@@ -229,7 +224,7 @@ void finchiffre(ÉcranExercice& é) {
   effflèche(é);
   for (int i = premierchiffreaide; i <= phrasehaut; ++i)
     page.Label3[i].visible = false;
-  if (niveau(é) == 0 && é.s.typeleçon == 27)
+  if (niveau(é) == 0 && niveaudelaleçon(é) == 2)
     cacherlescadres(é);
   effaide(é);
   --v.position;
@@ -326,7 +321,7 @@ void gauchejuste(ÉcranExercice& é) {
   v.colréponse = static_cast<int16>(v.colréponse - 3);
   v.auxiliaire = static_cast<int16>(v.auxiliaire - 15);
   flèchebas(é);
-  é.s.travail1 = static_cast<int16>(v.auxiliaire - 15);
+  v.xretenue = static_cast<int16>(v.auxiliaire - 15);
   v.étape = Étape::chiffreproduitpartiel;
   texte(é, ModeSaisie::chiffres);
 }
@@ -351,7 +346,7 @@ void partieljuste(ÉcranExercice& é) {
   v.rangretenue = static_cast<int16>(v.rangécriture - 3);
   v.colréponse = static_cast<int16>(v.colréponse + v.décalagemult - 3);
   if (niveau(é) == 0)
-    flèche3(é, é.s.travail1);
+    flèche3(é, v.xretenue);
   v.attendu = p.nombre3;
   v.rangréponse = v.rangretenue;
   v.étape = Étape::retenuemultiplication;

@@ -16,8 +16,6 @@ namespace abaquix {
 
 namespace {
 
-constexpr int hauteurcase = 13;
-
 bool avecretenues(const ÉcranExercice& é) {
   return é.s.techniquesoustraction;
 }
@@ -292,7 +290,7 @@ void gauchemoinsun(ÉcranExercice& é) {
 void fauteemprunt(ÉcranExercice& é) {
   reprendreauniveau0(é);
   if (é.p.colaux != 0) {
-    if (é.s.typeleçon == 24)
+    if (niveaudelaleçon(é) == 2)
       encadrercolonne(é);
     é.p.colaux = 0;
     gauchemoinsun(é);
@@ -533,7 +531,7 @@ void débutcolonneretenue(ÉcranExercice& é) {
   Problème& p = é.p;
   VariablesSoustraction& vs = é.soustraction;
   const int position = v.position;
-  fixerniveau(é, é.s.typeleçon - 22);
+  reprendreniveaudelaleçon(é);
   vs.texteretenue = vs.chaîneaux.substr(static_cast<std::size_t>(position - 1), 1);
   vs.retenuecol = static_cast<int16>(chiffreen(vs.chaîneaux, position));
   const int d = chiffreen(v.opérande1, position) - chiffreen(v.opérande2, position) - vs.retenuecol;
@@ -557,7 +555,7 @@ void débutcolonneretenue(ÉcranExercice& é) {
 void débutcolonneemprunt(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
-  fixerniveau(é, é.s.typeleçon - 22);
+  reprendreniveaudelaleçon(é);
   p.texte3 = p.retenues.substr(static_cast<std::size_t>(v.position - 1), 1);
   p.nombre3 = chiffreen(p.texte3, 1);
   v.retenuesauvée = static_cast<int16>(p.nombre3);
@@ -601,7 +599,7 @@ void poserretenues(ÉcranExercice& é) {
   v.coldépart = v.colécriture;
   v.opérande1 = p.texte1;
   v.opérande2 = p.texte2;
-  if (é.s.typeleçon > 22) {
+  if (niveaudelaleçon(é) > 0) {
     v.pas = 3;
     v.rangréponse = rangsouslabarre(barre(é));
   }

@@ -29,7 +29,7 @@ inline std::string élèveneuf(const std::string& dossiergroupe) {
   s.nom = "DUPONT";
   s.séquence = 1;
   s.listeleçons = "001002003";
-  const std::string chemin = dossiergroupe + nomdefichier(s.prénom, s.nom);
+  std::string chemin = dossiergroupe + nomdefichier(s.prénom, s.nom);
   fs::remove(chemin);
   if (!écrireélève(s, chemin, false))
     std::abort();

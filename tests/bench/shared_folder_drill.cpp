@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include "drill_folder.h"
-#include "tests/core/fake_screens.h"
 
 using namespace abaquix;
 using namespace abaquix::drill;
@@ -82,9 +81,7 @@ int notede(const Réglages& r, int k, int c) {
 
 void écrire(const Réglages& r, int k, const std::string& chemin, bool réunion, Partagé& p) {
   Écrivain& moi = p.écrivains[k];
-  test::FauxÉcrans écrans;
   Session s;
-  s.écrans = &écrans;
   // Read once, as the identification card does.
   if (lireélève(s, chemin, faux) != 0)
     moi.échecs = r.écritures;
@@ -99,10 +96,12 @@ void écrire(const Réglages& r, int k, const std::string& chemin, bool réunion
     if (!réunion)
       s.élèvelu = {}; // nothing read to compare with: the file is overwritten
     const std::int64_t début = maintenant();
-    if (!écrireélève(s, chemin)) {
+    const ÉcritureÉlève écriture = écrireélève(s, chemin);
+    if (!écriture) {
       ++moi.échecs;
       continue;
     }
+    moi.réunions += écriture.réunie ? 1 : 0;
     const std::int64_t fin = maintenant();
     moi.marques[leçon] = {note, début, fin};
     moi.première = moi.première == 0 ? début : moi.première;
@@ -110,7 +109,6 @@ void écrire(const Réglages& r, int k, const std::string& chemin, bool réunion
     moi.pluslongue = std::max(moi.pluslongue, fin - début);
     ++moi.écritures;
   }
-  moi.réunions = static_cast<int>(écrans.messages.size());
 }
 
 void lire(const std::string& chemin, Partagé& p) {
@@ -194,7 +192,7 @@ bool exercice(const Réglages& r, const std::string& groupe, bool réunion) {
   int échecs = 0;
   for (int k = 0; k < r.écrivains; ++k) {
     const Écrivain& e = p->écrivains[k];
-    std::printf("  writer %c: %d writes (%d failed), %d merges noticed (messages), writing from "
+    std::printf("  writer %c: %d writes (%d failed), %d merges noticed, writing from "
                 "%.1f s to %.1f s, longest write %.0f ms\n",
                 'A' + k, e.écritures, e.échecs, e.réunions, (e.première - t0) / 1e9,
                 (e.dernière - t0) / 1e9, e.pluslongue / 1e6);
@@ -237,7 +235,9 @@ int main(int argc, char** argv) {
   }
   std::printf("shared students' folder %s, %d writes per writer\n", r.dossiers[0].c_str(),
               r.écritures);
-  const bool sain = exercice(r, "abq#01", true) & exercice(r, "abq#02", false);
+  const bool premier = exercice(r, "abq#01", true);
+  const bool second = exercice(r, "abq#02", false); // run whatever the first one found
+  const bool sain = premier && second;
   if (temporaire)
     fs::remove_all(r.dossiers[0]);
   return sain ? 0 : 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "exercise/answer.h"
@@ -137,10 +138,24 @@ TEST_F(AnswerTest, AKeyDownClearsThePromptOfTheExpectedAnswer) {
   EXPECT_EQ(é.page.Label5.texte, "E = EMPRUNTER");
 }
 
+// Answer entry hands in the digits of every box once the last is filled, and nothing before; it
+// leaves the answer to the driver.
+TEST_F(AnswerTest, TheLastBoxHandsInEveryDigit) {
+  commencersomme(3);
+  const std::string juste = attendu();
+  for (int i = 0; i < 2; ++i)
+    EXPECT_FALSE(toucheboîte(é, i, juste[i])) << "box " << i;
+  const std::optional<RéponseÉlève> réponse = toucheboîte(é, 2, juste[2]);
+  ASSERT_TRUE(réponse);
+  EXPECT_EQ(réponse->chiffres, juste);
+  EXPECT_FALSE(réponse->bouton);
+  EXPECT_EQ(é.page.focus, -1);
+  EXPECT_EQ(s.pointspossibles, 0) << "the exercise is the driver's to mark";
+}
+
 TEST_F(AnswerTest, TheLastDigitSubmitsTheAnswer) {
   commencersomme(2);
   taper(attendu());
-  EXPECT_EQ(é.v.saisie, attendu());
   EXPECT_EQ(s.pointspossibles, 3);
   EXPECT_EQ(s.pointsobtenus, 3);
   EXPECT_TRUE(é.page.Timer1.actif) << "an aircraft comes";
@@ -155,6 +170,8 @@ TEST_F(AnswerTest, TheLastDigitSubmitsTheAnswer) {
   EXPECT_EQ(é.page.focus, -1);
 }
 
+// The keys of a subtraction's letter, handed in by answer entry alone; the walkthrough's reply is
+// not tested here.
 class LetterTest : public test::ExerciceTest {
 protected:
   void SetUp() override {
@@ -162,9 +179,6 @@ protected:
     s.typeleçon = 22;
     é.p.opération = 2;
     é.p.nbcases = 1;
-    // What is submitted goes to the exercise's result, 0, which an empty answer gives: the
-    // exercise ends and the page is cleared. The walkthrough's own reply is not tested here.
-    é.p.résultat = 0;
     é.v.positiondépart = 2;
     texte(é, ModeSaisie::chiffres);
   }
@@ -180,11 +194,13 @@ TEST_F(LetterTest, TheTechniqueLetterIsAcceptedInEitherCase) {
                         Cas{vrai, 'r', true}, Cas{vrai, 'E', false}}) {
     s.techniquesoustraction = cas.retenues;
     é.v.attentelettre = 2;
-    é.v.saisie = "x";
     texte(é, ModeSaisie::chiffres);
-    Text1_KeyPress(é, 0, cas.touche);
+    const std::optional<RéponseÉlève> réponse = toucheboîte(é, 0, cas.touche);
     EXPECT_EQ(é.v.attentelettre == 0, cas.acceptée) << cas.touche;
-    EXPECT_EQ(é.v.saisie == "", cas.acceptée) << "submitted as an empty answer";
+    EXPECT_EQ(réponse.has_value(), cas.acceptée) << cas.touche;
+    if (réponse) {
+      EXPECT_EQ(réponse->chiffres, "") << "handed in as an empty answer";
+    }
     EXPECT_EQ(é.page.Text1[0].visible, !cas.acceptée);
   }
 }
@@ -197,7 +213,7 @@ TEST_F(LetterTest, TheLetterCountsOnlyInAColumnSubtraction) {
     SetUp();
     réglage(é);
     é.v.attentelettre = 1;
-    Text1_KeyPress(é, 0, 'E');
+    EXPECT_FALSE(toucheboîte(é, 0, 'E'));
     EXPECT_EQ(é.v.attentelettre, 1);
     EXPECT_TRUE(é.page.Text1[0].visible);
   }
@@ -205,11 +221,26 @@ TEST_F(LetterTest, TheLetterCountsOnlyInAColumnSubtraction) {
 
 TEST_F(LetterTest, ADigitWhereTheLetterWasAwaitedIsSubmittedAtOnce) {
   é.v.attentelettre = 1;
-  é.v.saisie = "x";
-  Text1_KeyPress(é, 0, '4');
-  EXPECT_EQ(é.v.saisie, "") << "the digit is swallowed";
+  const std::optional<RéponseÉlève> réponse = toucheboîte(é, 0, '4');
+  ASSERT_TRUE(réponse);
+  EXPECT_EQ(réponse->chiffres, "") << "the digit is swallowed";
   EXPECT_FALSE(é.page.Text1[0].actif);
   EXPECT_EQ(é.v.attentelettre, 1) << "the walkthrough sees the wrong key";
+}
+
+// The driver reads an answer handed in without a digit as 0 for the exercise's result: right
+// when the result is 0, a counted error otherwise.
+TEST_F(LetterTest, AnEmptyAnswerToTheResultReadsZero) {
+  for (const int32 résultat : {0, 5}) {
+    SetUp();
+    é.v.valeur = 3;
+    é.v.phase = Phase::dénombrement;
+    é.p.résultat = résultat;
+    Text1_KeyPress(é, 0, 'E');
+    EXPECT_EQ(s.pointspossibles, résultat == 0 ? 3 : 0) << résultat;
+    EXPECT_EQ(é.v.erreurs, résultat == 0 ? 0 : 1) << résultat;
+    s.pointspossibles = s.pointsobtenus = 0;
+  }
 }
 
 TEST_F(LetterTest, TheFocusShowsTheLetterHint) {
@@ -225,28 +256,27 @@ TEST_F(LetterTest, TheFocusShowsTheLetterHint) {
 TEST_F(AnswerTest, YesAndNoAnswerByClickOrLetter) {
   struct Cas {
     char touche;
-    int16 réponse;
+    std::optional<int16> bouton;
   };
-  // Shown by the division's check; the division takes the answer from travail1 and leaves it.
-  const auto montrerboutons = [this](bool visibles) {
-    for (Élément& bouton : é.page.Command2)
-      bouton.visible = visibles;
-  };
-  for (const Cas cas : {Cas{'o', 0}, Cas{'O', 0}, Cas{'n', 1}, Cas{'N', 1}, Cas{'x', -7}}) {
-    s.travail1 = -7;
-    montrerboutons(true);
-    Command2_KeyPress(é, 0, cas.touche);
-    EXPECT_EQ(s.travail1, cas.réponse) << cas.touche;
+  // Shown by the division's check, which takes the button handed in.
+  for (Élément& bouton : é.page.Command2)
+    bouton.visible = true;
+  for (const Cas cas : {Cas{'o', boutonoui}, Cas{'O', boutonoui}, Cas{'n', boutonnon},
+                        Cas{'N', boutonnon}, Cas{'x', std::nullopt}}) {
+    const std::optional<RéponseÉlève> réponse = toucheboutons(é, cas.touche);
+    EXPECT_EQ(réponse.has_value(), cas.bouton.has_value()) << cas.touche;
+    if (réponse) {
+      EXPECT_EQ(réponse->bouton, cas.bouton) << cas.touche;
+    }
   }
-  montrerboutons(true);
-  Command2_Click(é, 1);
-  EXPECT_EQ(s.travail1, 1);
-  EXPECT_FALSE(é.page.Command2[0].visible) << "the answer hides the buttons";
-  s.travail1 = -7;
-  for (const char touche : {'o', 'N'})
-    Command2_KeyPress(é, 1, touche);
-  Command2_Click(é, 0);
-  EXPECT_EQ(s.travail1, -7) << "hidden buttons answer nothing";
+  const std::optional<RéponseÉlève> non = boutonpressé(é, 1);
+  ASSERT_TRUE(non);
+  EXPECT_EQ(non->bouton, boutonnon);
+  EXPECT_EQ(non->chiffres, "");
+  for (Élément& bouton : é.page.Command2)
+    bouton.visible = false;
+  EXPECT_FALSE(boutonpressé(é, 0)) << "hidden buttons answer nothing";
+  EXPECT_FALSE(toucheboutons(é, 'N'));
 }
 
 TEST_F(AnswerTest, TheCloudLosesAPointPerErrorThenFliesAway) {

@@ -104,7 +104,7 @@ TEST(ClassListReading, QuotesEmptyLinesAndBadLinesAreToldByTheirLine) {
 TEST(ClassListReading, AFileThatIsNotTextIsRefusedWhole) {
   for (const std::string& octets :
        {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), test::octetsauhasard(2000, 7),
-        std::string("MARIE;DUPONT\r\n\0\0PAUL;ROUX", 26),
+        std::string("MARIE;DUPONT\r\n\0\0PAUL;ROUX", 25),
         std::string("MARIE;DUPONT\x07\x1B[2\x02\x03")}) {
     const ListeClasse liste = lirelisteclasse(octets);
     EXPECT_FALSE(liste.texte);

@@ -194,7 +194,7 @@ TEST_F(ShippedLessonsTest, ReviewsWorkFourEarlierExercisesOfTheirKind) {
                                       : addition && soustraction && !produitouquotient);
   }
   for (const Fiche& f : fiches)
-    EXPECT_TRUE(f.numéro < premièrepartie || nommées.count(f.numéro))
+    EXPECT_TRUE(f.numéro < premièrepartie || nommées.contains(f.numéro))
         << "part record " << f.numéro << " serves no review";
 }
 

@@ -141,7 +141,10 @@ TEST(ShippedTextsTest, GuideExplainsEveryChoiceOfTheSettingsScreen) {
 
 TEST(ShippedTextsTest, AnnexesListEveryLessonSequenceAndFact) {
   const std::string annexes = fichierlivré("annexes.txt");
-  const std::vector<std::string> lignesannexes = lignes(annexes);
+  // Read as spaces, the no-break spaces that hold a line's words together.
+  std::string lisible = annexes;
+  std::replace(lisible.begin(), lisible.end(), '\xA0', ' ');
+  const std::vector<std::string> lignesannexes = lignes(lisible);
   const Session s = sessionprogramme();
   for (int n = 1; n <= 400; ++n) {
     const std::string numéro = std::to_string(n);
@@ -155,7 +158,10 @@ TEST(ShippedTextsTest, AnnexesListEveryLessonSequenceAndFact) {
   }
   for (const char* titre : {"Cours préparatoire (CP)", "Divisions posées"})
     EXPECT_NE(annexes.find(titre), std::string::npos) << titre;
-  for (const char* fait :
-       {"1 + 1 = 2", "17 - 9 = 8", "9 x 9 = 81", "72 \xF7 9 = 8", "0 \xF7 8 = 0"})
+  // Each fact held whole on its line by no-break spaces.
+  for (std::string fait :
+       {"1 + 1 = 2", "17 - 9 = 8", "9 x 9 = 81", "72 \xF7 9 = 8", "0 \xF7 8 = 0"}) {
+    std::replace(fait.begin(), fait.end(), ' ', '\xA0');
     EXPECT_NE(annexes.find(fait), std::string::npos) << fait;
+  }
 }

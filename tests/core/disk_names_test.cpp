@@ -155,7 +155,7 @@ TEST_F(DossiersAccentués, AProgramFolderWithAccentsReadsItsFilesAndShowsItsName
   const fs::path école = racine / écoleutf8;
   fs::create_directory(école);
   donnéesduprogramme(école);
-  std::ofstream(école / "Tail640.oui");
+  std::ofstream(école / "Tail640.oui").close();
   fs::current_path(école);
   ModesAcceptés modes;
   s.modes = &modes;

@@ -94,17 +94,13 @@ protected:
     c.minimum1 = c.maximum1 = static_cast<int32>(quotient);
     c.minimum2 = c.maximum2 = static_cast<int32>(diviseur);
     c.valeur = 6;
-    const std::string dividende = std::to_string(quotient * diviseur + reste);
-    for (unsigned graine = 1; graine < 500; ++graine) {
-      leçon(c, 1, 250);
-      s.techniquedivision = gauche ? vrai : faux;
-      s.hasard.figer(graine);
-      écran = std::make_unique<ÉcranExercice>(s, horloge, mesure);
-      Form_Load(*écran);
-      if (écran->v.dividende == dividende)
-        return;
-    }
-    FAIL() << "no draw gives " << dividende;
+    leçon(c, 1, 250);
+    s.techniquedivision = gauche ? vrai : faux;
+    écran = std::make_unique<ÉcranExercice>(s, horloge, mesure);
+    const auto dividende = static_cast<int32>(quotient * diviseur + reste);
+    Form_Load(*écran, {.nombre1 = dividende,
+                       .nombre2 = static_cast<int32>(diviseur),
+                       .résultat = static_cast<int32>(quotient)});
   }
 
   std::unique_ptr<ÉcranExercice> écran;
@@ -124,7 +120,7 @@ TEST_F(DivisionTest, The847By3ExampleAsksWhatThePupilDoesByHand) {
     const std::string a = "\xA0";
     ASSERT_EQ(jouer(*écran, robot, RobotDivision::toujoursjuste,
                     [&](Q q) {
-                      if (page.Command1.visible || robot.exercices.size() > 0)
+                      if (page.Command1.visible || !robot.exercices.empty())
                         return;
                       if (q == Q::estimation) {
                         questions.push_back(page.Label3[30].texte);

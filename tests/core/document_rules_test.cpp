@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/document_rules.h"
+#include "content_fixture.h"
 #include "fake_screens.h"
+#include "line_breaks.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -118,6 +120,37 @@ TEST(DocumentLayout, AParagraphNearTheFootBeginsOnTheNextPage) {
   const auto q = pages("1\n\n2");
   ASSERT_EQ(q.size(), 1u);
   EXPECT_EQ(q[0].morceaux[1], (Morceau{1500, 1380, "2"}));
+}
+
+TEST(DocumentLayout, NoShippedLineBreaksASignOrANumberFromItsWord) {
+  for (const char* nom : {"abaquix.txt", "annexes.txt"}) {
+    SCOPED_TRACE(nom);
+    const std::string texte = test::fichierlivré(nom);
+    ASSERT_FALSE(texte.empty());
+    // Each line of the text alone, printed on every width of text from 15 to 90 characters, so
+    // that its breaks fall between every pair of its words.
+    for (std::size_t début = 0; début < texte.size();) {
+      const std::size_t fin = std::min(texte.find("\r\n", début), texte.size());
+      const std::string_view ligne = std::string_view(texte).substr(début, fin - début);
+      début = fin + 2;
+      if (test::sansblancs(ligne).starts_with('_'))
+        continue; // a page break
+      for (double texteimprimé = 1500; texteimprimé <= 9000; texteimprimé += 100) {
+        const auto imprimées = mettreenpages(ligne, texteimprimé + margeslatérales, 1e9, mesure);
+        ASSERT_EQ(imprimées.size(), std::size_t(1));
+        const std::vector<Morceau>& morceaux = imprimées[0].morceaux;
+        for (std::size_t i = 1; i < morceaux.size(); ++i) {
+          const auto faute = morceaux[i].y == morceaux[i - 1].y
+                                 ? std::nullopt // the pieces of one line, apart at a tab
+                                 : test::coupuremauvaise(morceaux[i - 1].texte, morceaux[i].texte);
+          if (faute) {
+            ADD_FAILURE() << *faute << " at " << texteimprimé / 100 << " characters";
+            break;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(DocumentLayout, ArialAndItsStandInPrintAtElevenOthersAtTwelve) {

@@ -96,24 +96,24 @@ TEST_F(DrawingTest, AColumnOperationRightAlignsItsShorterTermAboveTheBar) {
   EXPECT_EQ(é.v.colréponse, 17);
 }
 
-TEST_F(DrawingTest, GlyphsGoToTheHelpDigitsOrShiftOnRequest) {
+TEST_F(DrawingTest, GlyphsGoToTheHelpDigitsOrShiftBesideAColumn) {
   é.v.colonne = 10;
   é.v.rangée = 10;
-  s.travail1 = -28;
   é.v.symbole = glyphemoins;
-  écrirechiffre(é);
+  écriresignedécalé(é);
   EXPECT_DOUBLE_EQ(é.page.Image_problème[0].x, 152);
   EXPECT_DOUBLE_EQ(é.page.Image_problème[0].y, 124);
-  EXPECT_EQ(s.travail1, 0) << "the shift is asked for one glyph only";
+  écrirechiffre(é);
+  EXPECT_DOUBLE_EQ(é.page.Image_problème[1].x, 160) << "the next glyph in its cell";
+  EXPECT_DOUBLE_EQ(é.page.Image_problème[1].y, 130);
 
   é.v.chiffresaide = vrai;
-  s.travail1 = -28;
   é.v.symbole = glypheplus;
-  écrirechiffre(é);
+  écriresignedécalé(é);
   EXPECT_EQ(é.v.nbaides, 1);
   EXPECT_EQ(é.page.Image_aide[0].image, 117);
   EXPECT_DOUBLE_EQ(é.page.Image_aide[0].y, 133);
-  EXPECT_EQ(é.v.nbimages, 1);
+  EXPECT_EQ(é.v.nbimages, 2);
 }
 
 TEST_F(DrawingTest, AFullPageDropsFurtherGlyphs) {

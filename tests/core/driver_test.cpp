@@ -138,3 +138,24 @@ TEST_F(DriverTest, EveryAircraftDueFliesIn) {
     EXPECT_TRUE(écran.page.Command1.visible) << "the eighth aircraft ends the lesson";
   }
 }
+
+// An exercise whose errors pass its value sends a flying aircraft away, and the run of successes
+// starts again: with a value of 1 it is 1 - 6 = -5, so each success brings one aircraft until the
+// run reaches 3. From two aircraft, one leaves, and seven successes bring the eight in.
+TEST_F(DriverTest, AnAircraftLeavingBreaksTheRunOfSuccesses) {
+  Champs c = test::champsdutype(20);
+  c.valeur = 1;
+  leçon(c, 1, 20);
+  s.avancement = 2; // a resumed lesson on a run of five
+  s.série = 5;
+  s.pointsobtenus = s.pointspossibles = 2;
+  s.progrès.assign(tailleprogrès, '#');
+  ÉlèveRobot robot(é);
+  // Two wrong digits in the first exercise: at level 1, then in its replay at level 0.
+  robot.planintermédiaire = [](int exercice, int essai) { return exercice > 1 || essai >= 2; };
+  Form_Load(é);
+  ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
+  ASSERT_FALSE(robot.exercices.empty());
+  EXPECT_EQ(robot.exercices.front().erreurs, 2);
+  EXPECT_EQ(robot.exercices.size(), 8u);
+}

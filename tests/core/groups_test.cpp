@@ -67,20 +67,14 @@ TEST_F(GroupFolderCreation, SaysWhetherItMadeTheFolder) {
   EXPECT_FALSE(fs::exists(sept));
 }
 
-// A folder that cannot be made is asked about until the user gives up, naming the cause.
-TEST_F(GroupFolderCreation, AFolderThatCannotBeMadeAsksRetryWithTheCause) {
+// One attempt, nothing shown: the cause is left for the caller's question.
+TEST_F(GroupFolderCreation, AFolderThatCannotBeMadeGivesTheCause) {
   const std::string sept = dossiernuméro(s, 7);
   test::DossierEnLectureSeule fermé(dossier.texte());
   if (!fermé.fermé())
     GTEST_SKIP() << "root could not give up his rights";
-  écrans.réponses = {Réponse::réessayer, Réponse::annuler};
   EXPECT_EQ(créerdossiergroupe(s, sept), std::nullopt);
-  ASSERT_EQ(écrans.messages.size(), 2u);
-  EXPECT_EQ(écrans.messages[0].boutons, Boutons::réessayerAnnuler);
-  EXPECT_TRUE(
-      écrans.messages[0].texte.starts_with("Impossible d'écrire sur le disque.\r\n«\u00A0" + sept))
-      << écrans.messages[0].texte;
-  EXPECT_TRUE(écrans.messages[1].texte.ends_with("\u00A0: accès refusé."))
-      << écrans.messages[1].texte;
+  EXPECT_EQ(s.causeerreur, "accès refusé");
+  EXPECT_TRUE(écrans.messages.empty());
   EXPECT_FALSE(fs::exists(sept));
 }

@@ -308,12 +308,12 @@ TEST_F(LessonRobotTest, TheFourthAircraftDropsItsGroupOnceEveryCanopyIsOpen) {
   EXPECT_EQ(s.avancement, 4) << "two were due, but a group holds four";
   while (é.page.Timer1.actif)
     Timer1_Timer(é);
-  EXPECT_EQ(s.travail6, 4);
+  EXPECT_EQ(avionsenplace(é), 4);
   ASSERT_TRUE(é.page.Timer2.actif) << "the descent starts at once";
   std::array<double, 4> avions{};
   for (int i = 0; i < 4; ++i)
     avions[i] = é.page.Image_ballon[i].x;
-  while (s.travail4 <= 3) {
+  while (é.vol.ouverts <= 3) {
     Timer2_Timer(é);
     for (int i = 0; i < 4; ++i) {
       EXPECT_DOUBLE_EQ(é.page.Image_ballon[i].x, avions[i]) << "the aircraft wait for the jump";
@@ -429,7 +429,7 @@ protected:
       const auto trouvée = leçons.find(n);
       if (trouvée != leçons.end()) {
         e = trouvée->second;
-        e.décor = static_cast<int16>(décors.count(n) != 0 ? décors.at(n) : 1);
+        e.décor = static_cast<int16>(décors.contains(n) ? décors.at(n) : 1);
       }
       contenu += test::enregistrement(e);
     }

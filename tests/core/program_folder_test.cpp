@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <sys/stat.h>
 
+#include "files/sequences.h"
 #include "read_only.h"
 #include "session/program_folder.h"
 #include "temp_folder.h"
@@ -101,6 +103,102 @@ TEST_F(DossierInstallé, WhatGoesWrongIsSaidWithItsPath) {
   const ÉchecDossier interdit = préparerdossierprogramme(dossiers());
   EXPECT_EQ(interdit.quoi, ÉchecDossier::Quoi::écriture);
   EXPECT_EQ(interdit.chemin, programme);
+}
+
+// A sequences file in its fixed layout: each numbered sequence's title and list, spaces elsewhere,
+// and the unused bytes 801 to 1000 marked to see them kept.
+using Suites = std::map<int, std::pair<std::string, std::string>>;
+std::string fichierséquences(const Suites& suites) {
+  std::string fichier(taillefichierséquences, ' ');
+  fichier.replace(800, 200, std::string(200, '~'));
+  for (const auto& [k, suite] : suites) {
+    fichier.replace(static_cast<std::size_t>(longueurtitre * (k - 1)), suite.first.size(),
+                    suite.first);
+    fichier.replace(static_cast<std::size_t>(emplacementliste(k) - 1), suite.second.size(),
+                    suite.second);
+  }
+  return fichier;
+}
+
+// What the previous package shipped, what the new one ships, what the school's file holds.
+const Suites précédentes = {{1, {"CP", " 1 à 77,"}},
+                            {2, {"CE1", " 78 à 160,"}},
+                            {3, {"CE2", " 161 à 240,"}},
+                            {5, {"Images", " 1 à 10,"}},
+                            {6, {"Tables", " 100 à 110,"}}};
+const Suites livrées = {{1, {"CP", " 1 à 80,"}},
+                        {2, {"CE1", " 78 à 170,"}},
+                        {3, {"CE2", " 161 à 250,"}},
+                        {5, {"Images", " 1 à 12,"}},
+                        {12, {"Révisions", " 399, 400,"}}};
+
+TEST(SequencesUpdate, TheSequencesNobodyEditedFollowThePackageTheTeachersStay) {
+  const Suites école = {{1, {"CP", " 1 à 77,"}},                 // as shipped: takes the new one
+                        {2, {"CE1", " 78 à 100,"}},              // list edited by a teacher
+                        {3, {"CE2 de Mme Roux", " 161 à 240,"}}, // title edited
+                        {6, {"Tables", " 100 à 110,"}},          // the new package ships none
+                        {20, {"Ma suite", " 5, 7,"}}};           // created by a teacher
+  // Sequence 5 was emptied by a teacher; 12 is new in the package.
+  const std::string àjour = séquencesmisesàjour(
+      fichierséquences(école), fichierséquences(précédentes), fichierséquences(livrées));
+  EXPECT_EQ(àjour, fichierséquences({{1, {"CP", " 1 à 80,"}},
+                                     {2, {"CE1", " 78 à 100,"}},
+                                     {3, {"CE2 de Mme Roux", " 161 à 240,"}},
+                                     {6, {"Tables", " 100 à 110,"}},
+                                     {12, {"Révisions", " 399, 400,"}},
+                                     {20, {"Ma suite", " 5, 7,"}}}));
+}
+
+TEST(SequencesUpdate, AFileThatNeedsNoNewSequenceStaysByteForByte) {
+  // Short, as an old editor may have left it: read as spaces past its end, and not rewritten.
+  const std::string court = fichierséquences({{2, {"CE1", " 78 à 100,"}}}).substr(0, 1400);
+  EXPECT_EQ(
+      séquencesmisesàjour(court, fichierséquences(précédentes), fichierséquences(précédentes)),
+      court);
+  // The same file with sequence 12 new in the package grows to the whole layout.
+  const std::string àjour =
+      séquencesmisesàjour(court, fichierséquences(précédentes), fichierséquences(livrées));
+  EXPECT_EQ(àjour.size(), taillefichierséquences);
+  EXPECT_EQ(àjour.substr(0, 1400),
+            fichierséquences({{2, {"CE1", " 78 à 100,"}}, {12, {"Révisions", " 399, 400,"}}})
+                .substr(0, 1400));
+}
+
+TEST_F(DossierInstallé, ANewPackagesSequencesReachAMachineThatRanBefore) {
+  écrire(livrés + "SEQUENCE.ABQ", fichierséquences(précédentes));
+  EXPECT_FALSE(préparerdossierprogramme(dossiers()));
+  EXPECT_EQ(lire(programme + "SEQUENCE.ABQ"), fichierséquences(précédentes));
+  EXPECT_EQ(lire(programme + "SEQUENCE.ORIG"), fichierséquences(précédentes));
+
+  // A teacher edits sequence 2, then the new package comes.
+  Suites école = précédentes;
+  école[2].second = " 78 à 100,";
+  écrire(programme + "SEQUENCE.ABQ", fichierséquences(école));
+  écrire(livrés + "SEQUENCE.ABQ", fichierséquences(livrées));
+  for (int départ = 0; départ < 2; ++départ) { // the second start finds nothing to do
+    EXPECT_FALSE(préparerdossierprogramme(dossiers()));
+    EXPECT_EQ(lire(programme + "SEQUENCE.ABQ"),
+              fichierséquences({{1, {"CP", " 1 à 80,"}},
+                                {2, {"CE1", " 78 à 100,"}},
+                                {3, {"CE2", " 161 à 250,"}},
+                                {5, {"Images", " 1 à 12,"}},
+                                {6, {"Tables", " 100 à 110,"}},
+                                {12, {"Révisions", " 399, 400,"}}}));
+    EXPECT_EQ(lire(programme + "SEQUENCE.ORIG"), fichierséquences(livrées));
+  }
+}
+
+TEST_F(DossierInstallé, WithoutTheCopyOfThePackagesSequencesEveryOtherSequenceIsTheSchools) {
+  // A machine from before the copy was kept: its sequences differ from the package's only where
+  // teachers changed them, and they stay.
+  Suites école = livrées;
+  école[5].second = " 1 à 4,";
+  fs::create_directories(programme);
+  écrire(programme + "SEQUENCE.ABQ", fichierséquences(école));
+  écrire(livrés + "SEQUENCE.ABQ", fichierséquences(livrées));
+  EXPECT_FALSE(préparerdossierprogramme(dossiers()));
+  EXPECT_EQ(lire(programme + "SEQUENCE.ABQ"), fichierséquences(école));
+  EXPECT_EQ(lire(programme + "SEQUENCE.ORIG"), fichierséquences(livrées));
 }
 
 } // namespace

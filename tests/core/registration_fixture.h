@@ -60,7 +60,7 @@ protected:
     autre.progrès[23] = static_cast<char>(130);
     autre.maîtrisetables[7] = '4';
     std::filesystem::create_directories(groupe(g));
-    const std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
+    std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
     EXPECT_TRUE(écrireélève(autre, chemin));
     return chemin;
   }

@@ -182,6 +182,31 @@ TEST_F(RegistrationTest, ModifyingRewritesOnlyWhatChangedAndKeepsTheWork) {
   EXPECT_EQ(lire(nouveau), zéro);
 }
 
+// A pupil who chooses his own lessons finds his last choice in his file only where the school
+// keeps such choices: a modification writes his file as his leaving would.
+TEST_F(RegistrationTest, AModificationKeepsASelfChosenListOnlyWhereSuchChoicesAreKept) {
+  for (const flag conserver : {vrai, faux}) {
+    Session autre;
+    autre.prénom = "LEA";
+    autre.nom = "ROUX";
+    autre.séquence = 0;
+    autre.listeleçons = "023045046";
+    const std::string chemin = groupe() + "/" + nomdefichier("LEA", "ROUX");
+    ASSERT_TRUE(écrireélève(autre, chemin));
+    s.conserverchoix = conserver;
+    ASSERT_TRUE(choisirinscription(s, chemin));
+    EXPECT_EQ(modifierinscription(s, chemin, Fiche{"LEA", "ROUX", 0, 1, vrai}),
+              Modification::écrite);
+    const std::string contenu = lire(chemin);
+    std::size_t ligne5 = 0;
+    for (int ligne = 1; ligne < 5; ++ligne)
+      ligne5 = contenu.find("\r\n", ligne5) + 2;
+    EXPECT_EQ(contenu.substr(ligne5, contenu.find("\r\n", ligne5) - ligne5),
+              conserver != faux ? "023045046" : "")
+        << "choices kept: " << conserver;
+  }
+}
+
 TEST_F(RegistrationTest, ModifyingTheSpellingOfTheSameFileNameRewritesTheSameFile) {
   const std::string jean = écrire("JEAN-PIERRE", "MARTIN");
   ASSERT_TRUE(choisirinscription(s, jean));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "admin/registration_view.h"
+#include "read_only.h"
 #include "registration_fixture.h"
 
 using namespace abaquix;
@@ -144,6 +145,30 @@ TEST_F(RegistrationViewTest, AGroupOpenedForRegistrationAndLeftEmptyGoesAway) {
   gestion.reset(); // the screen closed
   EXPECT_FALSE(fs::exists(groupe(8)));
   EXPECT_TRUE(fs::exists(groupe(3) + "/notes.txt"));
+}
+
+// The students' folder cannot take the new group's folder: Retry/Cancel naming the cause, as for
+// any write; given up, the group choice stays.
+TEST_F(RegistrationViewTest, AGroupFolderThatCannotBeMadeAsksRetryWithTheCause) {
+  ouvrir(fonctioninscrire);
+  gestion->focusdemandé();
+  {
+    test::DossierEnLectureSeule fermé(s.dossierélèves);
+    if (!fermé.fermé())
+      GTEST_SKIP() << "root could not give up his rights";
+    écrans.réponses = {Réponse::réessayer, Réponse::annuler};
+    choisirgroupe("7");
+  }
+  ASSERT_EQ(écrans.messages.size(), 2u);
+  EXPECT_EQ(dernier().boutons, Boutons::réessayerAnnuler);
+  EXPECT_TRUE(
+      dernier().texte.starts_with("Impossible d'écrire sur le disque.\r\n«\u00A0" + groupe(7)))
+      << dernier().texte;
+  EXPECT_TRUE(dernier().texte.ends_with("\u00A0: accès refusé.")) << dernier().texte;
+  EXPECT_FALSE(fs::exists(groupe(7)));
+  EXPECT_TRUE(v().okactif) << "still the group choice";
+  EXPECT_FALSE(v().minuterie2);
+  EXPECT_EQ(gestion->focusdemandé(), ContrôleGestion::groupe);
 }
 
 TEST_F(RegistrationViewTest, AMissingOrEmptyGroupIsSaid) {

@@ -82,9 +82,8 @@ private:
     case Étape::différenceaide:
     case Étape::zéroécrit:
     case Étape::produitaide:
+    case Étape::gauchemoinsun: // the left part less 1, or carrying's first « 1 »
       return true;
-    case Étape::gauchemoinsun:
-      return true; // the left part less 1, or carrying's first « 1 »
     default:
       return false;
     }

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "exercise/answer.h"
+#include "exercise/driver.h"
 #include "exercise/page.h"
 #include "exercise/steps.h"
 

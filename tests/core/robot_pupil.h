@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "exercise/answer.h"
+#include "exercise/driver.h"
 #include "exercise/generator.h"
 #include "exercise/page.h"
-#include "exercise/rewards.h"
 #include "fake_screens.h"
 #include "files/lessons.h"
 #include "lessons_fixture.h"
@@ -237,10 +236,10 @@ public:
         problème << faute;
         return problème.str();
       }
-      if (!résultat && (é.s.pointspossibles != possibles || é.s.leçonsfaites != faites)) {
-        exercices.push_back(fait); // a written operation ends with its last column
-        essai = essaiintermédiaire = 0;
-      } else if (résultat && juste) {
+      // A written operation ends with its last column, which moves the counters.
+      const bool fini =
+          résultat ? juste : é.s.pointspossibles != possibles || é.s.leçonsfaites != faites;
+      if (fini) {
         exercices.push_back(fait);
         essai = essaiintermédiaire = 0;
       } else if (résultat) {

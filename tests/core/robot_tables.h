@@ -103,7 +103,7 @@ public:
     int essai = 0;
     for (int pas = 0; pas < limite; ++pas) {
       if (j.page.Command1.visible) {
-        if (j.s.travail4 != 0)
+        if (j.v.finie)
           return {};
         Form_KeyPress(j, ' ');
         essai = 0;

@@ -28,6 +28,7 @@ std::string espaces(std::size_t n) {
 
 TEST(SequenceListKeys, EachCharacterFollowsTheNotation) {
   using M = Frappe::Message;
+  constexpr char à = '\xE0', À = '\xC0'; // the cp1252 bytes the core types
   struct Cas {
     const char* avant;
     char c;
@@ -38,12 +39,12 @@ TEST(SequenceListKeys, EachCharacterFollowsTheNotation) {
       {"", '2', '2', M::effacé},       {"", ' ', {}, M::effacé},
       {"2", ',', ',', M::effacé},      {"23", ',', ',', M::effacé},
       {"23,", ' ', ' ', M::effacé},    {"23, ", '4', '4', M::effacé},
-      {"23, 45", '-', 'à', M::effacé}, {"23,45", 'a', 'à', M::effacé},
-      {"23,45", 'A', 'à', M::effacé},  {"23,45", 'À', 'à', M::effacé},
+      {"23, 45", '-', à, M::effacé},   {"23,45", 'a', à, M::effacé},
+      {"23,45", 'A', à, M::effacé},    {"23,45", À, à, M::effacé},
       {"23,45à", '4', '4', M::effacé}, {"23,45 à ", '4', '4', M::effacé},
       {"23, 45 ", ',', {}, M::erreur}, {"23 ", ' ', {}, M::erreur},
-      {"23,", ',', {}, M::erreur},     {"23,", 'à', {}, M::erreur},
-      {"45à", 'à', {}, M::erreur},     {"23 ", '4', {}, M::erreur},
+      {"23,", ',', {}, M::erreur},     {"23,", à, {}, M::erreur},
+      {"45à", à, {}, M::erreur},       {"23 ", '4', {}, M::erreur},
       {"23", 'x', {}, M::inchangé},    {"23", '.', {}, M::inchangé},
       {"23", '\r', {}, M::inchangé},   {"23", '\xE9', {}, M::inchangé},
   };

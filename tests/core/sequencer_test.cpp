@@ -64,8 +64,8 @@ protected:
   void écrirefichierleçons() {
     std::string contenu = faits;
     for (int n = 1; n <= dernierenregistrement; ++n)
-      contenu += enregistrements.count(n) ? test::enregistrement(enregistrements[n])
-                                          : std::string(30, ' ');
+      contenu += enregistrements.contains(n) ? test::enregistrement(enregistrements[n])
+                                             : std::string(30, ' ');
     dossier.écrire("lecons.abq", contenu);
   }
 

@@ -69,7 +69,7 @@ TEST(SettingsRules, OptionsShowTheSettings) {
 TEST(SettingsRules, FolderBoxRefusesOnlyControlCharacters) {
   EXPECT_EQ(filtredossier(true, 'c'), 'c');
   EXPECT_EQ(filtredossier(false, ' '), ' ');
-  EXPECT_EQ(filtredossier(false, 'é'), 'é');
+  EXPECT_EQ(filtredossier(false, '\xE9' /* é */), '\xE9' /* é */);
   EXPECT_EQ(filtredossier(false, '\t'), std::nullopt);
   EXPECT_EQ(filtredossier(false, '\n'), std::nullopt);
 }

@@ -6,6 +6,7 @@
 #include "files/file_io.h"
 #include "files/student.h"
 #include "new_student_file.h"
+#include "session/saving.h"
 #include "temp_folder.h"
 
 namespace abaquix::test {
@@ -44,12 +45,12 @@ protected:
 TEST_F(DossierPartagé, WorkDoneOnTheOtherMachineMeanwhileJoinsThisOnesAndTheChildIsTold) {
   noter(b, 5, 100);
   b.maîtrisetables[10] = '3';
-  ASSERT_TRUE(écrireélève(b, fichier));
+  ASSERT_TRUE(écrireélèveouredemander(b, fichier));
   EXPECT_TRUE(écransB.messages.empty());
 
   noter(a, 7, 80);
   a.maîtrisetables[20] = '5';
-  ASSERT_TRUE(écrireélève(a, fichier));
+  ASSERT_TRUE(écrireélèveouredemander(a, fichier));
 
   const Session s = relu();
   EXPECT_EQ(note(s, 5), 100);
@@ -58,11 +59,12 @@ TEST_F(DossierPartagé, WorkDoneOnTheOtherMachineMeanwhileJoinsThisOnesAndTheChi
   EXPECT_EQ(s.maîtrisetables[20], '5');
   EXPECT_EQ(note(a, 5), 100) << "this machine now holds the other's work too";
   ASSERT_EQ(écransA.messages.size(), 1u);
+  EXPECT_EQ(écransA.messages[0].texte, messagetravailréuni());
   EXPECT_EQ(écransA.messages[0].icône, Icône::information);
 
   // Nothing changed elsewhere since: the next write says nothing more.
   noter(a, 8, 90);
-  ASSERT_TRUE(écrireélève(a, fichier));
+  ASSERT_TRUE(écrireélèveouredemander(a, fichier));
   EXPECT_EQ(écransA.messages.size(), 1u);
   EXPECT_EQ(note(relu(), 5), 100);
 }
@@ -78,11 +80,12 @@ TEST_F(DossierPartagé, ALessonDoneOnBothMachinesKeepsTheMarkOfTheLastWrite) {
 TEST_F(DossierPartagé, AnotherPupilsFileOrADamagedOneIsNeverMergedIn) {
   dossier.écrire("MARCYDUP.EGL", fichiernouveau("MARINE", "DUPONT", 1, ""));
   noter(a, 7, 80);
-  ASSERT_TRUE(écrireélève(a, fichier));
+  const ÉcritureÉlève écriture = écrireélève(a, fichier);
+  ASSERT_TRUE(écriture);
+  EXPECT_FALSE(écriture.réunie);
   const Session s = relu();
   EXPECT_EQ(s.prénom, "MARIE");
   EXPECT_EQ(note(s, 7), 80);
-  EXPECT_TRUE(écransA.messages.empty());
 }
 
 TEST(FichiersTemporaires, OnlyTheHiddenTemporaryFilesOfAWriteAreTakenForOnes) {

@@ -8,6 +8,7 @@
 #include "fake_screens.h"
 #include "files/student.h"
 #include "read_only.h"
+#include "session/saving.h"
 #include "temp_folder.h"
 
 using namespace abaquix;
@@ -77,13 +78,16 @@ TEST(FileName, NamesGiveTheirEightThreeName) {
   }
 }
 
-TEST(FileName, LeavesTheLastNamePartsAndCountsOnlyTwentyFourCharacters) {
+TEST(FileName, TouchesNoWorkStringAndCountsOnlyTwentyFourCharacters) {
   Session s;
   s.prénom = "MARIE";
   s.nom = "DUPONT";
+  s.chaîne1 = "avant";
+  s.chaîne2 = "avant";
   nomfichier(s);
-  EXPECT_EQ(s.chaîne1, "DUP");
-  EXPECT_EQ(s.chaîne2, "EG");
+  EXPECT_EQ(s.fichierélève, "MARCYDUP.EGL");
+  EXPECT_EQ(s.chaîne1, "avant");
+  EXPECT_EQ(s.chaîne2, "avant");
 
   s.nom = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   nomfichier(s);
@@ -210,20 +214,31 @@ TEST_F(StudentTest, TruncatedAndRandomFilesNeverCrash) {
   }
 }
 
-TEST_F(StudentTest, WritingRulesForListsRetakesAndAnonymousWork) {
-  struct Cas {
-    const char* quoi;
-    int16 séquence;
-    flag conserverchoix;
-    std::string listereprises;
-    int16 leçon;
-    bool listegardée, compteursgardés;
-  };
-  for (const Cas& c : {Cas{"sequence followed", 3, faux, "", 12, true, true},
-                       Cas{"own choice, not kept", 0, faux, "", 12, false, true},
-                       Cas{"own choice, kept", 0, vrai, "", 12, true, true},
-                       Cas{"retake in progress", 3, faux, "023", 12, true, false},
-                       Cas{"retake list, no lesson", 3, faux, "023", 0, true, true}}) {
+namespace {
+
+// The pupil's record in the cases the rules of his leaving tell apart.
+struct CasDépart {
+  const char* quoi;
+  int16 séquence;
+  flag conserverchoix;
+  std::string listereprises;
+  int16 leçon;
+  bool listegardée, compteursgardés; // when he leaves
+};
+const CasDépart casdépart[] = {
+    {"sequence followed", 3, faux, "", 12, true, true},
+    {"own choice, not kept", 0, faux, "", 12, false, true},
+    {"own choice, kept", 0, vrai, "", 12, true, true},
+    {"retake in progress", 3, faux, "023", 12, true, false},
+    {"retake list, no lesson", 3, faux, "023", 0, true, true},
+};
+
+} // namespace
+
+// A write takes the record as the session holds it: what the pupil's leaving drops is the
+// caller's to drop. Without both names or a path nothing is written and nothing reported.
+TEST_F(StudentTest, AWriteTakesTheRecordAsItIsAndNothingWithoutNames) {
+  for (const CasDépart& c : casdépart) {
     remplir();
     s.séquence = c.séquence;
     s.conserverchoix = c.conserverchoix;
@@ -231,11 +246,12 @@ TEST_F(StudentTest, WritingRulesForListsRetakesAndAnonymousWork) {
     s.leçon = c.leçon;
     ASSERT_TRUE(écrireélève(s, s.fichierélève)) << c.quoi;
     const std::vector<std::string> lignes = lignesde(dossier.lire("MARCYDUP.EGL"));
-    EXPECT_EQ(lignes[4], c.listegardée ? "023045046" : "") << c.quoi;
-    EXPECT_EQ(s.listeleçons, c.listegardée ? "023045046" : "") << c.quoi << ", in memory";
-    EXPECT_EQ(lignes[7], c.compteursgardés ? " 31 " : " 0 ") << c.quoi;
-    EXPECT_EQ(s.avancement, c.compteursgardés ? 5 : 0) << c.quoi;
+    EXPECT_EQ(lignes[4], "023045046") << c.quoi;
+    EXPECT_EQ(s.listeleçons, "023045046") << c.quoi << ", in memory";
+    EXPECT_EQ(lignes[7], " 31 ") << c.quoi;
+    EXPECT_EQ(s.avancement, 5) << c.quoi;
   }
+  EXPECT_TRUE(écrans.messages.empty());
 
   for (const char* anonyme : {"nom", "prénom", "chemin"}) {
     Session a;
@@ -247,6 +263,38 @@ TEST_F(StudentTest, WritingRulesForListsRetakesAndAnonymousWork) {
     EXPECT_EQ(a.travail1, 7) << anonyme;
     EXPECT_FALSE(fichierexiste(dossier.chemin("ANONYME"))) << "no " << anonyme;
   }
+}
+
+// ---- As the flows that let the pupil go write it (session/saving.h).
+
+// His leaving drops a list he chose himself unless the school keeps it, and the counters of an
+// interrupted retake, in the file and in memory; with no file due nothing happens.
+TEST_F(StudentTest, LeavingDropsASelfChosenListAndAnInterruptedRetake) {
+  for (const CasDépart& c : casdépart) {
+    remplir();
+    s.séquence = c.séquence;
+    s.conserverchoix = c.conserverchoix;
+    s.listereprises = c.listereprises;
+    s.leçon = c.leçon;
+    s.sauvegarde = vrai;
+    ASSERT_TRUE(écrireélèveaudépart(s)) << c.quoi;
+    const std::vector<std::string> lignes = lignesde(dossier.lire("MARCYDUP.EGL"));
+    EXPECT_EQ(lignes[4], c.listegardée ? "023045046" : "") << c.quoi;
+    EXPECT_EQ(s.listeleçons, c.listegardée ? "023045046" : "") << c.quoi << ", in memory";
+    EXPECT_EQ(lignes[7], c.compteursgardés ? " 31 " : " 0 ") << c.quoi;
+    EXPECT_EQ(s.avancement, c.compteursgardés ? 5 : 0) << c.quoi;
+  }
+
+  fs::remove(s.fichierélève);
+  remplir();
+  s.séquence = 0;
+  s.listereprises = "023";
+  s.leçon = 12;
+  s.sauvegarde = faux;
+  EXPECT_FALSE(écrireélèveaudépart(s));
+  EXPECT_FALSE(fichierexiste(s.fichierélève));
+  EXPECT_EQ(s.listeleçons, "023045046");
+  EXPECT_EQ(s.avancement, 5);
 }
 
 // Creates the missing folder when the pupil's file fails once, as a teacher would.
@@ -301,7 +349,7 @@ TEST_F(StudentTest, FullDiskKeepsTheOldFile) {
   rlimit plein = avant;
   plein.rlim_cur = 100; // the disk fills up within the progress string
   ::setrlimit(RLIMIT_FSIZE, &plein);
-  const bool écrit = écrireélève(s, s.fichierélève);
+  const bool écrit = écrireélève(s, s.fichierélève).écrite;
   ::setrlimit(RLIMIT_FSIZE, &avant);
   std::signal(SIGXFSZ, signalavant);
   EXPECT_FALSE(écrit);

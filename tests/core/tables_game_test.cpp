@@ -22,7 +22,7 @@ protected:
     j.page.Command1.visible = false;
     j.v.faitchoisi = fait;
     j.v.positiondemandée = position;
-    suitetable(j, codequestion);
+    suitetable(j, ÉtapeTables::question);
   }
 
   void taper(const std::string& chiffres) {
@@ -299,7 +299,7 @@ TEST_F(TablesGameTest, AResumedGameRebuildsItsConstruction) {
       pile += é.visible ? 1 : 0;
     EXPECT_EQ(posées, c.posées);
     EXPECT_EQ(pile, c.pile);
-    EXPECT_EQ(s.travail4 != 0, c.fini);
+    EXPECT_EQ(jeu.v.finie, c.fini);
     EXPECT_EQ(jeu.page.Command1.texte, c.fini ? "Continuer" : "Commencer");
     EXPECT_EQ(horloge.écoulé, c.fini ? 1.5 : 0) << "no pause while rebuilding";
     if (c.fini) {
@@ -327,7 +327,7 @@ TEST_F(TablesGameTest, TheLastSuccessLaysOnlyTheMissingBricks) {
   RobotTables robot(j);
   robot.taper(RobotTables::réponsede(*robot.question()), true);
   EXPECT_EQ(briquesposées(), 68);
-  EXPECT_EQ(s.travail4, 1);
+  EXPECT_TRUE(j.v.finie);
   for (int i = 0; i < nombrepile; ++i)
     EXPECT_EQ(j.page.Image4[i].visible, i >= 2) << "icon " << i;
   EXPECT_EQ(marque(), 62);

@@ -215,7 +215,7 @@ TEST_F(TablesRobotTest, BlocksWithoutTheLessonsFactsEndTheLesson) {
     JeuTables j(s, horloge, mesure);
     Form_Load(j);
     Command1_Click(j);
-    EXPECT_EQ(s.travail4, 1);
+    EXPECT_TRUE(j.v.finie);
     EXPECT_TRUE(j.page.Command1.visible);
     EXPECT_EQ(j.page.Command1.texte, "Continuer");
     EXPECT_EQ(j.page.Label2.texte, "");

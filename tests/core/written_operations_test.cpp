@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "exercise/driver.h"
-#include "exercise/generator.h"
 #include "exercise_fixture.h"
 #include "expected_marks.h"
 #include "files/lessons.h"
@@ -49,32 +48,17 @@ protected:
 
   int marque() const { return static_cast<unsigned char>(s.progrès[s.leçon - 1]) - 48; }
 
-  // A lesson that keeps the problem put in place: `haut` and `bas` at every exercise.
-  void poser(int16 type, int32 haut, int32 bas) {
+  // A lesson of the type whose first exercise poses `haut` and `bas`; the problem in place is
+  // kept after it.
+  void commencer(int16 type, int32 haut, int32 bas) {
     test::Champs c = test::champsdutype(type);
     c.champC = 0;
     c.champA = 0;
     c.champB = 9;
     c.maximum1 = 99999;
-    c.minimum2 = 2; // a multiplier ending in 0 is kept one time in two
     leçon(c, 1, type);
-    é.p.nombre1 = haut;
-    é.p.nombre2 = bas;
-    é.p.résultat = type <= 21 ? haut + bas : type <= 24 ? haut - bas : haut * bas;
-    nvproblème(s, é.p, Conversion::résultat);
-  }
-
-  // Starts the lesson with the operation put in place (the chance may change the units of a
-  // multiplier to or from 0: another draw then).
-  void commencer() {
-    const Problème posé = é.p;
-    for (unsigned graine = 1; graine < 100; ++graine) {
-      s.hasard.figer(graine);
-      é.p = posé;
-      Form_Load(é);
-      if (std::stol(é.v.opérande2) == posé.nombre2)
-        return;
-    }
+    const int32 résultat = type <= 21 ? haut + bas : type <= 24 ? haut - bas : haut * bas;
+    Form_Load(é, {.nombre1 = haut, .nombre2 = bas, .résultat = résultat});
   }
 
   // Answers the questions in order, checking each is asked where it belongs.
@@ -159,8 +143,7 @@ TEST_F(WrittenOperationsTest, PlannedErrorsAtEveryQuestionEndWithTheMarkOfTheirP
 }
 
 TEST_F(WrittenOperationsTest, AColumnAdditionAsksEachDigitThenItsCarry) {
-  poser(20, 57, 68);
-  commencer();
+  commencer(20, 57, 68);
   jouer({{Étape::chiffrecolonne, 23, 21, "5"},
          {Étape::retenueaddition, 20, 8, "1"},
          {Étape::chiffregauche, 20, 21, "2"},
@@ -169,8 +152,7 @@ TEST_F(WrittenOperationsTest, AColumnAdditionAsksEachDigitThenItsCarry) {
 }
 
 TEST_F(WrittenOperationsTest, AWrongDigitAtLevel1CostsAPointAndReplaysTheColumnWorkedApart) {
-  poser(20, 57, 68);
-  commencer();
+  commencer(20, 57, 68);
   jouer({{Étape::chiffrecolonne, 23, 21, "5"},
          {Étape::retenueaddition, 20, 8, "1"},
          {Étape::chiffregauche, 20, 21, "3"}});
@@ -183,8 +165,7 @@ TEST_F(WrittenOperationsTest, AWrongDigitAtLevel1CostsAPointAndReplaysTheColumnW
 }
 
 TEST_F(WrittenOperationsTest, AtLevel0AWrongCopyIsFreeAndAWrongSideSumCosts) {
-  poser(19, 57, 68);
-  commencer();
+  commencer(19, 57, 68);
   jouer({{Étape::sommecolonne, 40, 21, "14"}});
   EXPECT_EQ(é.v.erreurs, 1) << "a wrong side sum";
   jouer({{Étape::sommecolonne, 40, 21, "15"}, {Étape::chiffrecolonne, 23, 21, "6"}});
@@ -204,9 +185,8 @@ TEST_F(WrittenOperationsTest, AtLevel0AWrongCopyIsFreeAndAWrongSideSumCosts) {
 }
 
 TEST_F(WrittenOperationsTest, ALeftmostColumnSummingTo0WritesNothing) {
-  poser(20, 0, 0);
   ÉlèveRobot robot(é);
-  Form_Load(é);
+  commencer(20, 0, 0);
   ASSERT_EQ(robot.finir(ÉlèveRobot::toujoursjuste), "");
   EXPECT_EQ(robot.réponses, 0) << "nothing is asked";
   EXPECT_EQ(marque(), 100);
@@ -221,8 +201,7 @@ TEST_F(WrittenOperationsTest, TheTensProductStartsWithAWrittenZeroOrOneColumnLef
   for (const flag sanszéro : {faux, vrai}) {
     SCOPED_TRACE(sanszéro ? "without the 0" : "with the 0");
     s.techniquemultiplication = sanszéro;
-    poser(26, 34, 20);
-    commencer();
+    commencer(26, 34, 20);
     jouer(unités);
     if (!sanszéro)
       jouer({{Étape::zéroécrit, 23, 21, "0"}});
@@ -235,8 +214,7 @@ TEST_F(WrittenOperationsTest, TheTensProductStartsWithAWrittenZeroOrOneColumnLef
 }
 
 TEST_F(WrittenOperationsTest, AWrongWrittenZeroCostsAPointAndShowsTheAdvice) {
-  poser(25, 34, 20);
-  commencer();
+  commencer(25, 34, 20);
   ÉlèveRobot robot(é);
   while (é.v.étape != Étape::zéroécrit && é.page.focus >= 0)
     robot.répondre(true);
@@ -249,8 +227,7 @@ TEST_F(WrittenOperationsTest, AWrongWrittenZeroCostsAPointAndShowsTheAdvice) {
 }
 
 TEST_F(WrittenOperationsTest, TheLeftmostProductWithACarryAsksItsUnitsThenItsTens) {
-  poser(26, 46, 7);
-  commencer();
+  commencer(26, 46, 7);
   jouer({{Étape::chiffreproduitpartiel, 23, 20, "2"},
          {Étape::retenuemultiplication, 20, 8, "4"},
          {Étape::chiffregaucheproduit, 20, 20, "2"},
@@ -258,9 +235,22 @@ TEST_F(WrittenOperationsTest, TheLeftmostProductWithACarryAsksItsUnitsThenItsTen
   finiavec(0);
 }
 
+// At level 0 the arrow to a carry starts at the side product's tens digit: its units box stands
+// at 565, the tens 15 pixels left of it.
+TEST_F(WrittenOperationsTest, AtLevel0TheCarrysArrowStartsAtTheSideProductsTens) {
+  commencer(25, 46, 7);
+  ÉlèveRobot robot(é);
+  while (é.v.étape != Étape::retenuemultiplication && é.page.focus >= 0)
+    ASSERT_EQ(robot.répondre(true), "");
+  ASSERT_EQ(é.v.étape, Étape::retenuemultiplication) << "6 x 7 = 42 carries 4";
+  const Élément& montée = é.page.Line1[0];
+  EXPECT_TRUE(montée.visible);
+  EXPECT_DOUBLE_EQ(montée.x, 550);
+  EXPECT_DOUBLE_EQ(montée.x2, 550);
+}
+
 TEST_F(WrittenOperationsTest, TheFinalAdditionAsksItsCarriesOnRow13) {
-  poser(27, 57, 16);
-  commencer();
+  commencer(27, 57, 16);
   jouer({{Étape::chiffreproduitpartiel, 23, 18, "2"},
          {Étape::retenuemultiplication, 20, 6, "4"},
          {Étape::chiffregaucheproduit, 20, 18, "4"},
@@ -276,8 +266,7 @@ TEST_F(WrittenOperationsTest, TheFinalAdditionAsksItsCarriesOnRow13) {
 }
 
 TEST_F(WrittenOperationsTest, BorrowingRewritesTheLeftPartAndWritesASmallOne) {
-  poser(23, 53, 48);
-  commencer();
+  commencer(23, 53, 48);
   jouer({{Étape::lettre, 23, 21, "E"},
          {Étape::chiffreréécrit, 20, 9, "4"},
          {Étape::petitun, 22, 12, "1"},
@@ -287,8 +276,7 @@ TEST_F(WrittenOperationsTest, BorrowingRewritesTheLeftPartAndWritesASmallOne) {
 }
 
 TEST_F(WrittenOperationsTest, BorrowingAtLevel0WorksTheLeftPartAndEachColumnApart) {
-  poser(22, 103, 8);
-  commencer();
+  commencer(22, 103, 8);
   jouer({{Étape::lettre, 23, 21, "E"}});
   EXPECT_EQ(é.page.Label3[35].texte, "10 - 1 = 0") << "the leading zero is shown, not asked";
   jouer({{Étape::gauchemoinsun, 41, 11, "9"}});
@@ -310,8 +298,7 @@ TEST_F(WrittenOperationsTest, BorrowingAtLevel0WorksTheLeftPartAndEachColumnApar
 }
 
 TEST_F(WrittenOperationsTest, TwoBorrowsWriteTheirDigitsThreeRowsApart) {
-  poser(23, 432, 156);
-  commencer();
+  commencer(23, 432, 156);
   jouer({{Étape::lettre, 23, 22, "E"},
          {Étape::chiffreréécrit, 17, 10, "4"},
          {Étape::chiffreréécrit, 20, 10, "2"},
@@ -327,8 +314,7 @@ TEST_F(WrittenOperationsTest, TwoBorrowsWriteTheirDigitsThreeRowsApart) {
 
 TEST_F(WrittenOperationsTest, CarryingWritesTwoOnesAndKeepsTheLeadingZero) {
   s.techniquesoustraction = vrai;
-  poser(23, 553, 548);
-  commencer();
+  commencer(23, 553, 548);
   jouer({{Étape::lettre, 23, 21, "R"},
          {Étape::gauchemoinsun, 22, 10, "1"},
          {Étape::chiffreréécrit, 20, 16, "1"},
@@ -339,8 +325,7 @@ TEST_F(WrittenOperationsTest, CarryingWritesTwoOnesAndKeepsTheLeadingZero) {
 
 TEST_F(WrittenOperationsTest, CarryingThroughAZeroCarriesIntoEachColumn) {
   s.techniquesoustraction = vrai;
-  poser(23, 305, 118);
-  commencer();
+  commencer(23, 305, 118);
   jouer({{Étape::lettre, 23, 21, "R"},
          {Étape::gauchemoinsun, 22, 10, "1"},
          {Étape::chiffreréécrit, 20, 16, "1"},
@@ -354,8 +339,7 @@ TEST_F(WrittenOperationsTest, CarryingThroughAZeroCarriesIntoEachColumn) {
 }
 
 TEST_F(WrittenOperationsTest, AtLevel1OneWrongAnswerGuidesTheRestOfThatColumnOnly) {
-  poser(23, 52, 18);
-  commencer();
+  commencer(23, 52, 18);
   jouer({{Étape::lettre, 23, 21, "7"}});
   EXPECT_EQ(é.v.erreurs, 1);
   EXPECT_EQ(é.v.phase, Phase::guidage0);
@@ -375,8 +359,7 @@ TEST_F(WrittenOperationsTest, AtLevel1OneWrongAnswerGuidesTheRestOfThatColumnOnl
 TEST_F(WrittenOperationsTest, AtLevel0ADigitForTheLetterIsFreeAndTheMessageComesBack) {
   for (const flag retenues : {faux, vrai}) {
     s.techniquesoustraction = retenues;
-    poser(22, 52, 18);
-    commencer();
+    commencer(22, 52, 18);
     const double avant = horloge.écoulé;
     // Carrying at level 0 asks its first letter on the row under the bar it moved down.
     jouer({{Étape::lettre, 23, retenues ? 20 : 21, "3"}});
@@ -389,8 +372,7 @@ TEST_F(WrittenOperationsTest, AtLevel0ADigitForTheLetterIsFreeAndTheMessageComes
 }
 
 TEST_F(WrittenOperationsTest, TheLetterPressedForADigitIsAWrongAnswer) {
-  poser(23, 52, 18);
-  commencer();
+  commencer(23, 52, 18);
   jouer({{Étape::lettre, 23, 21, "E"}, {Étape::chiffreréécrit, 20, 9, "E"}});
   EXPECT_EQ(é.v.erreurs, 1);
 }
@@ -456,8 +438,7 @@ TEST_F(WrittenOperationsTest, AScreenClosedDuringAWalkthroughsWaitTakesTheLesson
     SCOPED_TRACE(c.nom);
     horloge.fermée = false;
     horloge.pendant = nullptr;
-    poser(c.type, c.haut, c.bas);
-    commencer();
+    commencer(c.type, c.haut, c.bas);
     jouer(c.avant);
     const int16 erreurs = é.v.erreurs;
     horloge.pendant = [this] { horloge.fermée = true; };

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <string>
 
+#include "controls.h"
 #include "program_folder.h"
 
 namespace abaquix::test {
@@ -21,13 +22,6 @@ inline void lessonsshipped(const DossierProgramme& dossier) {
 // Lesson `leçon` finished with `note` percent.
 inline void noter(std::string& progrès, int leçon, int note) {
   progrès[static_cast<std::size_t>(leçon - 1)] = static_cast<char>(48 + note);
-}
-
-template <typename T> T* contrôle(const QWidget* écran, const QString& nom) {
-  T* w = écran->findChild<T*>(nom);
-  if (!w)
-    qFatal("no control %s", qPrintable(nom));
-  return w;
 }
 
 // A click in the middle of `w`, press then release.

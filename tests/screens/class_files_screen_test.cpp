@@ -15,6 +15,7 @@
 #include "admin/class_list_dialog.h"
 #include "admin/csv.h"
 #include "admin/registration_screen.h"
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
@@ -73,10 +74,7 @@ class ClassFilesScreenTest : public QObject {
     return lirefichier(chemin).value_or("<absent>");
   }
   template <typename T> T* trouver(const QString& nom) const {
-    T* w = écran->findChild<T*>(nom);
-    if (!w)
-      qFatal("no control %s", qPrintable(nom));
-    return w;
+    return test::contrôle<T>(écran.get(), nom);
   }
   // A pupil registered earlier, with work of his own: lessons 1 to 3 scored 50, 60 and 65 %,
   // lesson 10 scored 100 %.

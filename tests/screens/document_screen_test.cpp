@@ -1,7 +1,10 @@
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 #include <cmath>
 
@@ -10,6 +13,7 @@
 #include "pdf_reader.h"
 #include "program_fixture.h"
 #include "screen_shots.h"
+#include "tests/core/line_breaks.h"
 #include "widgets/printing_qt.h"
 
 using namespace abaquix;
@@ -80,6 +84,46 @@ private slots:
     écran->Commande1[1]->click();
     QTRY_VERIFY(!ouvert(Écran::guide));
     QVERIFY(ouvert(Écran::identification));
+  }
+
+  void theShownGuideNeverBreaksASignOrANumberFromItsWord() {
+    for (const QString& nom : {QStringLiteral("abaquix.txt"), QStringLiteral("annexes.txt")}) {
+      QFile::remove(QString::fromStdString(dossier->chemin(nom)));
+      QVERIFY(QFile::copy(QStringLiteral(ABAQUIX_PROGRAM_DIR "/") + nom,
+                          QString::fromStdString(dossier->chemin(nom))));
+    }
+    document* écran = ouvrir();
+    QVERIFY(écran);
+    QPlainTextEdit* boîte = écran->Texte1;
+    auto* miseenpage = qobject_cast<QPlainTextDocumentLayout*>(boîte->document()->documentLayout());
+    QVERIFY(miseenpage);
+    for (int k = 0; k < 2; ++k) {
+      écran->montrer(k);
+      // Every width from half the box's at the smallest scale to a wide one, so that the breaks
+      // fall everywhere; narrower, an indented fact no longer fits a line and Qt must cut it.
+      for (int largeur = 240; largeur <= 900; largeur += 12) {
+        boîte->resize(largeur, boîte->height());
+        int nombrelignes = 0;
+        for (QTextBlock bloc = boîte->document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+          miseenpage->blockBoundingRect(bloc); // lays the block out
+          const QTextLayout* lignes = bloc.layout();
+          std::string avant;
+          for (int i = 0; i < lignes->lineCount(); ++i) {
+            const QTextLine ligne = lignes->lineAt(i);
+            const std::string texte = depuisQString(
+                bloc.text().mid(ligne.textStart(), ligne.textLength()).remove(QChar(0x2060)));
+            if (const auto faute = test::coupuremauvaise(avant, texte))
+              QFAIL(qPrintable(QStringLiteral("%1 in a box %2 pixels wide")
+                                   .arg(versQString(*faute))
+                                   .arg(largeur)));
+            avant = texte;
+          }
+          nombrelignes += lignes->lineCount();
+        }
+        // The lines are the box's: wrapped, the narrower the more of them.
+        QVERIFY(nombrelignes > boîte->document()->blockCount() * 3 / 2 || largeur > 400);
+      }
+    }
   }
 
   void missingGuideIsSaidOnOpening() {

@@ -143,7 +143,7 @@ private slots:
     QVERIFY(feuille.continuer()->hasFocus());
     écrans.appels.clear();
     QTest::keyClick(feuille.continuer(), Qt::Key_Return);
-    QVERIFY(écrans.appels.size() >= 1);
+    QVERIFY(!écrans.appels.empty());
     QCOMPARE(écrans.appels.front(), std::string("fermer exercice"));
     QCOMPARE(s->rangliste, 1);
   }
@@ -173,7 +173,7 @@ private slots:
     QTRY_VERIFY(feuille->écran().page.focus == 0);
     QPointer<Feuille4> suivi(feuille);
     bool refusée = false;
-    QTimer::singleShot(300, &zone, [&] {
+    QTimer::singleShot(300, &zone, [&, fenêtre = fenêtre] {
       refusée = suivi && suivi->occupé();
       fenêtre->close();
     });
@@ -196,7 +196,7 @@ private slots:
     const std::string juste = attendu(*feuille);
     QTest::keyClick(feuille->boîtes()[0], juste[0]);
     // The right answer is followed by a wait of 0.6 s; the program restarts during it.
-    QTimer::singleShot(200, &zone, [&] {
+    QTimer::singleShot(200, &zone, [&, fenêtre = fenêtre] {
       réinitialiser(*s);
       fenêtre->close();
     });

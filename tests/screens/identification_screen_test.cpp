@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
@@ -35,10 +36,7 @@ class IdentificationScreenTest : public QObject {
   std::string contenumarie() const { return lirefichier(fichiermarie()).value_or("<absent>"); }
 
   template <typename T> T* trouver(const QString& nom) const {
-    T* w = écran->findChild<T*>(nom);
-    if (!w)
-      qFatal("no control %s", qPrintable(nom));
-    return w;
+    return test::contrôle<T>(écran.get(), nom);
   }
   QLineEdit* champ(int i) const { return trouver<QLineEdit>(QStringLiteral("élève(%1)").arg(i)); }
   QWidget* focus() const { return QApplication::focusWidget(); }

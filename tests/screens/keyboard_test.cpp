@@ -116,12 +116,25 @@ private slots:
     QCOMPARE(fenêtre->menuBar()->activeAction(), menu(QStringLiteral("&Quitter"))->menuAction());
   }
 
-  void aLoneAltGoesToTheMenusOnATeachersScreen() {
+  // The screen in front, by its code, decides: a pupil's screen keeps the keyboard, a teacher's
+  // gives a lone Alt to the menus.
+  void aLoneAltGoesToTheMenusOnlyOnATeachersScreen_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("lesson choice") << 3 << false;
+    QTest::newRow("exercise") << 4 << false;
+    QTest::newRow("tables game") << 7 << false;
+    QTest::newRow("sequence editor") << 30 << true;
+    QTest::newRow("registration") << 40 << true;
+  }
+  void aLoneAltGoesToTheMenusOnlyOnATeachersScreen() {
+    QFETCH(int, code);
+    QFETCH(bool, menu);
     QLineEdit* groupe = ouvrircarte();
     QVERIFY(groupe);
-    s->écranactif = 30; // the sequence editor
+    s->écranactif = static_cast<int16>(code);
     QTest::keyClick(groupe, Qt::Key_Alt, Qt::AltModifier);
-    QVERIFY(fenêtre->menuBar()->activeAction());
+    QCOMPARE(fenêtre->menuBar()->activeAction() != nullptr, menu);
   }
 };
 

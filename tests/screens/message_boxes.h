@@ -47,7 +47,7 @@ private:
         {QMessageBox::Retry, QStringLiteral("&Réessayer")},
         {QMessageBox::Cancel, QStringLiteral("&Annuler")}};
     for (QAbstractButton* bouton : boîte->buttons())
-      if (textes.count(voulu) && bouton->text() == textes.at(voulu))
+      if (textes.contains(voulu) && bouton->text() == textes.at(voulu))
         return bouton;
     return boîte->button(voulu);
   }

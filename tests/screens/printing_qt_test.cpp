@@ -59,6 +59,22 @@ private slots:
     QVERIFY(std::abs(travail.hauteurpage() - (297 - 12.7) / 25.4 * 1440) < 20);
   }
 
+  void letterPaperKeepsTheMargins() {
+    const QString chemin = dossier.filePath("letter.pdf");
+    Impression::répondredialogue(chemin, QPageSize::Letter);
+    Impression travail(nullptr, "Message", "lettre");
+    QVERIFY(travail.commencer());
+    travail.police("Arial", 11);
+    travail.texte(1440, 2880, "Premier");
+    QVERIFY(travail.terminer());
+    // 8.5 x 11 inches, the same margins.
+    QVERIFY(std::abs(travail.largeurpage() - (8.5 * 1440 - 12.7 / 25.4 * 1440)) < 20);
+    QVERIFY(std::abs(travail.hauteurpage() - (11 * 1440 - 12.7 / 25.4 * 1440)) < 20);
+    const PdfLu pdf(chemin);
+    QVERIFY(std::abs(pdf.largeur - 612) < 1 && std::abs(pdf.hauteur - 792) < 1);
+    QVERIFY(std::abs(pdf.mot(1, "Premier").gauche - (marge + 72)) < 1.5);
+  }
+
   void measuresAndLineCuttingFitTheWidth() {
     Impression::répondredialogue(dossier.filePath("mesures.pdf"));
     Impression travail(nullptr, "Message", "mesures");

@@ -12,6 +12,7 @@
 
 #include "admin/registration_screen.h"
 #include "app/main_window.h"
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
@@ -71,10 +72,7 @@ class RegistrationScreenTest : public QObject {
   }
 
   template <typename T> T* trouver(const QString& nom) const {
-    T* w = écran->findChild<T*>(nom);
-    if (!w)
-      qFatal("no control %s", qPrintable(nom));
-    return w;
+    return test::contrôle<T>(écran, nom);
   }
   QLineEdit* champ(int i) const { return trouver<QLineEdit>(QStringLiteral("élève(%1)").arg(i)); }
   QPushButton* commande3(int i) const {
@@ -104,7 +102,7 @@ class RegistrationScreenTest : public QObject {
     autre.progrès[44] = static_cast<char>(100);
     autre.maîtrisetables[3] = '5';
     fs::create_directories(groupe(g));
-    const std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
+    std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
     if (!écrireélève(autre, chemin))
       qFatal("cannot write %s", chemin.c_str());
     return chemin;

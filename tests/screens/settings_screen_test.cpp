@@ -14,6 +14,7 @@
 #include "admin/settings_rules.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "pupil/identification_screen.h"
@@ -65,10 +66,10 @@ public:
 };
 
 QRadioButton* option(QWidget* écran, int i) {
-  return écran->findChild<QRadioButton*>(QStringLiteral("Option1(%1)").arg(i));
+  return test::contrôle<QRadioButton>(écran, "Option1", i);
 }
 QPushButton* commande(QWidget* écran, int i) {
-  return écran->findChild<QPushButton*>(QStringLiteral("Commande1(%1)").arg(i));
+  return test::contrôle<QPushButton>(écran, "Commande1", i);
 }
 
 std::string réglages(const std::string& dossier, const char* record1, const char* record2) {

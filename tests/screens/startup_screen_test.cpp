@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "controls.h"
 #include "files/settings.h"
 #include "program_fixture.h"
 #include "session/startup.h"
@@ -18,10 +19,10 @@ using namespace abaquix;
 namespace {
 
 QRadioButton* option(QWidget* écran, int i) {
-  return écran->findChild<QRadioButton*>(QStringLiteral("Option1(%1)").arg(i));
+  return test::contrôle<QRadioButton>(écran, "Option1", i);
 }
 QPushButton* commande(QWidget* écran, int i) {
-  return écran->findChild<QPushButton*>(QStringLiteral("Commande1(%1)").arg(i));
+  return test::contrôle<QPushButton>(écran, "Commande1", i);
 }
 
 } // namespace

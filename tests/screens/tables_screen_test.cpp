@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pictures/picture_store_qt.h"
+#include "screen_shots.h"
 #include "tables/bricks.h"
 #include "tables/game.h"
 #include "tables/tables_screen.h"
@@ -55,6 +56,13 @@ class TablesScreenTest : public QObject {
       QTest::keyClick(feuille.boîtes()[i], chiffres[i]);
   }
 
+  // The answer time counts ticks, not seconds: in the tests they come every few milliseconds
+  // in place of the program's half second.
+  static constexpr int intervalleessai = 20;
+  static void raccourcirtempsderéponse(Feuille7& feuille) {
+    feuille.jeu().page.Timer2.intervalle = intervalleessai;
+  }
+
   static void commencer(Feuille7& feuille) {
     QVERIFY(feuille.bouton()->isVisible());
     QTest::keyClick(feuille.bouton(), Qt::Key_Space);
@@ -96,17 +104,48 @@ private slots:
     QVERIFY(!feuille->minuterieréponse().isActive());
   }
 
+  // The game's states as the pupil sees them, for review: ready, a question, the two facts
+  // after a wrong answer and the failed fact asked again.
+  void theGameAsThePupilSeesIt_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+  }
+  void theGameAsThePupilSeesIt() {
+    QFETCH(double, scale);
+    const QString échelle = QStringLiteral("_scale%1").arg(qRound(scale));
+    préparer(156, scale);
+    const auto feuille = ouvrir();
+    QVERIFY(feuille);
+    test::photographier(feuille.get(), "tables_ready" + échelle);
+    commencer(*feuille);
+    test::photographier(feuille.get(), "tables_question" + échelle);
+    const QStringList faits{"tables_wrong_first_fact", "tables_wrong_second_fact"};
+    int vus = 0;
+    horloge.pendant = [&] {
+      feuille->actualiser();
+      if (vus < faits.size())
+        test::photographier(feuille.get(), faits[vus] + échelle);
+      ++vus;
+    };
+    répondre(*feuille, false);
+    horloge.pendant = nullptr;
+    QCOMPARE(vus, 2);
+    test::photographier(feuille.get(), "tables_wrong_asked_again" + échelle);
+  }
+
   // Ticks and keys that fall while the two facts are shown change nothing: no time-out submits
   // the repeated question's empty boxes.
   void nothingRunsWhileTheFactsAreShown() {
     préparer(156);
     const auto feuille = ouvrir();
     QVERIFY(feuille);
+    raccourcirtempsderéponse(*feuille);
     commencer(*feuille);
     int vues = 0;
     horloge.pendant = [&] {
       ++vues;
-      QTest::qWait(600); // beyond the answer time's interval
+      QTest::qWait(3 * intervalleessai); // beyond the answer time's interval
       for (QLineEdit* boîte : feuille->boîtes())
         QTest::keyClick(boîte, '1');
       QTest::keyClick(feuille.get(), Qt::Key_Space);
@@ -114,7 +153,7 @@ private slots:
     répondre(*feuille, false);
     horloge.pendant = nullptr;
     QCOMPARE(vues, 2);
-    QCOMPARE(s->travail2, int16{0});
+    QCOMPARE(feuille->jeu().v.tics, int16{0});
     QCOMPARE(s->pointspossibles, int16{0});
     QCOMPARE(feuille->jeu().page.focus, 0);
     QVERIFY(feuille->boîtes()[0]->hasFocus());
@@ -130,14 +169,16 @@ private slots:
     s->délai = 0;
     const auto feuille = ouvrir();
     QVERIFY(feuille);
+    raccourcirtempsderéponse(*feuille);
     commencer(*feuille);
     int montrés = 0;
     horloge.pendant = [&] { montrés += feuille->jeu().page.Label1.visible ? 1 : 0; };
-    QTRY_VERIFY_WITH_TIMEOUT(feuille->jeu().v.échec != 0, 10000);
+    QTRY_VERIFY(feuille->jeu().v.échec != 0);
     QTRY_VERIFY(feuille->jeu().page.focus == 0);
     horloge.pendant = nullptr;
     QCOMPARE(montrés, 2);
     QVERIFY(!feuille->minuterieréponse().isActive());
+    test::photographier(feuille.get(), "tables_time_out_scale1");
   }
 
   // Closing the screen while the facts are shown, as a restart or another lesson does: no crash,
@@ -202,6 +243,7 @@ private slots:
     s->pointspossibles = 20;
     const auto feuille = ouvrir();
     QVERIFY(feuille);
+    test::photographier(feuille.get(), "tables_" + name);
     const QImage image = feuille->grab().toImage();
     const QColor fond = image.pixelColor(2, 2);
     // Two bricks side by side and one above the other: no background shows between them.

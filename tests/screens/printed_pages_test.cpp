@@ -1,0 +1,123 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "admin/class_page_qt.h"
+#include "admin/document_screen.h"
+#include "files/lessons.h"
+#include "files/student.h"
+#include "message_boxes.h"
+#include "printable_area.h"
+#include "program_folder.h"
+#include "pupil/report_printing_qt.h"
+#include "widgets/printing_qt.h"
+
+using namespace abaquix;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The widest names a pupil can be given, 24 capitals W each.
+const std::string nomlong(24, 'W');
+
+} // namespace
+
+// Every document the program prints, on each paper, as full as it can be: the longest names,
+// three-digit counts, 100 % averages, the 64 lessons not passed, a group of 40 pupils, the whole
+// guide and annexes.
+class PrintedPagesTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<test::DossierProgramme> dossier;
+  std::unique_ptr<Session> s;
+  std::unique_ptr<test::BoîtesMessages> boîtes;
+  std::vector<InscriptionListe> groupe;
+
+  // A pupil of the group whose every lesson is finished with `note` % (none with a negative one).
+  InscriptionListe élève(int numéro, int note) {
+    Session autre;
+    autre.prénom = nomlong;
+    autre.nom = nomlong.substr(0, 22) + std::to_string(10 + numéro);
+    for (int leçon = 0; note >= 0 && leçon < 400; ++leçon)
+      autre.progrès[static_cast<std::size_t>(leçon)] = static_cast<char>(48 + note);
+    const std::string chemin = s->dossierélèves + "abq#07/" + nomdefichier(autre.prénom, autre.nom);
+    if (!écrireélève(autre, chemin))
+      qFatal("cannot write %s", chemin.c_str());
+    return {autre.nom + " " + autre.prénom, chemin, true};
+  }
+
+  // Document `k` (0 the guide, 1 the annexes) printed from its screen.
+  void imprimerdocument(int k) {
+    document écran(*s);
+    écran.show();
+    écran.montrer(k);
+    écran.imprimer();
+  }
+
+  using Impressionessai = std::function<void()>;
+  std::vector<std::pair<const char*, Impressionessai>> documents() {
+    return {
+        {"report", [this] { imprimerbilans(nullptr, *s, {groupe[0]}, "07"); }},
+        {"two reports a page",
+         [this] {
+           imprimerbilans(nullptr, *s, {groupe.begin(), groupe.begin() + 3}, "07");
+         }},
+        {"group page", [this] { imprimerpagegroupe(nullptr, *s, groupe, "07"); }},
+        {"guide", [this] { imprimerdocument(0); }},
+        {"annexes", [this] { imprimerdocument(1); }},
+    };
+  }
+
+private slots:
+  void init() {
+    dossier = std::make_unique<test::DossierProgramme>();
+    for (const char* nom : {"abaquix.txt", "annexes.txt"})
+      QVERIFY(QFile::copy(QStringLiteral(ABAQUIX_PROGRAM_DIR "/") + nom,
+                          QString::fromStdString(dossier->chemin(QString::fromLatin1(nom)))));
+    s = std::make_unique<Session>();
+    s->initialiservaleurs();
+    remplircatalogues(*s);
+    s->critère = 2;
+    s->dossierélèves = s->dossierprogramme + "eleves/";
+    fs::create_directories(s->dossierélèves + "abq#07");
+    groupe.clear();
+    // All passed with 100 %, all failed with 50 % (64 listed), nothing done; 40 in all.
+    for (int i = 0; i < 40; ++i)
+      groupe.push_back(élève(i, i % 3 == 0 ? 100 : i % 3 == 1 ? 50 : -1));
+    boîtes = std::make_unique<test::BoîtesMessages>();
+  }
+  void cleanup() {
+    Impression::répondredialogue(std::nullopt);
+    boîtes.reset();
+    s.reset();
+    dossier.reset();
+  }
+
+  void everyDocumentLiesInsideThePrintableArea_data() {
+    QTest::addColumn<int>("document");
+    QTest::addColumn<int>("papier");
+    const auto liste = documents();
+    for (std::size_t d = 0; d < liste.size(); ++d)
+      for (std::size_t p = 0; p < std::size(test::papiers); ++p)
+        QTest::addRow("%s on %s", liste[d].first, test::papiers[p].nom)
+            << static_cast<int>(d) << static_cast<int>(p);
+  }
+  void everyDocumentLiesInsideThePrintableArea() {
+    QFETCH(int, document);
+    QFETCH(int, papier);
+    const QPageSize::PageSizeId taille = test::papiers[papier].taille;
+    const QString chemin = QString::fromStdString(dossier->chemin(QStringLiteral("page.pdf")));
+    Impression::répondredialogue(chemin, taille);
+    documents()[static_cast<std::size_t>(document)].second();
+    QVERIFY2(boîtes->vues.empty(), qPrintable(boîtes->textes().join(QLatin1Char('|'))));
+    QVERIFY(QFile::exists(chemin));
+    const QStringList fautes = test::horszone(chemin, taille);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 10).join(QLatin1Char('\n'))));
+  }
+};
+
+QTEST_MAIN(PrintedPagesTest)
+#include "printed_pages_test.moc"
