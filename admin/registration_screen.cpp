@@ -14,20 +14,13 @@
 #include "files/cp1252_qt.h"
 #include "pupil/identification.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 #include "widgets/shape_widget.h"
 
 namespace abaquix {
 
 namespace {
-
-const QColor sarcelle(0x00, 0x80, 0x80);
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor marine(0x00, 0x00, 0x80);
-const QColor orangefoncé(0xC0, 0x40, 0x00);
-const QColor bleuséquences(0x00, 0x00, 0xC0);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QString arial = QStringLiteral("Arial");
 
 constexpr double largeurécran = 9600;
 constexpr double hauteurécran = 7050;
@@ -39,7 +32,7 @@ void écrire(QPainter& peintre, const Session& s, double x, double y, const QStr
 }
 
 QFont police(const Session& s, double points, bool gras = true) {
-  QFont f(arial);
+  QFont f(polices::arial);
   f.setPointSizeF(points * s.échelle);
   f.setBold(gras);
   return f;
@@ -58,10 +51,10 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.fillRect(rect(), gris);
+    peintre.fillRect(rect(), couleurs::gris);
     if (groupes.empty()) {
       peintre.setFont(police(s, 12));
-      peintre.setPen(rouge);
+      peintre.setPen(couleurs::rouge);
       écrire(peintre, s, gaucheaucun, 700, QStringLiteral("Aucun groupe n'a été créé."));
       return;
     }
@@ -89,8 +82,8 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.fillRect(rect(), bleuséquences);
-    peintre.setPen(gris);
+    peintre.fillRect(rect(), couleurs::bleu);
+    peintre.setPen(couleurs::gris);
     peintre.setFont(police(s, 10));
     écrire(peintre, s, 200, 60,
            QStringLiteral("Choisir le numéro d'une des séquences de leçons ci-dessous."));
@@ -123,9 +116,9 @@ inscription::inscription(Session& s, QWidget* parent)
   setObjectName(QStringLiteral("inscription"));
   dimensionnerécran(this, s, largeurécran, hauteurécran);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, sarcelle);
-  colorer(this, QPalette::Button, gris);
-  mettrepolice(this, s, arial, 9.75, true);
+  colorer(this, QPalette::Window, couleurs::sarcelle);
+  colorer(this, QPalette::Button, couleurs::gris);
+  mettrepolice(this, s, polices::arial, 9.75, true);
 
   créerpanneau();
   créerlistes();
@@ -172,10 +165,10 @@ void inscription::créerpanneau() {
   Etiquette2 = étiquette(image2, QStringLiteral("Numéro du groupe (0 à 99)\u00A0:  "),
                          QStringLiteral("Etiquette2"));
   for (QLabel* l : {Etiquette1[0], Etiquette2})
-    mettrepolice(l, s, arial, 10.5, true);
+    mettrepolice(l, s, polices::arial, 10.5, true);
   Etiquette1[0]->setAutoFillBackground(true);
   Etiquette1[0]->setFrameShape(QFrame::Box);
-  colorer(Etiquette1[0], QPalette::Window, marine);
+  colorer(Etiquette1[0], QPalette::Window, couleurs::marine);
   colorer(Etiquette1[0], QPalette::WindowText, Qt::white);
 
   élève[0] = new QLineEdit(image2);
@@ -192,20 +185,20 @@ void inscription::créerpanneau() {
 }
 
 void inscription::créerlistes() {
-  Forme1_2 = new Forme(Forme::Genre::rectangle, gris, this);
+  Forme1_2 = new Forme(Forme::Genre::rectangle, couleurs::gris, this);
   Forme1_2->setObjectName(QStringLiteral("Forme1(2)"));
   placer(Forme1_2, s, 240, 240, 2535, 6135);
 
   Etiquette3 = étiquette(this, QString(), QStringLiteral("Etiquette3"));
   placer(Etiquette3, s, 240, 290, 2535, 375);
   Etiquette3->setAlignment(Qt::AlignCenter);
-  mettrepolice(Etiquette3, s, arial, 10.5, true);
+  mettrepolice(Etiquette3, s, polices::arial, 10.5, true);
 
   const auto liste = [this](const char* nom, double haut, double hauteur) {
     auto* l = new QListWidget(this);
     l->setObjectName(QString::fromUtf8(nom));
     placer(l, s, 360, haut, 2295, hauteur);
-    colorer(l, QPalette::Base, sarcelle);
+    colorer(l, QPalette::Base, couleurs::sarcelle);
     colorer(l, QPalette::Text, Qt::white);
     l->installEventFilter(this);
     return l;
@@ -242,23 +235,23 @@ void inscription::créerlistes() {
   Etiquette4->setWordWrap(true);
   Etiquette4->setFrameShape(QFrame::Box);
   Etiquette4->setAutoFillBackground(true);
-  colorer(Etiquette4, QPalette::Window, orangefoncé);
+  colorer(Etiquette4, QPalette::Window, couleurs::orangefoncé);
   colorer(Etiquette4, QPalette::WindowText, Qt::white);
-  mettrepolice(Etiquette4, s, arial, 12, true);
+  mettrepolice(Etiquette4, s, polices::arial, 12, true);
   Etiquette4->hide();
 }
 
 void inscription::créerfiche() {
-  Forme1_1 = new Forme(Forme::Genre::rectangle, gris, this);
+  Forme1_1 = new Forme(Forme::Genre::rectangle, couleurs::gris, this);
   Forme1_1->setObjectName(QStringLiteral("Forme1(1)"));
   placer(Forme1_1, s, 3000, 2520, 6375, 3855);
 
   Etiquette1[1] = étiquette(this, QString(), QStringLiteral("Etiquette1(1)"));
   Etiquette1[1]->move(verspixels(s, 5040), verspixels(s, 2400));
   Etiquette1[1]->setAutoFillBackground(true);
-  colorer(Etiquette1[1], QPalette::Window, marine);
+  colorer(Etiquette1[1], QPalette::Window, couleurs::marine);
   colorer(Etiquette1[1], QPalette::WindowText, Qt::white);
-  mettrepolice(Etiquette1[1], s, arial, 10.5, true);
+  mettrepolice(Etiquette1[1], s, polices::arial, 10.5, true);
   Etiquette1[1]->hide();
 
   const struct {
@@ -314,7 +307,7 @@ void inscription::créerfiche() {
   placer(Etiquette5[1], s, 3240, 4800, 3975, 495);
   for (QLabel* l : Etiquette5) {
     l->setWordWrap(true);
-    mettrepolice(l, s, arial, 9.75, true);
+    mettrepolice(l, s, polices::arial, 9.75, true);
   }
 
   QStringList options = {QStringLiteral("0 %"), QStringLiteral("50 %"), QStringLiteral("100 %"),
@@ -361,7 +354,7 @@ void inscription::créerboutons() {
     const auto& b = boutons[i];
     auto* c = bouton(this, QString::fromUtf8(b.texte), b.gauche, b.haut, b.largeur, 375);
     c->setObjectName(QStringLiteral("Commande3(%1)").arg(i));
-    mettrepolice(c, s, arial, 9.75, true);
+    mettrepolice(c, s, polices::arial, 9.75, true);
     c->setEnabled(false);
     const Action action = actionsboutons(fonction).commande3[static_cast<std::size_t>(i)];
     connect(c, &QPushButton::clicked, this, [this, action] { agir(action); });
@@ -381,7 +374,7 @@ void inscription::créerboutons() {
       bouton(this, QStringLiteral("&Exporter les résultats (tableur)"), 350, 5930, 3100, 375);
   PageGroupe = bouton(this, QStringLiteral("Imprimer la &page du groupe"), 3580, 5930, 2300, 375);
   for (QPushButton* b : {Importer, Exporter, PageGroupe}) {
-    mettrepolice(b, s, arial, fonction == fonctioninscrire ? 9.75 : 8, true);
+    mettrepolice(b, s, polices::arial, fonction == fonctioninscrire ? 9.75 : 8, true);
     b->setEnabled(false);
   }
   Importer->setObjectName(QStringLiteral("Importer"));
@@ -426,7 +419,7 @@ void inscription::disposer() {
     // The hint sits on the list's title row, left of the title, clear of the group panel.
     Etiquette4->setText(QStringLiteral("Choisir une ou plusieurs inscriptions."));
     Etiquette4->setWordWrap(false);
-    mettrepolice(Etiquette4, s, arial, 8, true);
+    mettrepolice(Etiquette4, s, polices::arial, 8, true);
     placer(Etiquette4, s, 300, 2250, 3350, 290);
     Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placer(Etiquette3, s, 3750, 2240, 5500, 300);
@@ -469,7 +462,7 @@ void inscription::disposer() {
     for (std::size_t i = 0; i < 4; ++i) {
       Commande3[i]->setText(QString::fromUtf8(d.boutons[i]));
       placer(Commande3[i], s, d.places[i][0], 6350, d.places[i][1], 375);
-      mettrepolice(Commande3[i], s, arial, 8, true);
+      mettrepolice(Commande3[i], s, polices::arial, 8, true);
     }
     if (supprimer) {
       Commande4[0]->setText(QStringLiteral("Supprimer tous les groupes"));

@@ -84,7 +84,7 @@ void GestionInscriptions::montrer() {
 // ---- States ------------------------------------------------------------------------------------
 
 void GestionInscriptions::ouvrir() {
-  s.écranactif = 40;
+  s.écranactif = CodeÉcran::inscription;
   remplissage.part = 2;
   remplissage.reprise = s.reprise != 0;
   créerdossier(s);
