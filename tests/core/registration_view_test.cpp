@@ -145,6 +145,13 @@ TEST_F(RegistrationViewTest, AGroupOpenedForRegistrationAndLeftEmptyGoesAway) {
   gestion.reset(); // the screen closed
   EXPECT_FALSE(fs::exists(groupe(8)));
   EXPECT_TRUE(fs::exists(groupe(3) + "/notes.txt"));
+
+  // An empty folder another machine made is not this visit's to remove.
+  fs::create_directories(groupe(4));
+  ouvrir(fonctioninscrire);
+  choisirgroupe("4");
+  commande3(2);
+  EXPECT_TRUE(fs::is_directory(groupe(4)));
 }
 
 // The students' folder cannot take the new group's folder: Retry/Cancel naming the cause, as for
