@@ -102,7 +102,7 @@ Contrôle Identification::focusdemandé() {
 }
 
 void Identification::ouvrir() {
-  s.écranactif = 1;
+  s.écranactif = CodeÉcran::identification;
   // The card opens empty: the caption names nobody until a pupil is identified on it. A pupil
   // choosing his own lessons is not asked again: the activities on show are his.
   s.écrans->légendefenêtre(légendeélève(s.séquence == 0 ? s.prénom : ""));
