@@ -8,6 +8,7 @@
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
+#include "files/journal.h"
 #include "files/student.h"
 
 namespace abaquix {
@@ -90,7 +91,7 @@ int compterfichiers(const std::string& dossier) {
   int n = 0;
   parcourirdossier(dossier, [&n](const std::string& nom, const fs::directory_entry& entrée) {
     std::error_code genre;
-    if (entrée.is_regular_file(genre) && !nom.starts_with('.'))
+    if (entrée.is_regular_file(genre) && !nom.starts_with('.') && !estjournal(nom))
       ++n;
     return n <= élèvesmaximum;
   });
@@ -130,11 +131,14 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 
 // ---- Deleting -----------------------------------------------------------------------------------
 
-bool effacerélève(const std::string& chemin) {
+bool effacerélève(const std::string& chemin, bool avecjournal) {
   std::error_code erreur;
-  if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
-    return true;
-  return estfichierélève(chemin) && fs::remove(disque(chemin), erreur);
+  const bool effacé = !fs::exists(fs::symlink_status(disque(chemin), erreur)) ||
+                      (estfichierélève(chemin) && fs::remove(disque(chemin), erreur));
+  // His journal goes with him.
+  if (effacé && avecjournal)
+    effacerjournal(chemin);
+  return effacé;
 }
 
 Suppression supprimerinscriptions(const std::vector<Inscription>& liste,

@@ -35,7 +35,8 @@ std::vector<int> groupescréés(const Session& s);
 std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_t limite);
 // What the card counts to find a group full: the plain files of `dossier` whose name does not
 // begin with ".", once the temporary files crashes left are cleaned; the count stops at 41. A
-// folder that cannot be listed counts 0. Foreign files count too, unlike fichiersélèves.
+// folder that cannot be listed counts 0. Foreign files count too, unlike fichiersélèves; the
+// pupils' journals do not.
 int compterfichiers(const std::string& dossier);
 
 // One registration of a group: its student file and its display name (last name, a space,
@@ -58,9 +59,9 @@ ListeGroupe lireinscriptions(const std::string& dossier);
 // Sorts by display name in increasing byte order, as an exchange sort does.
 void trierinscriptions(std::vector<Inscription>& inscriptions);
 
-// Removes a student file, never a file that is not one (or no longer one). A file already gone
-// is no failure.
-bool effacerélève(const std::string& chemin);
+// Removes a student file, never a file that is not one (or no longer one), and its journal
+// unless told otherwise. A file already gone is no failure.
+bool effacerélève(const std::string& chemin, bool avecjournal = true);
 
 struct Suppression {
   int groupes = 0;                    // group folders emptied of their registrations

@@ -1,5 +1,6 @@
 #include "session/saving.h"
 
+#include "files/journal.h"
 #include "files/student.h"
 
 namespace abaquix {
@@ -20,6 +21,7 @@ bool écrireélèveaudépart(Session& s) {
   abandonnerreprise(s);
   oublierlistechoisie(s);
   écrireélèveouredemander(s);
+  écrirejournalenattente(s);
   return true;
 }
 
