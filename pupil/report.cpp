@@ -125,9 +125,10 @@ InscriptionLue lireinscription(const std::string& fichier) {
   inscription.lue = lireélève(lu, fichier, faux) == 0;
   inscription.prénom = lu.prénom;
   inscription.nom = lu.nom;
-  if (inscription.lue)
+  if (inscription.lue) {
     inscription.progrès = lu.progrès;
-  else
+    inscription.maîtrisetables = lu.maîtrisetables;
+  } else
     inscription.messageabîmé = messagefichierabîmé(lu, fichier);
   return inscription;
 }

@@ -22,7 +22,7 @@ std::string serré(const std::string& fait) {
 
 // Digit `chiffre` for fact `numéro` in a string of never-asked facts.
 std::string avec(std::string maîtrise, int numéro, char chiffre) {
-  maîtrise[static_cast<std::size_t>(numéro - 11)] = chiffre;
+  maîtrise.at(static_cast<std::size_t>(numéro - 11)) = chiffre;
   return maîtrise;
 }
 
@@ -168,7 +168,10 @@ TEST(MasteryGrid, EachDigitGivesItsState) {
   // The first fact is the house of 6's 1 + 5, the last 81 : 9.
   EXPECT_EQ(textefait(fait(11)), "1+5=6");
   EXPECT_EQ(textefait(fait(264)), "81/9=9");
-  const std::vector<BlocGrille> grille = grillemaîtrise(avec(avec(vierge, 11, '5'), 264, '1'));
+  std::string deux = vierge;
+  deux.front() = '5';
+  deux.back() = '1';
+  const std::vector<BlocGrille> grille = grillemaîtrise(deux);
   EXPECT_EQ(grille.front().tables.front().cases.front().état, ÉtatFait::su);
   EXPECT_EQ(grille.back().tables.back().cases.back().état, ÉtatFait::raté);
   // A string cut short: its missing digits are never asked.
