@@ -194,15 +194,6 @@ void marque(Toile& t, int série, QPointF c, double r) {
   }
 }
 
-QString durée(int secondes) {
-  const int minutes = (secondes + 30) / 60;
-  if (minutes < 60)
-    return QStringLiteral("%1\u00a0min").arg(minutes);
-  return QStringLiteral("%1\u00a0h\u00a0%2")
-      .arg(minutes / 60)
-      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
 void dessinerlégendeséries(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   const double h = zone.height();
   t.police(polices::arial, pointspour(h, 0.6, 8));
@@ -293,7 +284,7 @@ void dessinerprogrès(Toile& t, const QRectF& zone, const ImageÉlève& image) {
     const double hauteur = (temps.height() - ligne * 0.8) * secondes / plus;
     const QRectF barre(xsemaine(k) - pas * 0.3, temps.bottom() - hauteur, pas * 0.6, hauteur);
     t.rectangle(barre, couleurs::grisfoncé);
-    const QString texte = durée(secondes);
+    const QString texte = versQString(textedurée(secondes));
     if (t.largeur(texte) <= pas * 1.05)
       t.texte(QRectF(xsemaine(k) - pas / 2, barre.top() - ligne * 0.8, pas, ligne * 0.8),
               Qt::AlignHCenter | Qt::AlignBottom, texte, encre());

@@ -57,4 +57,15 @@ Progrès progrès(const std::vector<EntréeJournal>& journal,
   return p;
 }
 
+std::string textedurée(int secondes) {
+  if (secondes <= 0)
+    return {};
+  const int minutes = (secondes + 30) / 60;
+  if (minutes < 60)
+    return std::to_string(minutes) + "\xA0min";
+  const int reste = minutes % 60;
+  return std::to_string(minutes / 60) + "\xA0h\xA0" + (reste < 10 ? "0" : "") +
+         std::to_string(reste);
+}
+
 } // namespace abaquix

@@ -40,5 +40,8 @@ Progrès progrès(const std::vector<EntréeJournal>& journal,
                 const std::array<std::string, activitésbilan>& catalogues, const Date& aujourdhui,
                 int critère, int semaines = semainesprogrès);
 
+// "45 min", "1 h 05": time spent as the views write it; "" for no time at all.
+std::string textedurée(int secondes);
+
 } // namespace abaquix
 #endif

@@ -122,6 +122,7 @@ InscriptionLue lireinscription(const std::string& fichier) {
   Session lu;
   lu.prénom = lu.nom = "?";
   InscriptionLue inscription;
+  inscription.fichier = fichier;
   inscription.lue = lireélève(lu, fichier, faux) == 0;
   inscription.prénom = lu.prénom;
   inscription.nom = lu.nom;
