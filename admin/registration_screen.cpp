@@ -11,6 +11,8 @@
 
 #include "admin/class_files_qt.h"
 #include "admin/class_page_qt.h"
+#include "admin/group_mastery_dialog.h"
+#include "admin/week_dialog.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification.h"
 #include "widgets/key_filter_qt.h"
@@ -397,6 +399,7 @@ void inscription::créerboutons() {
     gestion.retourliste();
     montrer();
   });
+  créervuesdugroupe();
 }
 
 void inscription::disposer() {
@@ -411,8 +414,8 @@ void inscription::disposer() {
   if (fonction == fonctionsupprimer || fonction == fonctionrésultats) {
     const bool supprimer = fonction == fonctionsupprimer;
     Etiquette2->setText(QStringLiteral("Numéro du groupe\u00A0:  "));
-    // Function 3 keeps a row under the list for the group's results file and page.
-    placer(Liste3, s, 300, 2550, 8970, fonction == fonctionrésultats ? 3320 : 3770);
+    // Function 3 keeps two rows under the list for the group's results file, pages and views.
+    placer(Liste3, s, 300, 2550, 8970, fonction == fonctionrésultats ? 2920 : 3770);
     // Two columns: each entry takes half the width, whatever its name's length.
     Liste3->setGridSize(QSize(Liste3->width() / 2 - verspixels(s, 60),
                               Liste3->fontMetrics().height() + verspixels(s, 30)));
@@ -592,6 +595,8 @@ void inscription::appliquer() {
   Importer->setEnabled(v.importer);
   Exporter->setEnabled(v.exporter);
   PageGroupe->setEnabled(v.pagegroupe);
+  MaitriseGroupe->setEnabled(v.pagegroupe);
+  Semaine->setEnabled(v.pagegroupe);
   remplir(gestion.remplissagedemandé());
   if (const std::optional<ContrôleGestion> défaut = gestion.défautdemandé())
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -721,6 +726,29 @@ bool inscription::eventFilter(QObject* objet, QEvent* événement) {
     return true;
   }
   return false;
+}
+
+// The group's views, each in a window of its own over the list.
+void inscription::créervuesdugroupe() {
+  MaitriseGroupe = bouton(this, QStringLiteral("&Maîtrise des tables"), 350, 5530, 3100, 375);
+  Semaine = bouton(this, QStringLiteral("Travail de la se&maine"), 3580, 5530, 2300, 375);
+  MaitriseGroupe->setObjectName(QStringLiteral("MaitriseGroupe"));
+  Semaine->setObjectName(QStringLiteral("Semaine"));
+  for (QPushButton* b : {MaitriseGroupe, Semaine}) {
+    mettrepolice(b, s, polices::arial, 8, true);
+    b->setEnabled(false);
+    b->setVisible(fonction == fonctionrésultats);
+  }
+  connect(MaitriseGroupe, &QPushButton::clicked, this, [this] {
+    DialogueMaîtriseGroupe(s, gestion.choisiesoutoutes(), s.groupetexte, this).exec();
+    gestion.retourliste();
+    montrer();
+  });
+  connect(Semaine, &QPushButton::clicked, this, [this] {
+    DialogueSemaine(s, gestion.choisiesoutoutes(), s.groupetexte, this).exec();
+    gestion.retourliste();
+    montrer();
+  });
 }
 
 } // namespace abaquix

@@ -108,4 +108,18 @@ std::string textedernièrefois(const std::optional<Moment>& moment) {
   return textedate(moment->date) + " " + texteheure(moment->seconde).substr(0, 5);
 }
 
+const char* const colonnessemainetitres[colonnessemaine] = {
+    "\xC9l\xE8ve", "Jours", "Le\xE7ons", "Moyenne", "Temps", "Non r\xE9ussies", "Derni\xE8re fois"};
+
+std::vector<std::string> textessemaine(const LigneSemaine& l) {
+  const std::optional<int> moyenne = l.moyenne();
+  return {l.nom,
+          std::to_string(l.jours),
+          std::to_string(l.leçons),
+          moyenne ? std::to_string(*moyenne) + "\xA0%" : std::string(),
+          textedurée(l.secondes),
+          std::to_string(l.nonréussies),
+          textedernièrefois(l.dernièrefois)};
+}
+
 } // namespace abaquix

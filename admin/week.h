@@ -52,6 +52,11 @@ inline constexpr int colonnessemaine = 7;
 // comes first when increasing.
 void triersemaine(std::vector<LigneSemaine>& lignes, ColonneSemaine colonne, bool croissant);
 
+// The column names of the week's table, on the window and on paper, and the texts of a line's
+// cells in the same order.
+extern const char* const colonnessemainetitres[colonnessemaine];
+std::vector<std::string> textessemaine(const LigneSemaine& ligne);
+
 // "12/03/2026 14:05", "jamais".
 std::string textedernièrefois(const std::optional<Moment>& moment);
 

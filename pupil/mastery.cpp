@@ -108,8 +108,8 @@ const char* const titres[opérations] = {
     "Additions : ajouter \xE0 9, 8, 7, 6",  "Soustractions : enlever 9 \xE0 2",
     "Tables de multiplication de 2 \xE0 9", "Divisions par 2 \xE0 9"};
 
-const char* const titrescourts[opérations] = {"Additions", "Soustractions", "Ajouter \xE0",
-                                              "Enlever",   "Tables",        "Divisions"};
+const char* const titrescourts[opérations] = {"Maisons", "\xC0 partir de", "Ajouter \xE0",
+                                              "Enlever", "Tables",         "Divisions par"};
 
 char chiffredufait(const std::string& maîtrise, int numéro) {
   const auto rang = static_cast<std::size_t>(numéro - premierfaitmaîtrisé);
@@ -216,6 +216,13 @@ std::vector<PartTable> partsdestables(const std::string& maîtrisetables) {
 
 std::string titrecourt(Opération opération) {
   return titrescourts[static_cast<int>(opération)];
+}
+
+std::string nomdelatable(Opération opération, int nombre) {
+  static const char* const noms[opérations] = {"la maison du ", "les soustractions \xE0 partir de ",
+                                               "ajouter \xE0 ", "enlever ",
+                                               "la table de ",  "les divisions par "};
+  return noms[static_cast<int>(opération)] + std::to_string(nombre);
 }
 
 } // namespace abaquix

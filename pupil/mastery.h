@@ -86,8 +86,10 @@ struct PartTable {
 // One per table of tablesmaîtrisées(), in order.
 std::vector<PartTable> partsdestables(const std::string& maîtrisetables);
 
-// The operation's name over its tables on the group's page: "Additions", "Ajouter à" ...
+// The operation's name over its tables on the group's page: "Maisons", "Ajouter à" ...
 std::string titrecourt(Opération opération);
+// A table by its name: "la maison du 7", "la table de 8", "les divisions par 3" ...
+std::string nomdelatable(Opération opération, int nombre);
 
 } // namespace abaquix
 #endif
