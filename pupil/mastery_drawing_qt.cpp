@@ -194,6 +194,12 @@ void marque(Toile& t, int série, QPointF c, double r) {
   }
 }
 
+// `r` moved across, if it must, to lie within `zone`.
+QRectF dedans(QRectF r, const QRectF& zone) {
+  r.moveLeft(std::clamp(r.left(), zone.left(), std::max(zone.left(), zone.right() - r.width())));
+  return r;
+}
+
 void dessinerlégendeséries(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   const double h = zone.height();
   t.police(polices::arial, pointspour(h, 0.6, 8));
@@ -295,9 +301,10 @@ void dessinerprogrès(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   const auto chaque = static_cast<std::size_t>(std::max(1.0, std::ceil(date / pas)));
   for (std::size_t k = 0; k < p.semaines.size(); ++k)
     if ((p.semaines.size() - 1 - k) % chaque == 0)
-      t.texte(QRectF(xsemaine(k) - date, temps.bottom() + ligne * 0.1, date * 2, ligne),
-              Qt::AlignHCenter | Qt::AlignTop,
-              versQString(textedate(p.semaines[k].lundi).substr(0, 5)), encre());
+      t.texte(
+          dedans(QRectF(xsemaine(k) - date / 2, temps.bottom() + ligne * 0.1, date, ligne), zone),
+          Qt::AlignHCenter | Qt::AlignTop, versQString(textedate(p.semaines[k].lundi).substr(0, 5)),
+          encre());
 }
 
 } // namespace
