@@ -97,12 +97,13 @@ bool écriretout(int descripteur, std::string_view texte, off_t où) {
   return true;
 }
 
-std::optional<std::string> liretout(int descripteur, off_t taille) {
-  std::string contenu(static_cast<std::size_t>(taille), '\0');
+// `longueur` bytes of the file from `début`.
+std::optional<std::string> lireplage(int descripteur, off_t début, off_t longueur) {
+  std::string contenu(static_cast<std::size_t>(longueur), '\0');
   std::size_t lu = 0;
   while (lu < contenu.size()) {
-    const ssize_t n =
-        ::pread(descripteur, contenu.data() + lu, contenu.size() - lu, static_cast<off_t>(lu));
+    const ssize_t n = ::pread(descripteur, contenu.data() + lu, contenu.size() - lu,
+                              début + static_cast<off_t>(lu));
     if (n <= 0)
       return std::nullopt;
     lu += static_cast<std::size_t>(n);
@@ -114,16 +115,32 @@ bool raccourcir(int descripteur, off_t taille) {
   return ::ftruncate(descripteur, taille) == 0;
 }
 
-// The length of the file without a last line a write left unfinished: up to its last line end.
-std::optional<off_t> longueursaine(int descripteur, off_t taille) {
-  char dernier = '\n';
-  if (taille == 0 || (::pread(descripteur, &dernier, 1, taille - 1) == 1 && dernier == '\n'))
-    return taille;
-  const std::optional<std::string> contenu = liretout(descripteur, taille);
-  if (!contenu)
+// The end of the file as it is to stay: its length up to its last line end (a write cut off by a
+// crash or a full disk left the rest), and its last lines before that.
+struct FinJournal {
+  off_t longueur = 0;
+  std::string dernièreslignes;
+};
+
+std::optional<FinJournal> lirefin(int descripteur, off_t taille) {
+  constexpr off_t queue = 8192; // far more than the lines of one write
+  const off_t début = std::max<off_t>(0, taille - queue);
+  std::optional<std::string> lu = lireplage(descripteur, début, taille - début);
+  if (!lu)
     return std::nullopt;
-  const std::size_t fin = contenu->rfind('\n');
-  return fin == std::string::npos ? 0 : static_cast<off_t>(fin + 1);
+  std::size_t fin = lu->rfind('\n');
+  if (fin == std::string::npos && début > 0) {
+    // Something longer than any line of the journal: its end is looked for in the whole file.
+    lu = lireplage(descripteur, 0, taille);
+    if (!lu)
+      return std::nullopt;
+    fin = lu->rfind('\n');
+    return FinJournal{fin == std::string::npos ? 0 : static_cast<off_t>(fin + 1), {}};
+  }
+  if (fin == std::string::npos)
+    return FinJournal{};
+  lu->resize(fin + 1);
+  return FinJournal{début + static_cast<off_t>(fin + 1), std::move(*lu)};
 }
 
 std::string contenujournal(const std::vector<EntréeJournal>& entrées) {
@@ -159,7 +176,7 @@ void résumersitroplong(int descripteur, const std::string& chemin, std::size_t 
   if (::fstat(descripteur, &état) != 0 ||
       static_cast<std::size_t>(état.st_size) <= maximum * lignelapluscourte)
     return;
-  const std::optional<std::string> contenu = liretout(descripteur, état.st_size);
+  const std::optional<std::string> contenu = lireplage(descripteur, 0, état.st_size);
   if (!contenu)
     return;
   std::vector<EntréeJournal> entrées = lirecontenu(*contenu);
@@ -284,24 +301,28 @@ bool ajouterjournal(const std::string& chemin, const std::vector<std::string>& l
   if (descripteur < 0)
     return false;
   struct stat état {};
-  const std::optional<off_t> taille =
-      ::fstat(descripteur, &état) == 0 ? longueursaine(descripteur, état.st_size) : std::nullopt;
-  std::string texte = taille == 0 ? entêtejournal() : std::string();
+  const std::optional<FinJournal> fin =
+      ::fstat(descripteur, &état) == 0 ? lirefin(descripteur, état.st_size) : std::nullopt;
+  std::string texte = fin && fin->longueur == 0 ? entêtejournal() : std::string();
+  // A line found at the end was written by a try whose success was not known (a network share
+  // says a disk is full only at the close): it is not written twice.
   for (const std::string& ligne : lignes)
-    texte += ligne;
-  const bool écrit = taille && (*taille == état.st_size || raccourcir(descripteur, *taille)) &&
-                     écriretout(descripteur, texte, *taille) && ::fdatasync(descripteur) == 0;
-  if (!écrit && taille) {
+    if (!fin || fin->dernièreslignes.find(ligne) == std::string::npos)
+      texte += ligne;
+  const bool écrit = fin &&
+                     (fin->longueur == état.st_size || raccourcir(descripteur, fin->longueur)) &&
+                     écriretout(descripteur, texte, fin->longueur);
+  if (!écrit && fin) {
     // Nothing of a failed write stays; a cut that fails too leaves a torn line, which the next
     // write cuts off and no reader takes for an entry.
     const int cause = errno;
-    raccourcir(descripteur, *taille);
+    raccourcir(descripteur, fin->longueur);
     errno = cause;
   }
   if (écrit)
     résumersitroplong(descripteur, chemin, maximum);
-  ::close(descripteur);
-  return écrit;
+  const bool fermé = ::close(descripteur) == 0;
+  return écrit && fermé;
 }
 
 void consignerleçon(Session& s, int note) {

@@ -6,8 +6,10 @@
 //
 // Each entry is appended under the lock of the journal, after a last line left torn by a crash
 // or a full disk has been cut off, so that machines sharing the students' folder all keep their
-// entries; an entry that cannot be written waits in the session for the next write. Beyond
-// `entréesmaximum` lines the oldest months are each summed up in one line, never dropped.
+// entries; an entry that cannot be written (a full disk, said by the write or, on a network
+// share, by the close) waits in the session for the next write, which never writes it twice.
+// The append is left to the system to flush, as a lesson's end must not wait for the disk.
+// Beyond `entréesmaximum` lines the oldest months are each summed up in one line, never dropped.
 
 #include <cstddef>
 #include <optional>

@@ -199,6 +199,15 @@ TEST_F(JournalTest, AFullDiskLeavesTheJournalAsItWasAndTheEntryWaitsForTheNext) 
   EXPECT_EQ(leçons, (std::vector<int>{23, 24, 25, 26}));
 }
 
+TEST_F(JournalTest, AnEntryAlreadyWrittenByATryThoughtFailedIsNotWrittenTwice) {
+  // A network share reports a full disk at the close, after the line may have reached it.
+  const std::string ligne = lignejournal(entrée({2026, 3, 2}, 9, 23, 88));
+  const std::string autre = lignejournal(entrée({2026, 3, 2}, 10, 24, 50));
+  ASSERT_TRUE(ajouterjournal(cheminjournal(élève), {ligne}));
+  ASSERT_TRUE(ajouterjournal(cheminjournal(élève), {ligne, autre}));
+  EXPECT_EQ(journal(), entête + ligne + autre);
+}
+
 TEST_F(JournalTest, TheWaitingEntriesOfAPupilWhoLeftGoToHisOwnJournal) {
   {
     const DisquePlein plein(10);
