@@ -140,10 +140,11 @@ int main(int argc, char** argv) {
   lireélève(pupille, groupe[0].fichier, faux);
   pupille.fichierélève = groupe[0].fichier;
   pupille.sauvegarde = vrai;
-  pupille.leçon = 23;
   pupille.pointsobtenus = 7;
   pupille.pointspossibles = 8;
+  // Each its own lesson: two entries alike to the second are one.
   Mesures fin = mesurer(200, [&] {
+    pupille.leçon = static_cast<int16>(pupille.leçon % nombreleçons + 1);
     pupille.débutleçon = pupille.maintenant() - std::chrono::minutes(5);
     consignerleçon(pupille, 88);
   });
