@@ -259,6 +259,14 @@ TEST(JournalSummaries, TheOldestMonthsAreFoldedAndEveryLessonIsKept) {
   EXPECT_EQ(résumées.back().leçon, 104);
   // Nothing to fold under the maximum.
   EXPECT_EQ(résumer(entrées, 400).size(), entrées.size());
+  // The month under way stays as it is, however full.
+  std::vector<EntréeJournal> mois = {entrée({2026, 2, 2}, 9, 1, 50)};
+  for (int jour = 1; jour <= 28; ++jour)
+    mois.push_back(entrée({2026, 3, jour}, 9, jour, 80));
+  const std::vector<EntréeJournal> plein = résumer(mois, 10);
+  ASSERT_EQ(plein.size(), 29u);
+  EXPECT_TRUE(plein[0].résumé);
+  EXPECT_FALSE(plein[1].résumé);
 }
 
 TEST_F(JournalTest, AJournalPastItsMaximumIsFoldedOnDisk) {
@@ -287,13 +295,15 @@ TEST_F(JournalTest, ARenamedPupilTakesHisJournalAlongJoinedToOneThere) {
   ASSERT_EQ(lirejournal(cheminjournal(nouveau)).size(), 1u);
 
   // Back, onto a journal left there: both kept, the entry they share once.
+  écrirejournal(cheminjournal(nouveau), {entrée({2026, 3, 3}, 9, 30, 75)});
   écrirejournal(cheminjournal(élève),
                 {entrée({2026, 3, 2}, 9, 23, 88), entrée({2026, 2, 20}, 9, 12, 40)});
   EXPECT_TRUE(déplacerjournal(nouveau, élève));
   const std::vector<EntréeJournal> lues = lirejournal(cheminjournal(élève));
-  ASSERT_EQ(lues.size(), 2u);
+  ASSERT_EQ(lues.size(), 3u);
   EXPECT_EQ(lues[0].leçon, 12);
   EXPECT_EQ(lues[1].leçon, 23);
+  EXPECT_EQ(lues[2].leçon, 30);
   EXPECT_FALSE(fs::exists(cheminjournal(nouveau)));
   // Without a journal, nothing to carry.
   EXPECT_TRUE(déplacerjournal(nouveau, élève));
