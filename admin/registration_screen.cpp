@@ -414,8 +414,8 @@ void inscription::disposer() {
   if (fonction == fonctionsupprimer || fonction == fonctionrésultats) {
     const bool supprimer = fonction == fonctionsupprimer;
     Etiquette2->setText(QStringLiteral("Numéro du groupe\u00A0:  "));
-    // Function 3 keeps two rows under the list for the group's results file, pages and views.
-    placer(Liste3, s, 300, 2550, 8970, fonction == fonctionrésultats ? 2920 : 3770);
+    // Function 3 keeps a row under the list for the group's results file and page.
+    placer(Liste3, s, 300, 2550, 8970, fonction == fonctionrésultats ? 3320 : 3770);
     // Two columns: each entry takes half the width, whatever its name's length.
     Liste3->setGridSize(QSize(Liste3->width() / 2 - verspixels(s, 60),
                               Liste3->fontMetrics().height() + verspixels(s, 30)));
@@ -730,8 +730,8 @@ bool inscription::eventFilter(QObject* objet, QEvent* événement) {
 
 // The group's views, each in a window of its own over the list.
 void inscription::créervuesdugroupe() {
-  MaitriseGroupe = bouton(this, QStringLiteral("&Maîtrise des tables"), 350, 5530, 3100, 375);
-  Semaine = bouton(this, QStringLiteral("Travail de la se&maine"), 3580, 5530, 2300, 375);
+  MaitriseGroupe = bouton(this, QStringLiteral("Ta&bles du groupe"), 6010, 5930, 1500, 375);
+  Semaine = bouton(this, QStringLiteral("Se&maine du groupe"), 7610, 5930, 1660, 375);
   MaitriseGroupe->setObjectName(QStringLiteral("MaitriseGroupe"));
   Semaine->setObjectName(QStringLiteral("Semaine"));
   for (QPushButton* b : {MaitriseGroupe, Semaine}) {

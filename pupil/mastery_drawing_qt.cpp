@@ -229,7 +229,11 @@ void dessinerprogrès(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   dessinerlégendeséries(t, QRectF(zone.left(), zone.top(), zone.width(), ligne), image);
   const double axe = ligne * 2.6;
   const double gauche = zone.left() + axe;
-  const double largeur = zone.width() - axe;
+  // The criterion is named right of the plot, clear of its points.
+  t.police(polices::arial, pointspour(ligne, 0.55, 7.5));
+  const QString critère = QStringLiteral("critère %1\u00a0%").arg(p.critère);
+  const double droite = t.largeur(critère) + ligne * 0.4;
+  const double largeur = zone.width() - axe - droite;
   const double reste = zone.height() - ligne * 1.3 - ligne; // the legend and the dates
   const QRectF notes(gauche, zone.top() + ligne * 1.3, largeur, reste * 0.66);
   const QRectF temps(gauche, notes.bottom() + reste * 0.06, largeur, reste * 0.28);
@@ -250,10 +254,8 @@ void dessinerprogrès(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   }
   t.ligne(QPointF(gauche, ynote(p.critère)), QPointF(notes.right(), ynote(p.critère)), Qt::black,
           trait * 2.5, Qt::DashLine);
-  const QString critère = QStringLiteral("critère %1\u00a0%").arg(p.critère);
-  t.texte(QRectF(notes.right() - t.largeur(critère) - ligne * 0.2, ynote(p.critère) - ligne,
-                 t.largeur(critère) + ligne * 0.2, ligne),
-          Qt::AlignRight | Qt::AlignBottom, critère);
+  t.texte(QRectF(notes.right() + ligne * 0.3, ynote(p.critère) - ligne / 2, droite, ligne),
+          Qt::AlignLeft | Qt::AlignVCenter, critère);
 
   // Each activity's marks, joined from one week to the next it worked in.
   const double rayon = std::min(pas * 0.22, ligne * 0.2);
