@@ -17,6 +17,7 @@
 #include "admin/sequence_screen.h"
 #include "admin/settings_screen.h"
 #include "admin/techniques_screen.h"
+#include "app/menus.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification_screen.h"
@@ -24,7 +25,6 @@
 #include "pupil/report_screen.h"
 #include "session/end_of_session.h"
 #include "session/management.h"
-#include "app/menus.h"
 #include "session/password_dialog.h"
 #include "session/scale.h"
 #include "session/sequencer.h"
@@ -233,6 +233,9 @@ QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
   QMdiSubWindow* fenêtre = zone->addSubWindow(écran, Qt::FramelessWindowHint);
   fenêtre->setAttribute(Qt::WA_DeleteOnClose);
   fenêtre->setProperty("haut", haut);
+  // Once the screen has gone, the window no longer needs its room.
+  const auto parti = [this] { mosaïque(); };
+  connect(fenêtre, &QObject::destroyed, this, parti, Qt::QueuedConnection);
   fenêtres[nom] = fenêtre;
   fenêtre->show();
   mosaïque();
@@ -252,7 +255,7 @@ void MDI1::mosaïque() {
           {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
   }
   const int cadre = 2 * zone->frameWidth();
-  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
+  zone->setMinimumSize(place.isEmpty() ? QSize(0, 0) : place + QSize(cadre, cadre));
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
@@ -299,6 +302,9 @@ void MDI1::légendefenêtre(const std::string& légende) {
 
 void MDI1::montrertotal(const std::string& légende, bool visible) {
   textetotal = visible ? versQString(légende) : QString();
+  // The menu bar sizes its corner only when the corner is shown: a longer total ("2 leçons"
+  // after "1 leçon") is shown afresh, or it loses its last letters.
+  total->hide();
   total->setText(textetotal.trimmed());
   total->setVisible(visible);
 }
