@@ -193,7 +193,6 @@ struct VariablesÉcran {
   ModeSaisie modesaisie = ModeSaisie::question;
   int16 décalagecases = 0;
   std::string saisie;
-  std::string message;
   std::string messagetouche;
   flag attentelettre = faux;
   int16 position = 0;

@@ -189,3 +189,89 @@ TEST_F(LegibilityTest, EachQuotientDigitStandsWhereItsPlaceSays) {
     }
   }
 }
+
+// The small « 1 » written before the top digit, by either technique: raised to the top of the
+// digit and smaller than it, so that 7¹2 still reads as 72; carrying writes it where borrowing
+// does.
+TEST_F(LegibilityTest, TheSmallOneStandsRaisedBeforeItsDigitInBothTechniques) {
+  std::vector<std::pair<double, double>> places; // from the top digit, by technique
+  for (const bool retenues : {false, true}) {
+    SCOPED_TRACE(retenues ? "carrying" : "borrowing");
+    ÉcranExercice écran(s, horloge, mesure);
+    const ProblèmePosé posé{72, 48, 24};
+    ouvrir(écran, 23, retenues, &posé);
+    ÉlèveRobot robot(écran);
+    const Étape petitun = retenues ? Étape::gauchemoinsun : Étape::petitun;
+    while (écran.v.étape != petitun)
+      ASSERT_EQ(robot.répondre(true), "");
+    const Élément boîte = écran.page.Text1[0];
+    ASSERT_EQ(robot.répondre(true), "");
+    const Élément* un = nullptr;
+    for (const Élément& l : écran.page.Label3)
+      if (l.visible && l.texte == "1" && std::abs(l.x - boîte.x) < 5)
+        un = &l;
+    ASSERT_NE(un, nullptr) << "the small 1 stays where it was typed";
+    const Élément* deux = nullptr; // the top number's units digit, 2
+    for (const Élément& g : écran.page.Image_problème)
+      if (g.visible && g.image == premierglyphe + 2 && (!deux || g.y < deux->y))
+        deux = &g;
+    ASSERT_NE(deux, nullptr);
+    EXPECT_LT(un->x + un->largeur / 2, deux->x) << "before the digit";
+    EXPECT_LT(un->hauteur, deux->hauteur) << "smaller than the digit";
+    EXPECT_LT(un->y + un->hauteur / 2, deux->y + deux->hauteur / 2) << "raised";
+    places.emplace_back(un->x - deux->x, un->y - deux->y);
+  }
+  EXPECT_EQ(places.at(1), places.at(0)) << "carrying writes its small 1 where borrowing does";
+}
+
+// The technique's hint ("E = EMPRUNTER", "R = Placer des retenues") is on show while the letter
+// is asked, and only then: not while a digit is rewritten, a « 1 » typed or a difference written.
+TEST_F(LegibilityTest, TheLetterHintShowsOnlyWhileTheLetterIsAsked) {
+  for (const bool retenues : {false, true}) {
+    for (const int16 type : {int16{23}, int16{24}}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << (retenues ? ", carrying" : ""));
+      const std::string indice = retenues ? "R = Placer des retenues" : "E = EMPRUNTER";
+      ÉcranExercice écran(s, horloge, mesure);
+      ouvrir(écran, type, retenues);
+      Constat constat;
+      int lettres = 0;
+      parcourir(écran, 5, [&] {
+        const Élément& ligne = écran.page.Label5;
+        const bool montré = ligne.visible && ligne.texte == indice;
+        const bool lettre = écran.page.focus >= 0 && écran.v.étape == Étape::lettre;
+        lettres += lettre ? 1 : 0;
+        if (montré && !lettre)
+          constat.noter(écran, "the hint is on show while no letter is asked");
+        if (lettre && écran.v.phase != Phase::guidage0 && !montré)
+          constat.noter(écran, "the letter is asked without the hint");
+      });
+      EXPECT_EQ(constat.faute, "");
+      EXPECT_GT(lettres, 0);
+    }
+  }
+}
+
+// A wrong digit at level 1 sends the column back to level 0: the digit typed goes from its cell
+// while the column is worked apart again.
+TEST_F(LegibilityTest, AWrongDigitGoesWhenItsColumnIsReplayed) {
+  struct Cas {
+    int16 type;
+    ProblèmePosé posé;
+    Étape chiffre, àcôté; // the digit missed, the side computation of the replay
+  };
+  for (const Cas& cas : {Cas{20, {57, 68, 125}, Étape::chiffrecolonne, Étape::sommecolonne},
+                         Cas{23, {52, 18, 34}, Étape::chiffredifférence, Étape::différenceaide},
+                         Cas{26, {46, 7, 322}, Étape::chiffreproduitpartiel, Étape::produitaide}}) {
+    SCOPED_TRACE(testing::Message() << "type " << cas.type);
+    ÉcranExercice écran(s, horloge, mesure);
+    ouvrir(écran, cas.type, false, &cas.posé);
+    ÉlèveRobot robot(écran);
+    while (écran.v.étape != cas.chiffre)
+      ASSERT_EQ(robot.répondre(true), "");
+    const Rect cellule = rect(écran.page.Text1[0]);
+    ASSERT_EQ(robot.répondre(false), "");
+    ASSERT_EQ(écran.v.étape, cas.àcôté);
+    for (const ChiffreVu& c : chiffresvus(écran.page))
+      EXPECT_FALSE(recouvre(c.place, cellule)) << "the " << c.chiffre << " of " << c.où;
+  }
+}
