@@ -95,8 +95,7 @@ int16 colonnechiffre(const ÉcranExercice& é, int position);
 // Divisor on the right: under the divisor, `colplus` counting two columns a digit, the digits 40
 // pixels apart.
 PlaceQuotient sousdiviseur(const ÉcranExercice& é) {
-  constexpr int16 premier = 18;
-  return {é.v.colplus, court(7 * (é.v.colplus - premier))};
+  return {é.v.colplus, court(7 * (é.v.colplus - disposition(é).colquotient))};
 }
 
 // Divisor on the left: over the dividend, each digit above the last digit of its partial
@@ -686,8 +685,9 @@ void produitfini(ÉcranExercice& é) {
   effaide(é);
   const int16 première = colonnepartiel(é);
   const int16 début = colonneécrite(é);
-  // The sign of the number taken away stands on its row, clear of the partial dividend above it
-  // (its 0 included); beside a dividend of five digits only its picture's blank edge is cut.
+  // The sign of the number taken away stands on its row, left of the partial dividend above it
+  // (its 0 included); beside a dividend of five digits, at the page's edge, its picture's blank
+  // margin reaches under the first digit's.
   v.symbole = glyphemoins;
   écrireglypheà(é, std::max(0, début * v.largeurcase - 34), v.rangréponse * hauteurcase);
   v.xcadre = court(début * v.largeurcase - 2);
