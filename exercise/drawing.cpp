@@ -296,7 +296,7 @@ Tracé lien(const Page& page, const Point& départ, const Point& arrivée) {
   const Rond a = rondde(page.Shape5[0]), b = rondde(page.Shape5[1]);
   const std::vector<Zone> zones = àcontourner(page, a, b);
   const double marge = page.Line1[liencercles].épaisseur / 2 + 1;
-  const Tracé droit{départ, arrivée};
+  Tracé droit{départ, arrivée};
   if (libre(droit, zones, marge))
     return droit;
   constexpr double écarts[] = {0, 4, -4, 8, -8, 12, -12, 16, -16};

@@ -65,12 +65,15 @@ void vérifier(const Page& page, const std::vector<Vu>& vus) {
     EXPECT_TRUE(é.visible || vu.quoi == Quoi::fait);
     EXPECT_NEAR(é.x, vu.x, 1e-9);
     EXPECT_NEAR(é.y, vu.y, 1e-9);
-    if (!vu.texte.empty())
+    if (!vu.texte.empty()) {
       EXPECT_EQ(é.texte, vu.texte);
-    if (vu.largeur > 0)
+    }
+    if (vu.largeur > 0) {
       EXPECT_NEAR(é.largeur, vu.largeur, 1e-9);
-    if (vu.hauteur > 0)
+    }
+    if (vu.hauteur > 0) {
       EXPECT_NEAR(é.hauteur, vu.hauteur, 1e-9);
+    }
   }
 }
 
@@ -475,8 +478,9 @@ TEST_F(MentalPlacesTest, EachTypeShowsEveryPieceWhereItsLayoutSays) {
       for (std::size_t m = 0; m < c.moments.size(); ++m) {
         SCOPED_TRACE(testing::Message() << "moment " << m);
         const Moment& moment = c.moments[m];
-        if (moment.réponse != Donnée::aucune)
+        if (moment.réponse != Donnée::aucune) {
           ASSERT_EQ(robot.répondre(moment.réponse == Donnée::juste), "");
+        }
         vérifier(écran.page, moment.vus(écran.p));
       }
     }
