@@ -26,7 +26,7 @@
 #include "pupil/report_screen.h"
 #include "session/end_of_session.h"
 #include "session/management.h"
-#include "session/menus.h"
+#include "app/menus.h"
 #include "session/password_dialog.h"
 #include "session/scale.h"
 #include "session/sequencer.h"

@@ -200,7 +200,7 @@ void changercouleur(ÉcranExercice& é) {
 
 void charger(ÉcranExercice& é) {
   Session& s = é.s;
-  s.écranactif = 4;
+  s.écranactif = CodeÉcran::exercice;
   s.écrans->activermenu(Menu::aide, true);
   activerbilan(s);
 

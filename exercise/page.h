@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "exercise/glyphs.h"
 #include "exercise/problem.h"
 #include "exercise/steps.h"
 #include "page/element.h"
+#include "page/glyphs.h"
 #include "pictures/picture_index.h"
 #include "session/session.h"
 

@@ -115,10 +115,10 @@ VueSuites vuesuites(const std::string& progrès, int critère) {
 
 void ouvrirchoix(Session& s) {
   // Another screen is running: this one is only referred to.
-  if (s.écranactif >= 4)
+  if (s.écranactif >= CodeÉcran::exercice)
     return;
   s.effacertravail();
-  s.écranactif = 3;
+  s.écranactif = CodeÉcran::choixleçons;
   activerbilan(s);
   for (const Menu menu : {Menu::leçons, Menu::gestionnaire, Menu::guide, Menu::couleur})
     s.écrans->activermenu(menu, false);

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "drill_folder.h"
-#include "pupil/identification.h"
+#include "files/groups.h"
 
 using namespace abaquix;
 using namespace abaquix::drill;

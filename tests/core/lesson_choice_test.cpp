@@ -3,7 +3,7 @@
 #include "fake_screens.h"
 #include "files/lessons.h"
 #include "pupil/lesson_choice.h"
-#include "session/menus.h"
+#include "app/menus.h"
 #include "session/sequencer.h"
 #include "temp_folder.h"
 
