@@ -71,20 +71,23 @@ void ImageTitre::paintEvent(QPaintEvent*) {
 
 depart::depart(Session& s)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
-      Dessin1(new ImageTitre([this] { titrepeint(); }, this)), Minuterie1(new QTimer(this)),
-      Forme1(new Forme(Forme::Genre::rectanglearrondi, couleurs::gris, this)),
-      Etiquette1(new QLabel(this)), Commande1(new QPushButton(QStringLiteral("&Continuer"), this)),
-      s(s) {
+      Dessin1(new ImageTitre([this] { titrepeint(); }, this)), Minuterie1(new QTimer(this)), s(s) {
   setObjectName(QStringLiteral("depart"));
   setAutoFillBackground(true);
   colorer(this, QPalette::Window, Qt::black);
   Dessin1->setObjectName(QStringLiteral("Dessin1"));
+  connect(Minuterie1, &QTimer::timeout, this, &depart::tic);
+}
+
+void depart::créerpremièreutilisation() {
+  Forme1 = new Forme(Forme::Genre::rectanglearrondi, couleurs::gris, this);
+  Etiquette1 = new QLabel(this);
+  Commande1 = new QPushButton(QStringLiteral("&Continuer"), this);
   Etiquette1->setWordWrap(true);
   Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QWidget* caché : {static_cast<QWidget*>(Forme1), static_cast<QWidget*>(Etiquette1),
                          static_cast<QWidget*>(Commande1)})
     caché->hide();
-  connect(Minuterie1, &QTimer::timeout, this, &depart::tic);
   connect(Commande1, &QPushButton::clicked, this, &depart::Commande1clic);
 }
 
@@ -113,6 +116,7 @@ void depart::titrepeint() {
 
 bool depart::ouvrir(MDI1& principale) {
   fenêtre = &principale;
+  créerpremièreutilisation();
   if (!ouvrirdépart(s, affichageactuel()))
     return false;
   placercontrôles();
@@ -184,7 +188,7 @@ void depart::partir() {
 void depart::keyPressEvent(QKeyEvent* événement) {
   // Enter presses "Continuer", the one button.
   const bool entrée = événement->key() == Qt::Key_Return || événement->key() == Qt::Key_Enter;
-  if (entrée && Commande1->isVisible())
+  if (entrée && Commande1 && Commande1->isVisible())
     Commande1->click();
   else
     QWidget::keyPressEvent(événement);

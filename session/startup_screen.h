@@ -53,9 +53,10 @@ public:
 
   ImageTitre* Dessin1;
   QTimer* Minuterie1;
-  Forme* Forme1;
-  QLabel* Etiquette1;
-  QPushButton* Commande1;
+  // The first run's message, made by the opening: the title's first paint waits for none of it.
+  Forme* Forme1 = nullptr;
+  QLabel* Etiquette1 = nullptr;
+  QPushButton* Commande1 = nullptr;
 
 protected:
   void keyPressEvent(QKeyEvent* événement) override;
@@ -72,6 +73,7 @@ private:
   // control over it moves as much.
   double décalage() const;
   void placertitre();
+  void créerpremièreutilisation();
   void placercontrôles();
   void titrepeint();
   void premièreutilisation();
