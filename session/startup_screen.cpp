@@ -4,12 +4,17 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <utility>
 
 #include "app/main_window.h"
 #include "files/cp1252_qt.h"
+#include "pictures/picture_store_qt.h"
 #include "session/end_of_session.h"
 #include "session/startup.h"
 #include "widgets/palette.h"
@@ -22,33 +27,96 @@ namespace {
 
 constexpr int premierintervalle = 2; // ms
 constexpr int attentetitre = 4000;   // ms
+// A title the system never paints (no display to show it on) holds the start-up back no longer.
+constexpr int attentepeinture = 500; // ms
 
 // The title picture's design place: it overflows the 640 x 480 surface a little on every side.
 constexpr double gauchetitre = -220, hauttitre = -8, largeurtitre = 10100, hauteurtitre = 7495;
 
 } // namespace
 
-depart::depart(Session& s, MDI1& fenêtre)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), Dessin1(new QLabel(this)),
-      Minuterie1(new QTimer(this)),
-      Forme1(new Forme(Forme::Genre::rectanglearrondi, couleurs::gris, this)),
-      Etiquette1(new QLabel(this)), Commande1(new QPushButton(QStringLiteral("&Continuer"), this)),
-      s(s), fenêtre(fenêtre) {
+ImageTitre::ImageTitre(std::function<void()> peinte, QWidget* parent)
+    : QWidget(parent), peinte(std::move(peinte)) {
+  // The picture covers all of it: nothing is painted beneath.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageTitre::dessiner() {
+  if (taille == size())
+    return;
+  taille = size();
+  oublier();
+  for (int bande = 0; bande < nombrebandes; ++bande)
+    bandes.push_back(std::async(std::launch::async, &Dessins::bandeseule, ImageÉcran::titre, taille,
+                                devicePixelRatioF(), bande, nombrebandes));
+}
+
+void ImageTitre::oublier() {
+  bandes.clear();
+  images.clear();
+}
+
+void ImageTitre::paintEvent(QPaintEvent*) {
+  for (std::future<QImage>& bande : bandes)
+    images.push_back(bande.get());
+  bandes.clear();
+  QPainter peintre(this);
+  // Opaque: copied as it is, never blended.
+  peintre.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QImage& image : images)
+    peintre.drawImage(QPointF(0, image.offset().y() / image.devicePixelRatio()), image);
+  if (peinte)
+    QTimer::singleShot(0, this, std::exchange(peinte, nullptr));
+}
+
+depart::depart(Session& s)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      Dessin1(new ImageTitre([this] { titrepeint(); }, this)), Minuterie1(new QTimer(this)), s(s) {
   setObjectName(QStringLiteral("depart"));
   setAutoFillBackground(true);
   colorer(this, QPalette::Window, Qt::black);
   Dessin1->setObjectName(QStringLiteral("Dessin1"));
-  Dessin1->setScaledContents(true);
+  connect(Minuterie1, &QTimer::timeout, this, &depart::tic);
+}
+
+void depart::créerpremièreutilisation() {
+  Forme1 = new Forme(Forme::Genre::rectanglearrondi, couleurs::gris, this);
+  Etiquette1 = new QLabel(this);
+  Commande1 = new QPushButton(QStringLiteral("&Continuer"), this);
   Etiquette1->setWordWrap(true);
   Etiquette1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QWidget* caché : {static_cast<QWidget*>(Forme1), static_cast<QWidget*>(Etiquette1),
                          static_cast<QWidget*>(Commande1)})
     caché->hide();
-  connect(Minuterie1, &QTimer::timeout, this, &depart::tic);
   connect(Commande1, &QPushButton::clicked, this, &depart::Commande1clic);
 }
 
-bool depart::ouvrir() {
+void depart::montrertitre(std::function<void()> ensuite) {
+  aprèstitre = std::move(ensuite);
+  calculeréchelle(s, affichageactuel());
+  s.échelledessin = s.échelle * s.échellepolice;
+  placertitre();
+  show();
+  QTimer::singleShot(attentepeinture, this, [this] { titrepeint(); });
+}
+
+void depart::titrepeint() {
+  if (!aprèstitre)
+    return;
+  // The start-up benchmark times the launch to this moment against a bare window's.
+  if (qEnvironmentVariableIsSet("ABAQUIX_FIRST_PAINT")) {
+    const auto maintenant = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(maintenant).count()));
+    std::fflush(stdout);
+  }
+  std::exchange(aprèstitre, nullptr)();
+}
+
+bool depart::ouvrir(MDI1& principale) {
+  fenêtre = &principale;
+  créerpremièreutilisation();
   if (!ouvrirdépart(s, affichageactuel()))
     return false;
   placercontrôles();
@@ -57,13 +125,20 @@ bool depart::ouvrir() {
   return true;
 }
 
+double depart::décalage() const {
+  return (verstwips(s, width()) - largeurtitre) / 2 - gauchetitre;
+}
+
+void depart::placertitre() {
+  setGeometry(QGuiApplication::primaryScreen()->geometry());
+  placer(Dessin1, s, gauchetitre + décalage(), hauttitre, largeurtitre, hauteurtitre);
+  // Drawn while the system puts the window up.
+  Dessin1->dessiner();
+}
+
 void depart::placercontrôles() {
-  const QRect écran = QGuiApplication::primaryScreen()->geometry();
-  setGeometry(écran);
-  // The title picture centred across the screen, every control kept at its place over it.
-  const double d = (verstwips(s, écran.width()) - largeurtitre) / 2 - gauchetitre;
-  placer(Dessin1, s, gauchetitre + d, hauttitre, largeurtitre, hauteurtitre);
-  Dessin1->setPixmap(dessins.image(ImageÉcran::titre, Dessin1->size(), devicePixelRatioF()));
+  placertitre();
+  const double d = décalage();
   placer(Forme1, s, 3840 + d, 2880, 5055, 2175);
   Forme1->bordure(Qt::black, 1);
   placer(Etiquette1, s, 4080 + d, 3000, 4575, 1455);
@@ -83,8 +158,8 @@ void depart::tic() {
     premièreutilisation();
     return;
   }
-  fenêtre.ouvrirfenêtre();
-  fenêtre.ouvrir(Écran::identification);
+  fenêtre->ouvrirfenêtre();
+  fenêtre->ouvrir(Écran::identification);
   partir();
 }
 
@@ -99,13 +174,13 @@ void depart::premièreutilisation() {
 }
 
 void depart::Commande1clic() {
-  fenêtre.ouvrirfenêtre();
+  fenêtre->ouvrirfenêtre();
   continuerpremièreutilisation(s);
   partir();
 }
 
 void depart::partir() {
-  Dessin1->clear();
+  Dessin1->oublier();
   parti = true;
   close();
 }
@@ -113,7 +188,7 @@ void depart::partir() {
 void depart::keyPressEvent(QKeyEvent* événement) {
   // Enter presses "Continuer", the one button.
   const bool entrée = événement->key() == Qt::Key_Return || événement->key() == Qt::Key_Enter;
-  if (entrée && Commande1->isVisible())
+  if (entrée && Commande1 && Commande1->isVisible())
     Commande1->click();
   else
     QWidget::keyPressEvent(événement);
