@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
+#include "app/startup_screen.h"
 #include "session/program_folder.h"
-#include "session/startup_screen.h"
 #include "widgets/scaling_qt.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/startup_screen.h"
 #include "files/settings.h"
-#include "session/startup_screen.h"
 
 using namespace abaquix;
 

@@ -6,12 +6,12 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "app/startup_screen.h"
 #include "controls.h"
 #include "files/settings.h"
 #include "pictures/picture_store_qt.h"
 #include "program_fixture.h"
 #include "session/startup.h"
-#include "session/startup_screen.h"
 #include "widgets/scaling_qt.h"
 #include "widgets/shape_widget.h"
 

@@ -1,4 +1,4 @@
-#include "session/startup_screen.h"
+#include "app/startup_screen.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
