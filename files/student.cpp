@@ -104,14 +104,19 @@ using Champ = std::variant<std::string Session::*, int16 Session::*, int32 Sessi
 struct Ligne {
   Champ champ;
   std::size_t longueur = 0; // the exact length of a fixed-size string; 0 = any
+  std::size_t longueurmaximum = std::string::npos;
 };
+
+// The list position is a 16-bit count of lessons: a longer list would wrap it. No sequence and
+// no choice of lessons comes anywhere near it.
+constexpr std::size_t longueurlistemaximum = 3 * std::numeric_limits<int16>::max();
 
 const std::array<Ligne, lignesélève> lignes{{
     {&Session::prénom},
     {&Session::nom},
     {&Session::rangliste},
     {&Session::activité},
-    {&Session::listeleçons},
+    {&Session::listeleçons, 0, longueurlistemaximum},
     {&Session::séquence},
     {&Session::progrès, tailleprogrès},
     {&Session::pointsobtenus},
@@ -195,7 +200,8 @@ template <class Entier> bool lireentier(std::string_view champ, Entier& cible) {
 
 bool lireligne(Session& s, const Ligne& ligne, std::string_view champ) {
   return std::visit(Visiteur{[&](std::string Session::*m) {
-                               if (ligne.longueur != 0 && champ.size() != ligne.longueur)
+                               if ((ligne.longueur != 0 && champ.size() != ligne.longueur) ||
+                                   champ.size() > ligne.longueurmaximum)
                                  return false;
                                s.*m = std::string(champ);
                                return true;
