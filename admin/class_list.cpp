@@ -117,7 +117,7 @@ int AperçuImport::àinscrire() const {
 AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier) {
   AperçuImport aperçu;
   aperçu.dossier = dossier;
-  aperçu.déjàinscrits = static_cast<int>(lireinscriptions(dossier).inscriptions.size());
+  aperçu.déjàinscrits = compterinscriptions(dossier);
   int places = élèvesmaximum - aperçu.déjàinscrits;
   std::map<std::string, std::size_t> fichiers; // file name: the list's line that takes it
   for (const LigneListe& l : liste.lignes) {
@@ -134,12 +134,13 @@ AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier
       a.message = "déjà inscrit, gardé tel quel";
     } else if (occupant.qui == OccupantFichier::Qui::unautre) {
       a.état = ÉtatImport::collision;
+      a.message = "refusé" + std::string(fine) + ": " +
+                  nomcomplet(rogner(occupant.prénom), rogner(occupant.nom)) +
+                  ", déjà inscrit, a le même fichier";
+    } else if (occupant.qui == OccupantFichier::Qui::abîmé) {
+      a.état = ÉtatImport::abîmé;
       a.message =
-          "refusé" + std::string(fine) + ": " +
-          (occupant.nom.empty()
-               ? std::string("un élève déjà inscrit")
-               : nomcomplet(rogner(occupant.prénom), rogner(occupant.nom)) + ", déjà inscrit,") +
-          " a le même fichier";
+          "refusé" + std::string(fine) + ": le fichier " + fichier + " de ce groupe est abîmé";
     } else if (avant != fichiers.end()) {
       const LigneListe& autre = aperçu.lignes[avant->second].ligne;
       const bool même = mêmesnoms(l.prénom, l.nom, autre.prénom, autre.nom);
@@ -185,8 +186,7 @@ RésultatImport importer(Session& s, const AperçuImport& aperçu, const Fiche& 
       fait.noninscrits.push_back(qui + "un fichier de ce nom est apparu entre-temps");
       continue;
     }
-    if (lireinscriptions(aperçu.dossier).inscriptions.size() >=
-        static_cast<std::size_t>(élèvesmaximum)) {
+    if (compterinscriptions(aperçu.dossier) >= élèvesmaximum) {
       fait.noninscrits.push_back(qui + "le groupe est plein");
       continue;
     }

@@ -37,7 +37,7 @@ ListeClasse lirelisteclasse(const std::string& octets);
 
 // ---- The preview -------------------------------------------------------------------------------
 
-enum class ÉtatImport { àinscrire, déjàinscrit, collision, doublon, refusée, groupeplein };
+enum class ÉtatImport { àinscrire, déjàinscrit, collision, abîmé, doublon, refusée, groupeplein };
 
 struct LigneAperçu {
   LigneListe ligne;
