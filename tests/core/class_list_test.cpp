@@ -119,6 +119,16 @@ TEST(ClassListWriting, FieldsAreQuotedOnlyWhenTheyMustBe) {
             "DUPONT;58,3;\"a;b\";\"dit \"\"oui\"\"\";\r\n");
   // A name a spreadsheet would take for a formula stays text.
   EXPECT_EQ(lignecsv({"-1+1", "=A1", "+B", "@C", "D-E"}), "'-1+1;'=A1;'+B;'@C;D-E\r\n");
+  // The same after what a spreadsheet passes over before a formula: spaces, tabs, control
+  // characters, the no-break and other Unicode spaces, a byte-order mark.
+  for (const std::string blanc :
+       {" ", "\t", "\x01", "\x7F", "   \t", "\xC2\xA0", "\xC2\x85", "\xE2\x80\x83", "\xE2\x80\x8B",
+        "\xE2\x80\xAF", "\xE3\x80\x80", "\xEF\xBB\xBF", " \xC2\xA0\t"})
+    for (const char* formule : {"=1+1", "+1", "-1", "@SUM(A1)"})
+      EXPECT_EQ(lignecsv({blanc + formule}), "'" + blanc + formule + "\r\n")
+          << static_cast<int>(static_cast<unsigned char>(blanc[0])) << formule;
+  for (const std::string texte : {" 1+1", "\tA=B", "\xC2\xA9=", "\xE2\x82\xAC-"})
+    EXPECT_EQ(lignecsv({texte}), texte + "\r\n") << texte;
   // What the writer writes, the reader reads back.
   const auto lu = lirecsv(*décodertexte(lignecsv({"a;b", "dit \"oui\"", "x\r\ny", "\";\""})), u';');
   ASSERT_EQ(lu.size(), 1u);
