@@ -131,41 +131,55 @@ bool vide(const Enregistrement& e) {
 
 } // namespace
 
-std::vector<Enregistrement> lirecsv(const std::u16string& texte, char16_t séparateur) {
+std::vector<Enregistrement> lirecsv(const std::u16string& texte, char16_t séparateur,
+                                    const BornesCsv& bornes, std::size_t* laissés) {
   std::vector<Enregistrement> enregistrements;
   Enregistrement courant{1, {std::u16string()}};
   int ligne = 1;
   bool citation = false;
+  bool champsdebord = false; // the record has all the fields kept: the rest of it is passed over
   const auto finir = [&] {
-    if (!vide(courant))
-      enregistrements.push_back(courant);
+    if (!vide(courant)) {
+      if (enregistrements.size() < bornes.enregistrements)
+        enregistrements.push_back(courant);
+      else if (laissés)
+        ++*laissés;
+    }
     courant = {ligne, {std::u16string()}};
+    champsdebord = false;
+  };
+  const auto garder = [&](char16_t c) {
+    std::u16string& champ = courant.champs.back();
+    if (!champsdebord && champ.size() < bornes.caractères)
+      champ += c;
   };
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const char16_t c = texte[i];
-    std::u16string& champ = courant.champs.back();
     if (citation) {
       if (c == u'"' && i + 1 < texte.size() && texte[i + 1] == u'"') {
-        champ += u'"';
+        garder(u'"');
         ++i;
       } else if (c == u'"') {
         citation = false;
       } else {
         if (c == u'\n')
           ++ligne;
-        champ += c;
+        garder(c);
       }
     } else if (c == u'"') {
       citation = true;
     } else if (c == séparateur) {
-      courant.champs.emplace_back();
+      if (courant.champs.size() < bornes.champs)
+        courant.champs.emplace_back();
+      else
+        champsdebord = true;
     } else if (c == u'\r' || c == u'\n') {
       if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
         ++i;
       ++ligne;
       finir();
     } else {
-      champ += c;
+      garder(c);
     }
   }
   finir();
