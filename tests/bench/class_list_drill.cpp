@@ -1,6 +1,7 @@
 // Class lists as hostile as a file can be, imported under a 1 GB memory limit as far as the
 // preview a teacher would see: a spreadsheet's list far larger than a class, millions of lines,
-// one line of 10 MB, 10 MB of separators, and /dev/zero typed in the chooser. Each case runs in
+// one line of 10 MB, 10 MB of separators, of the shortest lines, of the shortest fields, and
+// /dev/zero typed in the chooser. Each case runs in
 // a process of its own, which reads its own peak memory from getrusage; none may crash, and none
 // may cost more than a few tens of MB.
 //
@@ -29,7 +30,7 @@ using namespace abaquix::drill;
 namespace {
 
 constexpr rlim_t limitemémoire = rlim_t{1} << 30;
-constexpr long picmaximal = 64 * 1024; // kB: what a case may cost at most, Qt included
+constexpr long picmaximal = 48 * 1024; // kB: what a case may cost at most, Qt included
 
 long picko() {
   rusage usage{};
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
       {"50 MB class list", dossier + "50mo.csv"},
       {"one 10 MB line", dossier + "ligne.csv"},
       {"10 MB of separators", dossier + "separateurs.csv"},
+      {"10 MB of one-letter lines", dossier + "lettres.csv"},
+      {"one line of 10 MB of fields", dossier + "champs.csv"},
       {"/dev/zero", "/dev/zero"},
   };
   écrireliste(cas[0].fichier, mo, 40);
@@ -134,6 +137,8 @@ int main(int argc, char** argv) {
   écrireliste(cas[2].fichier, 50 * mo);
   écrire(cas[3].fichier, "X", 10 * mo, "JEAN;");
   écrire(cas[4].fichier, ";", 10 * mo);
+  écrire(cas[5].fichier, "A\n", 10 * mo);
+  écrire(cas[6].fichier, "A;", 10 * mo);
 
   std::printf("Class list import under a %llu MB memory limit, each case a process of its own:\n",
               static_cast<unsigned long long>(limitemémoire >> 20));
