@@ -1,6 +1,5 @@
 #include "files/student.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -280,15 +279,19 @@ bool àsaplace(const std::string& chemin, const std::string& prénom, const std:
 // the student file of the names it holds. `cause` says why when the system gave a reason.
 std::optional<Session> élèvedufichier(const std::string& chemin, std::string* cause = nullptr) {
   Session lu;
-  const bool lue = lireélève(lu, chemin, faux) == 0;
+  const bool lue = lireinscriptionentière(lu, chemin);
   if (cause)
     *cause = lu.causeerreur;
-  if (!lue || !àsaplace(chemin, lu.prénom, lu.nom))
+  if (!lue)
     return std::nullopt;
   return lu;
 }
 
 } // namespace
+
+bool lireinscriptionentière(Session& s, const std::string& chemin) {
+  return lireélève(s, chemin, faux) == 0 && àsaplace(chemin, s.prénom, s.nom);
+}
 
 std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::string& chemin) {
   // Two names of 24 characters and their line ends, with room to spare.
@@ -316,10 +319,6 @@ GenreFichier genrefichier(const std::string& chemin) {
       !fs::is_regular_file(fs::symlink_status(disque(chemin), erreur)) || !nomsinscrits(chemin))
     return GenreFichier::autre;
   return élèvedufichier(chemin) ? GenreFichier::élève : GenreFichier::abîmé;
-}
-
-bool lireinscriptionentière(Session& s, const std::string& chemin) {
-  return lireélève(s, chemin, faux) == 0 && àsaplace(chemin, s.prénom, s.nom);
 }
 
 OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
