@@ -103,9 +103,9 @@ int main(int argc, char** argv) {
     const Restes reste = restes(groupe);
     temporaires += reste.temporaires;
     verrous += reste.verrous;
-    comptésàtort += compterfichiers(groupe) != 1;
+    comptésàtort += compterinscriptions(groupe) != 1;
     nettoyertemporaires(groupe, std::chrono::seconds(0));
-    comptésàtort += compterfichiers(groupe) != 1;
+    comptésàtort += compterinscriptions(groupe) != 1;
     restésaprèsnettoyage += restes(groupe).temporaires;
     // A lock left by the kill is broken after a few seconds by the next writer; the drill does
     // not wait for that.
