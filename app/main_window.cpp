@@ -262,7 +262,7 @@ void MDI1::mosaïque() {
           {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
   }
   const int cadre = 2 * zone->frameWidth();
-  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
+  zone->setMinimumSize(place.isEmpty() ? QSize(0, 0) : place + QSize(cadre, cadre));
 }
 
 void MDI1::colorerbandes() {
@@ -291,6 +291,9 @@ bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   if (qobject_cast<QMdiSubWindow*>(objet) &&
       (type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange))
     colorerbandes();
+  // A screen gone: the window no longer needs its room.
+  if (qobject_cast<QMdiSubWindow*>(objet) && type == QEvent::Hide)
+    mosaïque();
   if (objet == menuBar() && événement->type() == QEvent::Shortcut &&
       menugrisé(menuBar(), static_cast<QShortcutEvent*>(événement)->key()))
     return true;
@@ -332,6 +335,9 @@ void MDI1::légendefenêtre(const std::string& légende) {
 
 void MDI1::montrertotal(const std::string& légende, bool visible) {
   textetotal = visible ? versQString(légende) : QString();
+  // The menu bar sizes its corner only when the corner is shown: a longer total ("2 leçons"
+  // after "1 leçon") is shown afresh, or it loses its last letters.
+  total->hide();
   total->setText(textetotal.trimmed());
   total->setVisible(visible);
 }
