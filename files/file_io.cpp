@@ -121,26 +121,12 @@ std::string modèletemporaire(const fs::path& cible) {
       .string();
 }
 
-constexpr auto attenteremplacement = std::chrono::seconds(2);
-
-// An SMB server refuses to replace a file that another program holds open (a reader, on this
-// machine or another) for as long as it holds it: the rename is tried again while it reads.
-bool renommer(const std::string& temporaire, const fs::path& cible) {
-  const auto limite = std::chrono::steady_clock::now() + attenteremplacement;
-  while (std::rename(temporaire.c_str(), cible.c_str()) != 0) {
-    if ((errno != EEXIST && errno != EBUSY && errno != EACCES) ||
-        std::chrono::steady_clock::now() > limite)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
 // link() refuses an existing name where rename() would replace it. Folders without hard links
 // (a FAT stick, some network shares) get the best they allow: a look just before the rename.
 bool placer(const std::string& temporaire, const fs::path& cible, bool remplacer) {
-  if (remplacer)
-    return renommer(temporaire, cible);
+  if (remplacer) // a reader, here or on another machine, may hold the old file open
+    return malgréouverture([&] { return std::rename(temporaire.c_str(), cible.c_str()) == 0; },
+                           EEXIST);
   if (::link(temporaire.c_str(), cible.c_str()) == 0) {
     std::remove(temporaire.c_str());
     return true;
@@ -179,6 +165,16 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu, bool
 bool fichierexiste(const std::string& chemin) {
   std::error_code erreur;
   return fs::is_regular_file(disque(chemin), erreur);
+}
+
+bool malgréouverture(const std::function<bool()>& essai, int refus) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!essai()) {
+    if ((errno != EBUSY && errno != refus) || std::chrono::steady_clock::now() > limite)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 // ---- Who writes ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,12 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu, bool
 bool placeratomique(int descripteur, const std::string& temporaire, const std::string& chemin,
                     const std::string& contenu, bool remplacer);
 bool fichierexiste(const std::string& chemin);
+// Runs the system call `essai` (true when done) again for a moment while it is refused for a file
+// another program holds open: an SMB server refuses to replace, rename or remove what another
+// program, on this machine or another, holds open, for as long as it holds it. It says so with
+// EBUSY, or with `refus`: EEXIST for a file replaced through libsmbclient, EACCES for a folder
+// renamed. True when done.
+bool malgréouverture(const std::function<bool()>& essai, int refus);
 
 // Who writes: this machine as it runs now (its name, its boot, its process namespace) and this
 // process, as the names of a write's leftovers carry it ("5f3a9c01d2e4b7a8-1234").

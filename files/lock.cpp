@@ -89,9 +89,21 @@ bool écrirenouveau(const std::string& chemin, const std::string& contenu) {
   return ::close(descripteur) == 0 && écrit;
 }
 
+// Renames a lock folder, which an SMB server refuses while a file of it is open (a waiter
+// reading its card).
+bool déplacer(const std::string& de, const std::string& vers) {
+  return malgréouverture([&] { return ::rename(de.c_str(), vers.c_str()) == 0; }, EACCES);
+}
+
 void supprimer(const std::string& dossier) {
-  std::error_code ignorée;
-  fs::remove_all(dossier, ignorée);
+  malgréouverture(
+      [&] {
+        std::error_code erreur;
+        fs::remove_all(dossier, erreur);
+        errno = erreur.value();
+        return !erreur;
+      },
+      EACCES);
 }
 
 // What a waiter sees of the lock: its card, and its heartbeat (the date of the owner's temporary
@@ -152,11 +164,14 @@ Verrou::Verrou(const std::string& chemin, const DélaisVerrou& délais)
     return;
   const auto limite = Horloge::now() + délais.attente;
   Guet guet(dossier);
+  int refusssansverrou = 0;
   while (!(tenu = ::rename(préparé.c_str(), dossier.c_str()) == 0)) {
     const int cause = errno;
     const bool occupé = guet.regarder();
-    if (!occupé && cause != EEXIST && cause != ENOTEMPTY) {
-      raison = cause; // not another's lock: the folder cannot be written
+    // Some network file systems refuse a rename onto a folder with a cause of their own (sshfs:
+    // EPERM): refused again and again with no lock there, the folder cannot be written.
+    if (!occupé && cause != EEXIST && cause != ENOTEMPTY && ++refusssansverrou >= 3) {
+      raison = cause;
       break;
     }
     if (Horloge::now() > limite) {
@@ -204,14 +219,14 @@ bool Verrou::préparer() {
 // holds the card it was moved for, put back otherwise (another took the place meanwhile).
 bool Verrou::écarter(const std::string& cartevoulue) const {
   const std::string écarté = nomunique(dossier);
-  if (::rename(dossier.c_str(), écarté.c_str()) != 0)
+  if (!déplacer(dossier, écarté))
     return false; // someone else moved it first
   if (lirecarte(écarté) == cartevoulue) {
     supprimer(écarté);
     return true;
   }
   // Another lock took its place as well: the one moved aside is nobody's any more.
-  if (::rename(écarté.c_str(), dossier.c_str()) != 0)
+  if (!déplacer(écarté, dossier))
     supprimer(écarté);
   return false;
 }
