@@ -77,8 +77,8 @@ TEST_F(VerrouTest, AStillHeartbeatIsBrokenAndItsOwnerNeverRemovesTheNextLock) {
   const std::string jetonsuivant = jeton();
   EXPECT_NE(jetonsuivant, jetonendormi);
 
-  EXPECT_FALSE(endormi->battre());
   EXPECT_FALSE(endormi->écrire("du sommeil", true));
+  EXPECT_FALSE(endormi->battre());
   EXPECT_TRUE(endormi->perdu());
   EXPECT_EQ(endormi->erreur(), EBUSY);
   endormi.reset();

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -50,6 +51,29 @@ protected:
     return s;
   }
   bool verrouillé() const { return fs::exists(dossier.chemin(".MARCYDUP.EGL-verrou")); }
+  // Writes `s` through the Retry/Cancel loop with the disk full on the first attempt (the lock's
+  // card fits, the record does not); `pendant` runs while the Retry/Cancel message is up, once
+  // the disk has room again, and Retry is answered.
+  bool écrireaprèsdisqueplein(Session& s, const std::function<void()>& pendant) {
+    auto& écrans = *static_cast<FauxÉcrans*>(s.écrans);
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit plein = avant;
+    plein.rlim_cur = 200;
+    ::setrlimit(RLIMIT_FSIZE, &plein);
+    écrans.réponses = {Réponse::réessayer};
+    écrans.pendantmessage = [&] {
+      if (écrans.messages.back().boutons != Boutons::réessayerAnnuler)
+        return;
+      ::setrlimit(RLIMIT_FSIZE, &avant);
+      pendant();
+    };
+    const bool écrit = écrireélèveouredemander(s, fichier);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalavant);
+    return écrit;
+  }
 };
 
 TEST_F(DossierPartagé, WorkDoneOnTheOtherMachineMeanwhileJoinsThisOnesAndTheChildIsTold) {
@@ -101,31 +125,29 @@ TEST_F(DossierPartagé, TheChildIsToldOfTheJoinedWorkOnceTheLockIsLetGo) {
 }
 
 // A write that joined the other machine's work then failed (the disk full) is asked again, and
-// meanwhile the other machine wrote once more: its last mark is kept, and the child told once.
+// the child is told once his file holds it; meanwhile the other machine may write once more.
+TEST_F(DossierPartagé, AJoinedWriteThatFailsIsToldOnceTheRetryWritesIt) {
+  noter(b, 5, 100);
+  ASSERT_TRUE(écrireélève(b, fichier));
+  noter(a, 7, 80);
+  ASSERT_TRUE(écrireaprèsdisqueplein(a, [] {}));
+  ASSERT_EQ(écransA.messages.size(), 2u);
+  EXPECT_EQ(écransA.messages[0].boutons, Boutons::réessayerAnnuler);
+  EXPECT_EQ(écransA.messages[1].texte, messagetravailréuni());
+  const Session s = relu();
+  EXPECT_EQ(note(s, 5), 100);
+  EXPECT_EQ(note(s, 7), 80);
+}
+
 TEST_F(DossierPartagé, AJoinedWriteTriedAgainKeepsWhatTheOtherMachineWroteMeanwhile) {
   noter(b, 5, 100);
   ASSERT_TRUE(écrireélève(b, fichier));
   noter(a, 7, 80);
-  rlimit avant{};
-  ::getrlimit(RLIMIT_FSIZE, &avant);
-  const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit plein = avant;
-  plein.rlim_cur = 200; // the lock's card fits, the record does not
-  ::setrlimit(RLIMIT_FSIZE, &plein);
-  écransA.réponses = {Réponse::réessayer};
-  écransA.pendantmessage = [&] {
-    if (écransA.messages.back().boutons != Boutons::réessayerAnnuler)
-      return;
-    ::setrlimit(RLIMIT_FSIZE, &avant);
+  ASSERT_TRUE(écrireaprèsdisqueplein(a, [&] {
     noter(b, 5, 60);
     EXPECT_TRUE(écrireélève(b, fichier));
-  };
-  const bool écrit = écrireélèveouredemander(a, fichier);
-  ::setrlimit(RLIMIT_FSIZE, &avant);
-  std::signal(SIGXFSZ, signalavant);
-  ASSERT_TRUE(écrit);
-  ASSERT_EQ(écransA.messages.size(), 2u);
-  EXPECT_EQ(écransA.messages[1].texte, messagetravailréuni());
+  }));
+  EXPECT_EQ(écransA.messages.size(), 2u);
   const Session s = relu();
   EXPECT_EQ(note(s, 5), 60);
   EXPECT_EQ(note(s, 7), 80);
