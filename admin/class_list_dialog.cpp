@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "files/cp1252_qt.h"
-#include "pupil/identification.h"
+#include "files/groups.h"
 #include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 

@@ -1,11 +1,7 @@
 #include "admin/registration.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <limits>
 
-#include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/sequences.h"
 #include "pupil/identification.h"
@@ -14,61 +10,13 @@
 
 namespace abaquix {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // A no-break space, before the French "?", ":", ";" and "!".
 constexpr const char* fine = "\xA0";
 
-bool estlien(const std::string& chemin) {
-  std::error_code erreur;
-  return fs::is_symlink(disque(chemin), erreur);
-}
-
-bool contientquelquechose(const std::string& dossier) {
-  std::error_code erreur;
-  const fs::path nom = disque(dossier);
-  return fs::is_directory(nom, erreur) &&
-         fs::directory_iterator(nom, erreur) != fs::directory_iterator();
-}
-
-// The student files of a group folder, in folder order; `limite` + 1 at most, so that a caller
-// can tell a folder holding more than it lists.
-std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_t limite) {
-  std::vector<std::string> fichiers;
-  const std::string préfixe = dossier.ends_with(séparateur) ? dossier : dossier + séparateur;
-  parcourirdossier(dossier, [&](const std::string& nom, const fs::directory_entry&) {
-    const std::string chemin = préfixe + nom;
-    if (!nom.starts_with('.') && estfichierélève(chemin))
-      fichiers.push_back(chemin);
-    return fichiers.size() <= limite;
-  });
-  return fichiers;
-}
-
-std::string nomaffiché(const Session& s) {
-  return rogner(s.nom) + " " + rogner(s.prénom);
-}
-
-// Removes a student file, never a file that is not one (or no longer one). A file already gone
-// is no failure.
-bool effacerélève(const std::string& chemin) {
-  std::error_code erreur;
-  if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
-    return true;
-  return estfichierélève(chemin) && fs::remove(disque(chemin), erreur);
-}
-
 std::string dossierde(const std::string& chemin) {
   return chemin.substr(0, chemin.find_last_of(séparateur) + 1);
-}
-
-bool écritrécemment(const std::string& chemin) {
-  std::error_code erreur;
-  const auto écrit = fs::last_write_time(disque(chemin), erreur);
-  return !erreur &&
-         fs::file_time_type::clock::now() - écrit < std::chrono::minutes(minutesautravail);
 }
 
 void relire(Session& s, const std::string& chemin) {
@@ -79,50 +27,7 @@ void relire(Session& s, const std::string& chemin) {
 
 } // namespace
 
-// ---- Groups and lists --------------------------------------------------------------------------
-
-std::string dossiernuméro(const Session& s, int groupe) {
-  return dossierdugroupe(s, std::to_string(groupe));
-}
-
-std::vector<int> groupescréés(const Session& s) {
-  std::vector<int> groupes;
-  for (int g = 0; g < groupesmaximum; ++g)
-    if (contientquelquechose(dossiernuméro(s, g)))
-      groupes.push_back(g);
-  return groupes;
-}
-
-ListeGroupe lireinscriptions(const std::string& dossier) {
-  ListeGroupe liste;
-  std::error_code erreur;
-  liste.existe = fs::is_directory(disque(dossier), erreur);
-  if (!liste.existe)
-    return liste;
-  std::vector<std::string> fichiers = fichiersélèves(dossier, inscriptionslistées);
-  liste.tronquée = fichiers.size() > static_cast<std::size_t>(inscriptionslistées);
-  fichiers.resize(std::min(fichiers.size(), static_cast<std::size_t>(inscriptionslistées)));
-  // One record read after another, cleared before each: nothing of a pupil reaches the next.
-  Session lecteur;
-  for (const std::string& fichier : fichiers) {
-    viderélève(lecteur);
-    const bool abîmée = lireélève(lecteur, fichier, faux) != 0;
-    if (abîmée) {
-      viderélève(lecteur);
-      lireélève(lecteur, fichier, vrai);
-    }
-    liste.inscriptions.push_back({fichier, nomaffiché(lecteur), abîmée});
-  }
-  trierinscriptions(liste.inscriptions);
-  return liste;
-}
-
-void trierinscriptions(std::vector<Inscription>& inscriptions) {
-  for (std::size_t i = 0; i < inscriptions.size(); ++i)
-    for (std::size_t j = i + 1; j < inscriptions.size(); ++j)
-      if (inscriptions[j].nom < inscriptions[i].nom)
-        std::swap(inscriptions[i], inscriptions[j]);
-}
+// ---- Lists --------------------------------------------------------------------------------------
 
 void publierinscriptions(Session& s, const std::vector<Inscription>& inscriptions) {
   for (std::size_t i = 0; i < s.fichiers.size(); ++i) {
@@ -135,19 +40,6 @@ int comptechoisies(const std::vector<bool>& choisies) {
   return static_cast<int>(std::count(choisies.begin(), choisies.end(), true));
 }
 
-std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier) {
-  std::error_code erreur;
-  if (fs::is_directory(disque(dossier), erreur))
-    return false;
-  if (!écrireouredemander(s, dossier, [&dossier] {
-        std::error_code e;
-        fs::create_directory(disque(dossier), e);
-        return !e;
-      }))
-    return std::nullopt;
-  return true;
-}
-
 ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
                       const std::vector<bool>& choisies, const std::string& groupetexte) {
   ChoixBilan choix;
@@ -158,14 +50,7 @@ ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
   return choix;
 }
 
-void retirersivide(const std::string& dossier) {
-  std::error_code erreur;
-  const fs::path nom = disque(dossier);
-  if (!estlien(dossier) && fs::is_directory(nom, erreur) && fs::is_empty(nom, erreur))
-    fs::remove(nom, erreur);
-}
-
-// ---- The form ----------------------------------------------------------------------------------
+// ---- The form -----------------------------------------------------------------------------------
 
 std::vector<TitreSéquence> titresséquences(const Session& s) {
   Session lecteur;
@@ -195,36 +80,38 @@ bool séquencevalide(const Session& s, int numéro) {
   return !lecteur.listeleçons.empty();
 }
 
-bool vérifierfiche(const Session& s, int champ, const std::string& texte) {
+bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte) {
   const std::string t = rogner(texte);
   switch (champ) {
-  case 0:
+  case ChampFiche::groupe:
     return !t.empty();
-  case 1:
-  case 2:
+  case ChampFiche::prénom:
+  case ChampFiche::nom:
     return t.size() > 1 && nomvalable(t);
-  default:
+  case ChampFiche::séquence:
     return !t.empty() && séquencevalide(s, static_cast<int>(valeurchiffres(t, 999)));
   }
+  return false;
 }
 
-std::string messagefiche(int champ, const std::string& texte) {
+std::string messagefiche(ChampFiche champ, const std::string& texte) {
   switch (champ) {
-  case 0:
+  case ChampFiche::groupe:
     return "Écrire le numéro du groupe.";
-  case 1:
+  case ChampFiche::prénom:
     return "Écrire le prénom de l'élève.";
-  case 2:
+  case ChampFiche::nom:
     return "Écrire le nom de l'élève.";
-  default:
-    if (rogner(texte).empty())
-      return "Écrire le numéro d'une séquence de leçons.";
-    return "Écrire un des numéros ci-dessus.\r\nLa séquence" +
-           avecespace(valeurchiffres(texte, 999)) + " n'existe pas.";
+  case ChampFiche::séquence:
+    break;
   }
+  if (rogner(texte).empty())
+    return "Écrire le numéro d'une séquence de leçons.";
+  return "Écrire un des numéros ci-dessus.\r\nLa séquence" +
+         avecespace(valeurchiffres(texte, 999)) + " n'existe pas.";
 }
 
-// ---- Messages ----------------------------------------------------------------------------------
+// ---- Messages -----------------------------------------------------------------------------------
 
 std::string légendegestion(int16 fonction) {
   switch (fonction) {
@@ -299,7 +186,7 @@ void fichierabîmé(Session& s, const std::string& chemin) {
   s.écrans->message(messagefichierabîmé(s, chemin), s.titre, Icône::exclamation, Boutons::ok);
 }
 
-// ---- Registering and modifying -----------------------------------------------------------------
+// ---- Registering and modifying ------------------------------------------------------------------
 
 namespace {
 
@@ -399,85 +286,7 @@ Modification modifierinscription(Session& s, const std::string& chemin, const Fi
   return Modification::écrite;
 }
 
-// ---- Deleting ----------------------------------------------------------------------------------
-
-Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
-                                  const std::vector<bool>& choisies) {
-  Suppression faite;
-  for (std::size_t i = 0; i < liste.size() && i < choisies.size(); ++i) {
-    if (!choisies[i])
-      continue;
-    if (effacerélève(liste[i].fichier))
-      ++faite.inscriptions;
-    else
-      faite.échecs.push_back(liste[i].nom);
-  }
-  return faite;
-}
-
-namespace {
-
-Suppression parcourirgroupe(const std::string& dossier, bool effacer) {
-  Suppression faite;
-  if (estlien(dossier))
-    return faite;
-  const std::vector<std::string> fichiers =
-      fichiersélèves(dossier, std::numeric_limits<std::size_t>::max() - 1);
-  Session lecteur;
-  for (const std::string& fichier : fichiers) {
-    const auto nom = [&] {
-      viderélève(lecteur);
-      lireélève(lecteur, fichier, vrai);
-      return nomaffiché(lecteur);
-    };
-    if (!effacer && écritrécemment(fichier))
-      faite.autravail.push_back(nom());
-    if (!effacer || effacerélève(fichier))
-      ++faite.inscriptions;
-    else
-      faite.échecs.push_back(nom());
-  }
-  if (!fichiers.empty())
-    faite.groupes = 1;
-  if (effacer)
-    retirersivide(dossier);
-  return faite;
-}
-
-Suppression parcourirtout(const Session& s, bool effacer) {
-  Suppression toutes;
-  for (int g = 0; g < groupesmaximum; ++g) {
-    const Suppression une = parcourirgroupe(dossiernuméro(s, g), effacer);
-    toutes.groupes += une.groupes;
-    toutes.inscriptions += une.inscriptions;
-    toutes.échecs.insert(toutes.échecs.end(), une.échecs.begin(), une.échecs.end());
-    toutes.autravail.insert(toutes.autravail.end(), une.autravail.begin(), une.autravail.end());
-  }
-  return toutes;
-}
-
-} // namespace
-
-Suppression supprimergroupe(const std::string& dossier) {
-  return parcourirgroupe(dossier, true);
-}
-
-Suppression supprimertouslesgroupes(const Session& s) {
-  return parcourirtout(s, true);
-}
-
-Suppression décomptetouslesgroupes(const Session& s) {
-  return parcourirtout(s, false);
-}
-
-std::vector<std::string> autravail(const std::vector<Inscription>& liste,
-                                   const std::vector<bool>& choisies) {
-  std::vector<std::string> noms;
-  for (std::size_t i = 0; i < liste.size() && i < choisies.size(); ++i)
-    if (choisies[i] && écritrécemment(liste[i].fichier))
-      noms.push_back(liste[i].nom);
-  return noms;
-}
+// ---- Deleting -----------------------------------------------------------------------------------
 
 std::string avertissementautravail(const Session& s, const std::vector<std::string>& noms) {
   if (noms.empty())

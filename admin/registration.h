@@ -1,12 +1,13 @@
 #pragma once
-// The rules of registration management: the groups of the students' folder, the registrations
-// of a group, registering, modifying and deleting pupils, and the texts the screen shows. The
-// screen `inscription` (admin/registration_screen.h) runs the states and shows the lists.
+// The rules of registration management: registering and modifying pupils, the checks of the
+// form, what the report of results is given, and the texts the screen shows. The group folders
+// and their registrations are files/groups.h; the states of the screen `inscription` are
+// admin/registration_view.h.
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "files/groups.h"
 #include "files/student.h"
 #include "pupil/report.h"
 #include "session/session.h"
@@ -15,29 +16,11 @@
 #ifndef Q_MOC_RUN
 namespace abaquix {
 
-inline constexpr int groupesmaximum = 100;     // groups 0 to 99
-inline constexpr int inscriptionslistées = 50; // the arrays fichiers and noms hold 51
-inline constexpr int minutesautravail = 20;    // a file written this recently: maybe at work
-
 // The management functions of the screen, as fonctiongestion holds them.
 inline constexpr int16 fonctioninscrire = 0;
 inline constexpr int16 fonctionmodifier = 1;
 inline constexpr int16 fonctionsupprimer = 2;
 inline constexpr int16 fonctionrésultats = 3;
-
-// One registration of a group: its student file and its display name (last name, a space,
-// first name).
-struct Inscription {
-  std::string fichier;
-  std::string nom;
-  bool abîmée = false; // its names read, the rest of the file does not
-};
-
-struct ListeGroupe {
-  bool existe = false;   // the group folder exists
-  bool tronquée = false; // more student files than the list holds
-  std::vector<Inscription> inscriptions;
-};
 
 // What the report of results reads of the registration list in manager mode, and its two ways
 // back to the list.
@@ -50,17 +33,6 @@ public:
   virtual void autresinscriptions() = 0; // every entry unchosen, the focus on the list
 };
 
-// The groups whose folder exists and holds something, in increasing order. Nothing is deleted:
-// the students' folder may be shared with machines registering pupils at this moment.
-std::vector<int> groupescréés(const Session& s);
-// dossierélèves & "abq#" & the group on two digits, without the final separator.
-std::string dossiernuméro(const Session& s, int groupe);
-
-// The registrations of the group folder `dossier`: only real student files, sorted by display
-// name, at most inscriptionslistées of them.
-ListeGroupe lireinscriptions(const std::string& dossier);
-// Sorts by display name in increasing byte order, as an exchange sort does.
-void trierinscriptions(std::vector<Inscription>& inscriptions);
 // noms and fichiers of the session take the list (the report reads them).
 void publierinscriptions(Session& s, const std::vector<Inscription>& inscriptions);
 // The entries chosen.
@@ -69,12 +41,6 @@ int comptechoisies(const std::vector<bool>& choisies);
 // not, and the group; the two ways back are the screen's to give.
 ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
                       const std::vector<bool>& choisies, const std::string& groupetexte);
-
-// Creates the group folder when it is missing, asking Retry/Cancel on failure. Nothing when the
-// teacher gave up; otherwise whether this call created it.
-std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier);
-// A group folder this screen made, removed when it is still empty (never its content).
-void retirersivide(const std::string& dossier);
 
 // ---- The form ----------------------------------------------------------------------------------
 
@@ -97,18 +63,14 @@ std::vector<TitreSéquence> titresséquences(const Session& s);
 // gives at least one lesson.
 bool séquencevalide(const Session& s, int numéro);
 
-// The checks of the form's fields: 0 group, 1 first name, 2 last name, 3 sequence. A name passes
-// with two characters at least, two of them kept by the file name.
-bool vérifierfiche(const Session& s, int champ, const std::string& texte);
-// "Écrire " and the words of the field that failed.
-std::string messagefiche(int champ, const std::string& texte);
+// The fields élève(0) to élève(3) of the screen.
+enum class ChampFiche { groupe, prénom, nom, séquence };
 
-struct Suppression {
-  int groupes = 0;                    // group folders emptied of their registrations
-  int inscriptions = 0;               // student files deleted
-  std::vector<std::string> échecs;    // display names of the registrations left on disk
-  std::vector<std::string> autravail; // when counting: those written in the last minutes
-};
+// The checks of the form's fields. A name passes with two characters at least, two of them kept
+// by the file name.
+bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte);
+// "Écrire " and the words of the field that failed.
+std::string messagefiche(ChampFiche champ, const std::string& texte);
 
 // ---- Messages ----------------------------------------------------------------------------------
 
@@ -151,22 +113,8 @@ Modification modifierinscription(Session& s, const std::string& chemin, const Fi
 
 // ---- Deleting ----------------------------------------------------------------------------------
 
-// Deletes the chosen registrations that are still real student files.
-Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
-                                  const std::vector<bool>& choisies);
-// Deletes the student files of the group folder, then the folder when that leaves it empty.
-// Other files stay; a folder that is a link is left alone.
-Suppression supprimergroupe(const std::string& dossier);
-// The same for groups 0 to 99.
-Suppression supprimertouslesgroupes(const Session& s);
-// What deleting every group would remove, without removing anything, and who may be at work.
-Suppression décomptetouslesgroupes(const Session& s);
-
-// The registrations whose file was written in the last minutesautravail minutes: a pupil who
-// may be at work on another machine of the shared folder.
-std::vector<std::string> autravail(const std::vector<Inscription>& liste,
-                                   const std::vector<bool>& choisies);
-// The warning the deleting questions add for them; "" for none.
+// The warning the deleting questions add for the registrations that may be at work (autravail);
+// "" for none.
 std::string avertissementautravail(const Session& s, const std::vector<std::string>& noms);
 
 // The deleting questions, answered Yes or No (No by default).

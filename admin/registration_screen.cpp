@@ -12,24 +12,15 @@
 #include "admin/class_files_qt.h"
 #include "admin/class_page_qt.h"
 #include "files/cp1252_qt.h"
-#include "files/fields.h"
 #include "pupil/identification.h"
-#include "session/sequencer.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 #include "widgets/shape_widget.h"
 
 namespace abaquix {
 
 namespace {
-
-const QColor sarcelle(0x00, 0x80, 0x80);
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor marine(0x00, 0x00, 0x80);
-const QColor orangefoncé(0xC0, 0x40, 0x00);
-const QColor bleuséquences(0x00, 0x00, 0xC0);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QString arial = QStringLiteral("Arial");
 
 constexpr double largeurécran = 9600;
 constexpr double hauteurécran = 7050;
@@ -41,7 +32,7 @@ void écrire(QPainter& peintre, const Session& s, double x, double y, const QStr
 }
 
 QFont police(const Session& s, double points, bool gras = true) {
-  QFont f(arial);
+  QFont f(polices::arial);
   f.setPointSizeF(points * s.échelle);
   f.setBold(gras);
   return f;
@@ -60,10 +51,10 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.fillRect(rect(), gris);
+    peintre.fillRect(rect(), couleurs::gris);
     if (groupes.empty()) {
       peintre.setFont(police(s, 12));
-      peintre.setPen(rouge);
+      peintre.setPen(couleurs::rouge);
       écrire(peintre, s, gaucheaucun, 700, QStringLiteral("Aucun groupe n'a été créé."));
       return;
     }
@@ -91,8 +82,8 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.fillRect(rect(), bleuséquences);
-    peintre.setPen(gris);
+    peintre.fillRect(rect(), couleurs::bleu);
+    peintre.setPen(couleurs::gris);
     peintre.setFont(police(s, 10));
     écrire(peintre, s, 200, 60,
            QStringLiteral("Choisir le numéro d'une des séquences de leçons ci-dessous."));
@@ -121,35 +112,38 @@ QLabel* étiquette(QWidget* parent, const QString& texte, const QString& nom) {
 } // namespace
 
 inscription::inscription(Session& s, QWidget* parent)
-    : QWidget(parent), s(s), fonction(s.fonctiongestion) {
+    : QWidget(parent), s(s), gestion(s), fonction(gestion.fonction()) {
   setObjectName(QStringLiteral("inscription"));
-  s.écranactif = 40;
   dimensionnerécran(this, s, largeurécran, hauteurécran);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, sarcelle);
-  colorer(this, QPalette::Button, gris);
-  mettrepolice(this, s, arial, 9.75, true);
+  colorer(this, QPalette::Window, couleurs::sarcelle);
+  colorer(this, QPalette::Button, couleurs::gris);
+  mettrepolice(this, s, polices::arial, 9.75, true);
 
-  créerdossier(s);
   créerpanneau();
   créerlistes();
   créerfiche();
   créerboutons();
   disposer();
-  s.écrans->légendefenêtre(légendegestion(fonction));
 
   for (QTimer* minuterie : {&Minuterie1, &Minuterie2}) {
     minuterie->setSingleShot(true);
     minuterie->setInterval(1);
   }
-  connect(&Minuterie1, &QTimer::timeout, this, [this] { choixgroupe(); });
-  connect(&Minuterie2, &QTimer::timeout, this, [this] { saisie(); });
-  Minuterie1.start();
+  connect(&Minuterie1, &QTimer::timeout, this, [this] {
+    gestion.choixgroupe();
+    montrer();
+  });
+  connect(&Minuterie2, &QTimer::timeout, this, [this] {
+    gestion.saisie();
+    montrer();
+  });
+  gestion.avantmessage = [this] { montrer(); };
+  gestion.ouvrir();
+  montrer();
 }
 
-inscription::~inscription() {
-  retirerdossiercréé();
-}
+inscription::~inscription() = default;
 
 // ---- Building ----------------------------------------------------------------------------------
 
@@ -171,10 +165,10 @@ void inscription::créerpanneau() {
   Etiquette2 = étiquette(image2, QStringLiteral("Numéro du groupe (0 à 99)\u00A0:  "),
                          QStringLiteral("Etiquette2"));
   for (QLabel* l : {Etiquette1[0], Etiquette2})
-    mettrepolice(l, s, arial, 10.5, true);
+    mettrepolice(l, s, polices::arial, 10.5, true);
   Etiquette1[0]->setAutoFillBackground(true);
   Etiquette1[0]->setFrameShape(QFrame::Box);
-  colorer(Etiquette1[0], QPalette::Window, marine);
+  colorer(Etiquette1[0], QPalette::Window, couleurs::marine);
   colorer(Etiquette1[0], QPalette::WindowText, Qt::white);
 
   élève[0] = new QLineEdit(image2);
@@ -186,25 +180,25 @@ void inscription::créerpanneau() {
   Commande1->setObjectName(QStringLiteral("Commande1"));
   Commande2 = bouton(image2, QStringLiteral("&Quitter"), 5160, 1500, 975, 375);
   Commande2->setObjectName(QStringLiteral("Commande2"));
-  connect(Commande1, &QPushButton::clicked, this, [this] { ouvrirgroupe(); });
-  connect(Commande2, &QPushButton::clicked, this, [this] { quitterinscription(); });
+  connect(Commande1, &QPushButton::clicked, this, [this] { agir(Action::ouvrirgroupe); });
+  connect(Commande2, &QPushButton::clicked, this, [this] { agir(Action::quitter); });
 }
 
 void inscription::créerlistes() {
-  Forme1_2 = new Forme(Forme::Genre::rectangle, gris, this);
+  Forme1_2 = new Forme(Forme::Genre::rectangle, couleurs::gris, this);
   Forme1_2->setObjectName(QStringLiteral("Forme1(2)"));
   placer(Forme1_2, s, 240, 240, 2535, 6135);
 
   Etiquette3 = étiquette(this, QString(), QStringLiteral("Etiquette3"));
   placer(Etiquette3, s, 240, 290, 2535, 375);
   Etiquette3->setAlignment(Qt::AlignCenter);
-  mettrepolice(Etiquette3, s, arial, 10.5, true);
+  mettrepolice(Etiquette3, s, polices::arial, 10.5, true);
 
   const auto liste = [this](const char* nom, double haut, double hauteur) {
     auto* l = new QListWidget(this);
     l->setObjectName(QString::fromUtf8(nom));
     placer(l, s, 360, haut, 2295, hauteur);
-    colorer(l, QPalette::Base, sarcelle);
+    colorer(l, QPalette::Base, couleurs::sarcelle);
     colorer(l, QPalette::Text, Qt::white);
     l->installEventFilter(this);
     return l;
@@ -222,15 +216,16 @@ void inscription::créerlistes() {
   Liste3->setResizeMode(QListView::Adjust);
   Liste3->hide();
   connect(Liste2, &QListWidget::itemPressed, this, [this] {
-    // While a pupil is edited the list only sends the teacher back to his first name.
-    if (indexédité >= 0) {
-      Liste2->setCurrentRow(indexédité);
-      élève[1]->setFocus();
-    }
+    gestion.cliquernoms();
+    if (gestion.vue().édité >= 0)
+      Liste2->setCurrentRow(gestion.vue().édité);
+    montrer();
   });
   connect(Liste3, &QListWidget::itemSelectionChanged, this, [this] {
-    for (int i = 0; i < Liste3->count() && i < static_cast<int>(choix.size()); ++i)
-      choix[static_cast<std::size_t>(i)] = Liste3->item(i)->isSelected();
+    std::vector<bool> choisies;
+    for (int i = 0; i < Liste3->count(); ++i)
+      choisies.push_back(Liste3->item(i)->isSelected());
+    gestion.choisir(choisies);
   });
 
   Etiquette4 = étiquette(this, QStringLiteral("Choisir un des noms de la liste."),
@@ -240,23 +235,23 @@ void inscription::créerlistes() {
   Etiquette4->setWordWrap(true);
   Etiquette4->setFrameShape(QFrame::Box);
   Etiquette4->setAutoFillBackground(true);
-  colorer(Etiquette4, QPalette::Window, orangefoncé);
+  colorer(Etiquette4, QPalette::Window, couleurs::orangefoncé);
   colorer(Etiquette4, QPalette::WindowText, Qt::white);
-  mettrepolice(Etiquette4, s, arial, 12, true);
+  mettrepolice(Etiquette4, s, polices::arial, 12, true);
   Etiquette4->hide();
 }
 
 void inscription::créerfiche() {
-  Forme1_1 = new Forme(Forme::Genre::rectangle, gris, this);
+  Forme1_1 = new Forme(Forme::Genre::rectangle, couleurs::gris, this);
   Forme1_1->setObjectName(QStringLiteral("Forme1(1)"));
   placer(Forme1_1, s, 3000, 2520, 6375, 3855);
 
   Etiquette1[1] = étiquette(this, QString(), QStringLiteral("Etiquette1(1)"));
   Etiquette1[1]->move(verspixels(s, 5040), verspixels(s, 2400));
   Etiquette1[1]->setAutoFillBackground(true);
-  colorer(Etiquette1[1], QPalette::Window, marine);
+  colorer(Etiquette1[1], QPalette::Window, couleurs::marine);
   colorer(Etiquette1[1], QPalette::WindowText, Qt::white);
-  mettrepolice(Etiquette1[1], s, arial, 10.5, true);
+  mettrepolice(Etiquette1[1], s, polices::arial, 10.5, true);
   Etiquette1[1]->hide();
 
   const struct {
@@ -312,7 +307,7 @@ void inscription::créerfiche() {
   placer(Etiquette5[1], s, 3240, 4800, 3975, 495);
   for (QLabel* l : Etiquette5) {
     l->setWordWrap(true);
-    mettrepolice(l, s, arial, 9.75, true);
+    mettrepolice(l, s, polices::arial, 9.75, true);
   }
 
   QStringList options = {QStringLiteral("0 %"), QStringLiteral("50 %"), QStringLiteral("100 %"),
@@ -337,11 +332,6 @@ void inscription::créerfiche() {
     o->installEventFilter(this);
     Option1[static_cast<std::size_t>(i)] = o;
   }
-  Option1[2]->setChecked(true);
-  if (s.reprise != 0)
-    Option1[3]->setChecked(true);
-  else
-    Option1[4]->setChecked(true);
 
   image1 = new PanneauSéquences(s, this);
   image1->setObjectName(QStringLiteral("image1"));
@@ -364,31 +354,27 @@ void inscription::créerboutons() {
     const auto& b = boutons[i];
     auto* c = bouton(this, QString::fromUtf8(b.texte), b.gauche, b.haut, b.largeur, 375);
     c->setObjectName(QStringLiteral("Commande3(%1)").arg(i));
-    mettrepolice(c, s, arial, 9.75, true);
+    mettrepolice(c, s, polices::arial, 9.75, true);
     c->setEnabled(false);
-    connect(c, &QPushButton::clicked, this, [this, i] { commande3(i); });
+    const Action action = actionsboutons(fonction).commande3[static_cast<std::size_t>(i)];
+    connect(c, &QPushButton::clicked, this, [this, action] { agir(action); });
     Commande3[static_cast<std::size_t>(i)] = c;
   }
   Commande4[0] = bouton(this, QStringLiteral("&Choisir"), 480, 5880, 975, 360);
   Commande4[1] = bouton(this, QStringLiteral("&Annuler"), 1560, 5880, 975, 360);
-  for (int i = 0; i < 2; ++i) {
-    Commande4[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Commande4(%1)").arg(i));
-    Commande4[static_cast<std::size_t>(i)]->hide();
+  for (std::size_t i = 0; i < 2; ++i) {
+    Commande4[i]->setObjectName(QStringLiteral("Commande4(%1)").arg(i));
+    Commande4[i]->hide();
+    const Action action = actionsboutons(fonction).commande4[i];
+    connect(Commande4[i], &QPushButton::clicked, this, [this, action] { agir(action); });
   }
-  connect(Commande4[0], &QPushButton::clicked, this, [this] {
-    if (fonction == fonctionsupprimer)
-      supprimertout();
-    else
-      choisirnom();
-  });
-  connect(Commande4[1], &QPushButton::clicked, this, [this] { annulerchoix(); });
 
   Importer = bouton(this, QStringLiteral("&Importer une liste d'élèves..."), 3720, 6480, 3735, 375);
   Exporter =
       bouton(this, QStringLiteral("&Exporter les résultats (tableur)"), 350, 5930, 3100, 375);
   PageGroupe = bouton(this, QStringLiteral("Imprimer la &page du groupe"), 3580, 5930, 2300, 375);
   for (QPushButton* b : {Importer, Exporter, PageGroupe}) {
-    mettrepolice(b, s, arial, fonction == fonctioninscrire ? 9.75 : 8, true);
+    mettrepolice(b, s, polices::arial, fonction == fonctioninscrire ? 9.75 : 8, true);
     b->setEnabled(false);
   }
   Importer->setObjectName(QStringLiteral("Importer"));
@@ -397,14 +383,19 @@ void inscription::créerboutons() {
   Importer->setVisible(fonction == fonctioninscrire);
   Exporter->setVisible(fonction == fonctionrésultats);
   PageGroupe->setVisible(fonction == fonctionrésultats);
-  connect(Importer, &QPushButton::clicked, this, [this] { importerliste(); });
+  connect(Importer, &QPushButton::clicked, this, [this] {
+    gestion.listeimportée(importerlisteclasse(this, s, gestion.dossierouvert()));
+    montrer();
+  });
   connect(Exporter, &QPushButton::clicked, this, [this] {
-    exporterrésultats(s, choisiesoutoutes(), s.groupetexte);
-    Liste3->setFocus();
+    exporterrésultats(s, gestion.choisiesoutoutes(), s.groupetexte);
+    gestion.retourliste();
+    montrer();
   });
   connect(PageGroupe, &QPushButton::clicked, this, [this] {
-    imprimerpagegroupe(this, s, choisiesoutoutes(), s.groupetexte);
-    Liste3->setFocus();
+    imprimerpagegroupe(this, s, gestion.choisiesoutoutes(), s.groupetexte);
+    gestion.retourliste();
+    montrer();
   });
 }
 
@@ -428,7 +419,7 @@ void inscription::disposer() {
     // The hint sits on the list's title row, left of the title, clear of the group panel.
     Etiquette4->setText(QStringLiteral("Choisir une ou plusieurs inscriptions."));
     Etiquette4->setWordWrap(false);
-    mettrepolice(Etiquette4, s, arial, 8, true);
+    mettrepolice(Etiquette4, s, polices::arial, 8, true);
     placer(Etiquette4, s, 300, 2250, 3350, 290);
     Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placer(Etiquette3, s, 3750, 2240, 5500, 300);
@@ -471,7 +462,7 @@ void inscription::disposer() {
     for (std::size_t i = 0; i < 4; ++i) {
       Commande3[i]->setText(QString::fromUtf8(d.boutons[i]));
       placer(Commande3[i], s, d.places[i][0], 6350, d.places[i][1], 375);
-      mettrepolice(Commande3[i], s, arial, 8, true);
+      mettrepolice(Commande3[i], s, polices::arial, 8, true);
     }
     if (supprimer) {
       Commande4[0]->setText(QStringLiteral("Supprimer tous les groupes"));
@@ -491,548 +482,234 @@ void inscription::disposer() {
   élève[0]->move(Etiquette2->x() + Etiquette2->width(), élève[0]->y());
 }
 
-// ---- States ------------------------------------------------------------------------------------
+// ---- The view ----------------------------------------------------------------------------------
 
-void inscription::défaut(QPushButton* b) {
-  for (QPushButton* autre : findChildren<QPushButton*>())
-    autre->setDefault(autre == b);
-}
-
-void inscription::choixgroupe() {
-  Minuterie1.stop();
-  retirerdossiercréé();
-  indexédité = -1;
-  liste.clear();
-  choix.clear();
-  Etiquette3->setText(fonction <= fonctionmodifier ? QStringLiteral("Nom des élèves")
-                                                   : QStringLiteral("Liste des inscriptions"));
-  Liste1->clear();
-  Liste2->clear();
-  Liste3->clear();
-  Etiquette1[1]->hide();
-  Etiquette4->hide();
-  montrerséquences(false);
-  for (QPushButton* b : Commande3)
-    b->setEnabled(false);
-  for (QPushButton* b : Commande4)
-    b->setEnabled(false);
-  for (QPushButton* b : {Importer, Exporter, PageGroupe})
-    b->setEnabled(false);
-  élève[0]->clear();
-  viderformulaire();
-  activerformulaire(false);
-
-  auto* panneau = static_cast<PanneauGroupes*>(image2);
-  panneau->groupes = groupescréés(s);
-  panneau->update();
-  const bool aucun = panneau->groupes.empty();
-  Commande1->setEnabled(true);
-  Commande2->setEnabled(true);
-  défaut(Commande1);
-  if (fonction == fonctionsupprimer)
-    Commande4[0]->setEnabled(!aucun && s.niveauaccès == 2);
-  if (fonction != fonctioninscrire && aucun) {
-    Commande1->setEnabled(false);
-    défaut(Commande2);
+QWidget* inscription::contrôle(ContrôleGestion c) const {
+  switch (c) {
+  case ContrôleGestion::aucun:
+    return nullptr;
+  case ContrôleGestion::groupe:
+    return élève[0];
+  case ContrôleGestion::prénom:
+    return élève[1];
+  case ContrôleGestion::nom:
+    return élève[2];
+  case ContrôleGestion::séquence:
+    return élève[3];
+  case ContrôleGestion::part:
+    return Option1[0]->isChecked() ? Option1[0] : Option1[1]->isChecked() ? Option1[1] : Option1[2];
+  case ContrôleGestion::reprise:
+    return Option1[4]->isChecked() ? Option1[4] : Option1[3];
+  case ContrôleGestion::ok:
+    return Commande1;
+  case ContrôleGestion::quitter:
+    return Commande2;
+  case ContrôleGestion::premièreaction:
+    return Commande3[0];
+  case ContrôleGestion::choisir:
+    return Commande4[0];
+  case ContrôleGestion::liste:
+    return listedelafonction();
   }
-  élève[0]->setEnabled(true);
-  élève[0]->setFocus();
+  return nullptr;
 }
 
-void inscription::ouvrirgroupe() {
-  if (!vérifierfiche(s, 0, depuisQString(élève[0]->text()))) {
-    exiger(0);
-    return;
-  }
-  const int numéro = static_cast<int>(valeurchiffres(depuisQString(élève[0]->text()), 99));
-  s.groupe = static_cast<int16>(numéro);
-  s.groupetexte = (numéro < 10 ? "0" : "") + std::to_string(numéro);
-  dossier = dossiernuméro(s, numéro);
-  if (fonction == fonctioninscrire) {
-    const std::optional<bool> créé = créerdossiergroupe(s, dossier);
-    if (!créé) {
-      élève[0]->setFocus();
-      return;
-    }
-    if (*créé)
-      dossiercréé = dossier;
-  }
-  s.dossiergroupe = dossier + séparateur;
-  const ListeGroupe groupe = lireinscriptions(dossier);
-  if (!groupe.existe) {
-    groupeinconnu(s);
-    élève[0]->clear();
-    élève[0]->setFocus();
-    return;
-  }
-  liste = groupe.inscriptions;
-  choix.assign(liste.size(), false);
-  if (groupe.tronquée)
-    groupetronqué(s);
-  remplirlistes();
-  s.prénom.clear();
-  s.nom.clear();
-  Commande1->setEnabled(false);
-  Commande2->setEnabled(false);
-  if (fonction == fonctionsupprimer)
-    Commande4[0]->setEnabled(false);
-
-  if (fonction == fonctioninscrire && liste.size() >= static_cast<std::size_t>(élèvesmaximum)) {
-    groupeplein(s);
-    choixgroupe();
-  } else if (fonction != fonctioninscrire && liste.empty()) {
-    groupevide(s, numéro);
-    choixgroupe();
-  } else {
-    Minuterie2.start();
-  }
+ContrôleGestion inscription::contrôlede(const QObject* objet) const {
+  for (const ContrôleGestion c : {ContrôleGestion::groupe, ContrôleGestion::prénom,
+                                  ContrôleGestion::nom, ContrôleGestion::séquence})
+    if (objet == contrôle(c))
+      return c;
+  for (std::size_t i = 0; i < Option1.size(); ++i)
+    if (objet == Option1[i])
+      return i < 3 ? ContrôleGestion::part : ContrôleGestion::reprise;
+  return objet == listedelafonction() ? ContrôleGestion::liste : ContrôleGestion::aucun;
 }
 
-void inscription::remplirlistes() {
-  QListWidget* cible = fonction == fonctioninscrire   ? Liste1
-                       : fonction == fonctionmodifier ? Liste2
-                                                      : Liste3;
-  cible->clear();
-  for (const Inscription& i : liste)
-    cible->addItem(versQString(i.nom) +
-                   (i.abîmée ? QStringLiteral(" (fichier abîmé)") : QString()));
-  if (fonction == fonctionmodifier)
-    Liste2->show();
-  if (fonction >= fonctionsupprimer)
-    Liste3->show();
+QListWidget* inscription::listedelafonction() const {
+  return fonction == fonctioninscrire ? Liste1 : fonction == fonctionmodifier ? Liste2 : Liste3;
 }
 
-void inscription::saisie() {
-  Minuterie2.stop();
-  const int compte = static_cast<int>(liste.size());
-  if (fonction <= fonctionmodifier)
-    Etiquette3->setText(QStringLiteral("Noms des") +
-                        (compte > 1 ? QStringLiteral(" %1").arg(compte) : QString()) +
-                        QStringLiteral(" élèves"));
-  switch (fonction) {
-  case fonctioninscrire:
-    Etiquette1[1]->setText(QStringLiteral("Fiche d'inscription #%1").arg(compte + 1));
-    Etiquette1[1]->adjustSize();
-    Etiquette1[1]->show();
-    activerformulaire(true);
-    for (QPushButton* b : Commande3)
-      b->setEnabled(true);
-    Importer->setEnabled(true);
-    défaut(nullptr);
-    élève[1]->setFocus();
-    break;
-  case fonctionmodifier:
-    indexédité = -1;
-    Etiquette4->show();
-    viderformulaire();
-    activerformulaire(false);
-    for (QPushButton* b : Commande3)
-      b->setEnabled(false);
-    for (QPushButton* b : Commande4)
-      b->setEnabled(true);
-    défaut(Commande4[0]);
-    Liste2->setFocus();
-    break;
-  default:
-    Etiquette4->show();
-    for (std::size_t i = 0; i < 4; ++i)
-      Commande3[i]->setEnabled(true);
-    Exporter->setEnabled(true);
-    PageGroupe->setEnabled(true);
-    défaut(Commande3[0]);
-    Liste3->setFocus();
-    break;
-  }
-}
-
-void inscription::quitterinscription() {
-  if (parti)
-    return;
-  parti = true;
-  retirerdossiercréé();
-  initialiser(s);
-  s.prénom.clear();
-  s.nom.clear();
-  s.reprisepermise = s.reprise;
-  s.rangliste = 0;
-  s.séquence = -1;
-  s.sauvegarde = faux;
-  fermerbilan(s);
-  s.écrans->ouvrir(Écran::identification);
-  s.écrans->fermer(Écran::inscription);
-}
-
-void inscription::retirerdossiercréé() {
-  if (dossiercréé.empty())
-    return;
-  retirersivide(dossiercréé);
-  dossiercréé.clear();
-}
-
-void inscription::autregroupe() {
-  fermerbilan(s);
-  Minuterie1.start();
-}
-
-void inscription::autresinscriptions() {
-  fermerbilan(s);
-  Liste3->clearSelection();
-  std::fill(choix.begin(), choix.end(), false);
-  Liste3->setFocus();
-}
-
-// ---- The form ----------------------------------------------------------------------------------
-
-void inscription::exiger(int champ) {
-  dire(messagefiche(champ, depuisQString(élève[static_cast<std::size_t>(champ)]->text())),
-       Icône::information);
-  élève[static_cast<std::size_t>(champ)]->setFocus();
-}
-
-std::optional<Fiche> inscription::lirefiche() {
-  for (int champ = 1; champ <= 3; ++champ)
-    if (!vérifierfiche(s, champ, depuisQString(élève[static_cast<std::size_t>(champ)]->text()))) {
-      exiger(champ);
-      return std::nullopt;
-    }
-  Fiche f;
-  f.prénom = rogner(depuisQString(élève[1]->text()));
-  f.nom = rogner(depuisQString(élève[2]->text()));
-  élève[1]->setText(versQString(f.prénom));
-  élève[2]->setText(versQString(f.nom));
-  f.séquence = static_cast<int16>(valeurchiffres(depuisQString(élève[3]->text()), 99));
-  // partdestables = 2 - the option chosen.
-  f.partdestables = static_cast<int16>(2 - (Option1[0]->isChecked()   ? 0
-                                            : Option1[1]->isChecked() ? 1
-                                                                      : 2));
-  f.reprisepermise = Option1[3]->isChecked() ? vrai : faux;
+Formulaire inscription::formulaire() const {
+  Formulaire f;
+  f.groupe = depuisQString(élève[0]->text());
+  f.prénom = depuisQString(élève[1]->text());
+  f.nom = depuisQString(élève[2]->text());
+  f.séquence = depuisQString(élève[3]->text());
+  f.part = Option1[0]->isChecked() ? 0 : Option1[1]->isChecked() ? 1 : 2;
+  f.reprise = Option1[3]->isChecked();
+  const QListWidgetItem* nom = Liste2->currentItem();
+  f.nomchoisi = nom && nom->isSelected() ? Liste2->currentRow() : -1;
   return f;
 }
 
-bool inscription::formulairevide() const {
-  return élève[1]->text().isEmpty() && élève[2]->text().isEmpty() && élève[3]->text().isEmpty();
+void inscription::agir(Action action) {
+  gestion.agir(action, formulaire());
+  montrer();
 }
 
-void inscription::viderformulaire() {
-  for (std::size_t i = 1; i < élève.size(); ++i)
-    élève[i]->clear();
+void inscription::montrer() {
+  // A control disabled while it has the focus hands the focus on, and the screen hears of it
+  // while it shows the view: the view of that event is shown once this one is done.
+  if (enmontrant) {
+    àremontrer = true;
+    return;
+  }
+  enmontrant = true;
+  do {
+    àremontrer = false;
+    if (!gestion.quitté())
+      appliquer();
+  } while (àremontrer);
+  enmontrant = false;
 }
 
-void inscription::activerformulaire(bool actif) {
-  for (std::size_t i = 1; i < élève.size(); ++i)
-    élève[i]->setEnabled(actif);
-}
-
-void inscription::passerauchamp(int champ) {
-  élève[static_cast<std::size_t>(champ)]->setFocus();
-}
-
-void inscription::montrerséquences(bool visible) {
-  image1->setVisible(visible);
-  if (visible)
+void inscription::appliquer() {
+  const VueGestion& v = gestion.vue();
+  auto* panneau = static_cast<PanneauGroupes*>(image2);
+  if (panneau->groupes != v.groupes) {
+    panneau->groupes = v.groupes;
+    panneau->update();
+  }
+  Commande1->setEnabled(v.okactif);
+  Commande2->setEnabled(v.quitteractif);
+  Etiquette3->setText(versQString(v.titreliste));
+  montrerliste();
+  if (v.fiche > 0) {
+    Etiquette1[1]->setText(QStringLiteral("Fiche d'inscription #%1").arg(v.fiche));
+    Etiquette1[1]->adjustSize();
+  }
+  Etiquette1[1]->setVisible(v.fiche > 0);
+  Etiquette4->setVisible(v.indice);
+  image1->setVisible(v.séquences);
+  if (v.séquences)
     image1->raise();
+  for (std::size_t i = 1; i < élève.size(); ++i)
+    élève[i]->setEnabled(v.champsactifs);
+  for (std::size_t i = 0; i < Commande3.size(); ++i)
+    Commande3[i]->setEnabled(v.commande3[i]);
+  for (std::size_t i = 0; i < Commande4.size(); ++i)
+    Commande4[i]->setEnabled(v.commande4[i]);
+  Importer->setEnabled(v.importer);
+  Exporter->setEnabled(v.exporter);
+  PageGroupe->setEnabled(v.pagegroupe);
+  remplir(gestion.remplissagedemandé());
+  if (const std::optional<ContrôleGestion> défaut = gestion.défautdemandé())
+    for (QPushButton* b : findChildren<QPushButton*>())
+      b->setDefault(b == contrôle(*défaut));
+  if (v.minuterie1 != Minuterie1.isActive())
+    v.minuterie1 ? Minuterie1.start() : Minuterie1.stop();
+  if (v.minuterie2 && !Minuterie2.isActive())
+    Minuterie2.start();
+  if (QWidget* cible = contrôle(gestion.focusdemandé()))
+    cible->setFocus();
 }
 
-// ---- Buttons -----------------------------------------------------------------------------------
-
-void inscription::commande3(int index) {
-  switch (fonction) {
-  case fonctioninscrire:
-  case fonctionmodifier: {
-    const bool enregistre = index == 0 || index == 2 || index == 4;
-    if (enregistre && !(index != 0 && formulairevide())) {
-      if (!(fonction == fonctioninscrire ? enregistrer() : enregistrermodification())) {
-        élève[1]->setFocus();
-        return;
-      }
-      if (fonction == fonctioninscrire && liste.size() >= static_cast<std::size_t>(élèvesmaximum)) {
-        groupeplein(s);
-        index = index == 4 ? 4 : 2;
-      }
-    }
-    switch (index) {
-    case 0:
-      saisie();
-      break;
-    case 1:
-      élève[1]->setFocus();
-      break;
-    case 2:
-      choixgroupe();
-      break;
-    default:
-      quitterinscription();
-      break;
-    }
+void inscription::montrerliste() {
+  const VueGestion& v = gestion.vue();
+  QListWidget* l = listedelafonction();
+  if (remplissagesmontrés != v.remplissages) {
+    remplissagesmontrés = v.remplissages;
+    l->clear();
+    for (const std::string& nom : v.noms)
+      l->addItem(versQString(nom));
+  }
+  if (v.listevisible && l != Liste1)
+    l->show();
+  if (l != Liste3)
     return;
-  }
-  case fonctionsupprimer:
-    switch (index) {
-    case 0:
-      supprimerchoisies();
-      break;
-    case 1:
-      supprimergroupeentier();
-      break;
-    case 2:
-      choixgroupe();
-      break;
-    default:
-      quitterinscription();
-      break;
-    }
-    return;
-  default:
-    switch (index) {
-    case 0:
-      visualiser(false);
-      break;
-    case 1:
-      visualiser(true);
-      break;
-    case 2:
-      choixgroupe();
-      break;
-    default:
-      quitterinscription();
-      break;
-    }
-    return;
-  }
+  // The chosen entries the core changed (all of them, or none); the core knows them already.
+  const QSignalBlocker silence(Liste3);
+  for (int i = 0; i < Liste3->count() && i < static_cast<int>(v.choisies.size()); ++i)
+    if (Liste3->item(i)->isSelected() != v.choisies[static_cast<std::size_t>(i)])
+      Liste3->item(i)->setSelected(v.choisies[static_cast<std::size_t>(i)]);
 }
 
-bool inscription::enregistrer() {
-  const std::optional<Fiche> f = lirefiche();
-  if (!f)
-    return false;
-  // Another machine may have filled the group meanwhile.
-  liste = lireinscriptions(dossier).inscriptions;
-  if (liste.size() >= static_cast<std::size_t>(élèvesmaximum)) {
-    remplirlistes();
-    return true;
-  }
-  if (!inscrire(s, *f))
-    return false;
-  liste = lireinscriptions(dossier).inscriptions;
-  remplirlistes();
-  viderformulaire();
-  return true;
-}
-
-bool inscription::enregistrermodification() {
-  const std::optional<Fiche> f = lirefiche();
-  if (!f || indexédité < 0)
-    return false;
-  const Modification fait =
-      modifierinscription(s, liste[static_cast<std::size_t>(indexédité)].fichier, *f);
-  if (fait == Modification::refusée)
-    return false;
-  if (fait == Modification::écrite) {
-    liste = lireinscriptions(dossier).inscriptions;
-    remplirlistes();
-  }
-  indexédité = -1;
-  return true;
-}
-
-void inscription::choisirnom() {
-  Etiquette4->hide();
-  const int index = Liste2->currentRow();
-  if (index < 0 || !Liste2->currentItem()->isSelected()) {
-    aidechoixliste(s, " nom", "le", "", "");
-    Liste2->setFocus();
-    return;
-  }
-  if (!choisirinscription(s, liste[static_cast<std::size_t>(index)].fichier)) {
-    Liste2->setFocus();
-    return;
-  }
-  indexédité = index;
-  élève[1]->setText(versQString(s.prénom));
-  élève[2]->setText(versQString(s.nom));
-  const int option = 2 - std::clamp<int>(s.partdestables, 0, 2);
-  Option1[static_cast<std::size_t>(option)]->setChecked(true);
-  Option1[s.reprisepermise != 0 ? 3 : 4]->setChecked(true);
-  élève[3]->setText(QString::number(s.séquence));
-  activerformulaire(true);
-  for (QPushButton* b : Commande3)
-    b->setEnabled(true);
-  for (QPushButton* b : Commande4)
-    b->setEnabled(false);
-  défaut(nullptr);
-  élève[1]->setFocus();
-}
-
-void inscription::annulerchoix() {
-  Etiquette4->hide();
-  for (QPushButton* b : Commande4)
-    b->setEnabled(false);
-  choixgroupe();
-}
-
-void inscription::dire(const std::string& texte, Icône icône) {
-  s.écrans->message(texte, s.titre, icône, Boutons::ok);
-}
-
-void inscription::supprimerchoisies() {
-  Etiquette4->hide();
-  if (comptechoisies(choix) == 0) {
-    aidechoixliste(s, "e inscription", "la", "e", "On peut effectuer plusieurs choix.");
-    Liste3->setFocus();
-    return;
-  }
-  if (questionchoisies(s, autravail(liste, choix)) != Réponse::oui) {
-    Liste3->setFocus();
-    return;
-  }
-  échecssuppression(s, supprimerinscriptions(liste, choix));
-  // The list shows what is on disk: the deleted entries are gone, the others stay.
-  liste = lireinscriptions(dossier).inscriptions;
-  choix.assign(liste.size(), false);
-  remplirlistes();
-  Liste3->setFocus();
-}
-
-void inscription::supprimergroupeentier() {
-  Etiquette4->hide();
-  const std::vector<bool> tous(liste.size(), true);
-  if (questiongroupe(s, autravail(liste, tous)) != Réponse::oui) {
-    Liste3->setFocus();
-    return;
-  }
-  const Suppression faite = supprimergroupe(dossier);
-  if (!faite.échecs.empty()) {
-    échecssuppression(s, faite);
-    liste = lireinscriptions(dossier).inscriptions;
-    choix.assign(liste.size(), false);
-    remplirlistes();
-    Liste3->setFocus();
-    return;
-  }
-  choixgroupe();
-}
-
-void inscription::supprimertout() {
-  if (questiontout(s) != Réponse::oui ||
-      questiontoutconfirmée(s, décomptetouslesgroupes(s)) != Réponse::oui) {
-    élève[0]->setFocus();
-    return;
-  }
-  échecssuppression(s, supprimertouslesgroupes(s));
-  choixgroupe();
-}
-
-void inscription::visualiser(bool toutlegroupe) {
-  s.bilanélève = 0;
-  if (toutlegroupe) {
-    Liste3->selectAll();
-    choix.assign(liste.size(), true);
-  }
-  s.travail4 = static_cast<int16>(comptechoisies(choix));
-  if (s.travail4 == 0) {
-    aidechoixliste(s, "e inscription", "la", "e", "On peut effectuer plusieurs choix.");
-    Liste3->setFocus();
-    return;
-  }
-  ouvrirbilan();
-}
-
-void inscription::importerliste() {
-  if (importerlisteclasse(this, s, dossier)) {
-    liste = lireinscriptions(dossier).inscriptions;
-    remplirlistes();
-    viderformulaire();
-    if (liste.size() >= static_cast<std::size_t>(élèvesmaximum)) {
-      groupeplein(s);
-      choixgroupe();
-      return;
-    }
-    saisie();
-    return;
-  }
-  élève[1]->setFocus();
-}
-
-// The chosen registrations, or the whole group when none is chosen.
-std::vector<InscriptionListe> inscription::choisiesoutoutes() const {
-  const bool aucune = comptechoisies(choix) == 0;
-  std::vector<InscriptionListe> choisies;
-  for (std::size_t i = 0; i < liste.size(); ++i)
-    if (aucune || (i < choix.size() && choix[i]))
-      choisies.push_back({liste[i].nom, liste[i].fichier, true});
-  return choisies;
-}
-
-void inscription::ouvrirbilan() {
-  // The report, with bilanélève 0, takes this list's entries and ways back (ListeChoisie).
-  publierinscriptions(s, liste);
-  s.écrans->ouvrir(Écran::bilan);
+void inscription::remplir(const Remplissage& r) {
+  const std::pair<const std::optional<std::string>&, QLineEdit*> textes[] = {
+      {r.groupe, élève[0]}, {r.prénom, élève[1]}, {r.nom, élève[2]}, {r.séquence, élève[3]}};
+  for (const auto& [texte, champ] : textes)
+    if (texte)
+      champ->setText(versQString(*texte));
+  if (r.part)
+    Option1[static_cast<std::size_t>(*r.part)]->setChecked(true);
+  if (r.reprise)
+    Option1[*r.reprise ? 3 : 4]->setChecked(true);
 }
 
 // ---- Events ------------------------------------------------------------------------------------
 
+void inscription::autregroupe() {
+  gestion.autregroupe();
+  montrer();
+}
+
+void inscription::autresinscriptions() {
+  gestion.autresinscriptions();
+  montrer();
+}
+
 void inscription::mousePressEvent(QMouseEvent*) {
-  fermerbilan(s);
+  gestion.cliquerfond();
+  montrer();
 }
 
 void inscription::mouseDoubleClickEvent(QMouseEvent*) {
-  fermerbilan(s);
+  gestion.cliquerfond();
+  montrer();
 }
 
-bool inscription::toucheschamp(int champ, QKeyEvent* touche) {
-  const int k = touche->key();
+bool inscription::toucheschamp(ChampFiche champ, QKeyEvent* clavier) {
+  const int k = clavier->key();
   const bool entrée = k == Qt::Key_Return || k == Qt::Key_Enter;
-  if (champ == 0) {
+  if (champ == ChampFiche::groupe) {
+    // While the group is open the group box takes no key.
     if (!Commande1->isEnabled())
       return true;
     if (entrée)
       Commande1->click();
     return entrée;
   }
-  if (entrée || k == Qt::Key_Down) {
-    if (!vérifierfiche(s, champ, depuisQString(élève[static_cast<std::size_t>(champ)]->text()))) {
-      exiger(champ);
-      return true;
-    }
-    if (champ < 3) {
-      passerauchamp(champ + 1);
-    } else {
-      montrerséquences(false);
-      (Option1[0]->isChecked()   ? Option1[0]
-       : Option1[1]->isChecked() ? Option1[1]
-                                 : Option1[2])
-          ->setFocus();
-    }
-    return true;
-  }
-  if (k == Qt::Key_Up) {
-    if (champ > 1)
-      passerauchamp(champ - 1);
-    return true;
-  }
-  return false;
+  const Touche touche = entrée              ? Touche::entrée
+                        : k == Qt::Key_Down ? Touche::flèchebas
+                        : k == Qt::Key_Up   ? Touche::flèchehaut
+                                            : Touche::autre;
+  if (touche == Touche::autre)
+    return false;
+  gestion.toucheenfoncée(champ, touche,
+                         depuisQString(élève[static_cast<std::size_t>(champ)]->text()));
+  montrer();
+  return true;
 }
 
 bool inscription::eventFilter(QObject* objet, QEvent* événement) {
   if (événement->type() == QEvent::FocusIn) {
-    montrerséquences(objet == élève[3] && fonction <= fonctionmodifier);
+    gestion.entréecontrôle(contrôlede(objet));
+    montrer();
     return false;
   }
   if (événement->type() != QEvent::KeyPress)
     return false;
-  auto* touche = static_cast<QKeyEvent*>(événement);
-  for (std::size_t i = 0; i < élève.size(); ++i)
-    if (objet == élève[i])
-      return toucheschamp(static_cast<int>(i), touche);
-  const bool entrée = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
-  const bool tapé = !touche->text().isEmpty() && touche->text()[0].isPrint();
-  for (std::size_t i = 0; i < Option1.size(); ++i) {
-    if (objet != Option1[i])
-      continue;
-    if (tapé && i < 3)
-      (Option1[4]->isChecked() ? Option1[4] : Option1[3])->setFocus();
-    else if (tapé && Commande3[0]->isEnabled())
-      Commande3[0]->setFocus();
+  auto* clavier = static_cast<QKeyEvent*>(événement);
+  const ContrôleGestion c = contrôlede(objet);
+  switch (c) {
+  case ContrôleGestion::groupe:
+    return toucheschamp(ChampFiche::groupe, clavier);
+  case ContrôleGestion::prénom:
+    return toucheschamp(ChampFiche::prénom, clavier);
+  case ContrôleGestion::nom:
+    return toucheschamp(ChampFiche::nom, clavier);
+  case ContrôleGestion::séquence:
+    return toucheschamp(ChampFiche::séquence, clavier);
+  default:
+    break;
+  }
+  const bool entrée = clavier->key() == Qt::Key_Return || clavier->key() == Qt::Key_Enter;
+  if (c == ContrôleGestion::part || c == ContrôleGestion::reprise) {
+    const bool tapé = !clavier->text().isEmpty() && clavier->text()[0].isPrint();
+    if (tapé) {
+      gestion.toucheoption(c == ContrôleGestion::part);
+      montrer();
+    }
     return entrée || tapé;
   }
   // Enter on a list presses its default button: "Choisir", or the first action of the list.

@@ -1,14 +1,14 @@
 #pragma once
 // inscription, the registration management screen: registering pupils group by group (function
 // 0), modifying (1) and deleting (2) registrations, and showing their results (3), as
-// fonctiongestion says. The rules are admin/registration.h; this screen runs the states.
+// fonctiongestion says. The states and rules are the core's (admin/registration_view.h); this
+// screen lays out the controls of the function and shows the view.
 
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <optional>
 
-#include "admin/registration.h"
+#include "admin/registration_view.h"
 #include "pupil/report.h"
 #include "session/session.h"
 
@@ -28,8 +28,8 @@ public:
   ~inscription() override;
 
   // What the report of results reads in manager mode, and its two ways back.
-  const std::vector<Inscription>& inscriptions() const override { return liste; }
-  const std::vector<bool>& choisies() const override { return choix; }
+  const std::vector<Inscription>& inscriptions() const override { return gestion.inscriptions(); }
+  const std::vector<bool>& choisies() const override { return gestion.choisies(); }
   void autregroupe() override;
   void autresinscriptions() override;
 
@@ -40,13 +40,10 @@ protected:
 
 private:
   Session& s;
-  int16 fonction;
-  std::vector<Inscription> liste; // the group's registrations, as the names list shows them
-  std::vector<bool> choix;        // chosen in Liste3
-  std::string dossier;            // the open group's folder, without the final separator
-  std::string dossiercréé;        // the group folder this visit created, removed if left empty
-  int indexédité = -1;            // the registration being modified
-  bool parti = false;
+  GestionInscriptions gestion;
+  const int16 fonction;
+  int remplissagesmontrés = 0; // the fillings of the names list shown
+  bool enmontrant = false, àremontrer = false;
 
   QWidget* image2; // the group panel: the groups drawn in it
   std::array<QLabel*, 2> Etiquette1{};
@@ -83,42 +80,19 @@ private:
   QPushButton* bouton(QWidget* parent, const QString& texte, double gauche, double haut,
                       double largeur, double hauteur);
 
-  // States.
-  void choixgroupe();
-  void ouvrirgroupe();
-  void saisie();
-  void remplirlistes();
-  void quitterinscription();
-  void retirerdossiercréé();
-  void défaut(QPushButton* bouton);
+  // After every event: the core's view onto the controls, what it writes into the form, the
+  // default button and the focus it asks for.
+  void montrer();
+  void appliquer();
+  void montrerliste();
+  void remplir(const Remplissage& r);
+  QWidget* contrôle(ContrôleGestion c) const;
+  ContrôleGestion contrôlede(const QObject* objet) const;
+  QListWidget* listedelafonction() const;
+  Formulaire formulaire() const;
+  void agir(Action action);
 
-  // The form.
-  std::optional<Fiche> lirefiche();
-  Fiche fichevide() const;
-  bool formulairevide() const;
-  void viderformulaire();
-  void activerformulaire(bool actif);
-  void passerauchamp(int champ);
-  void montrerséquences(bool visible);
-
-  // Buttons.
-  void commande3(int index);
-  bool enregistrer();
-  bool enregistrermodification();
-  void choisirnom();
-  void annulerchoix();
-  void supprimerchoisies();
-  void supprimergroupeentier();
-  void supprimertout();
-  void visualiser(bool toutlegroupe);
-  void ouvrirbilan();
-  void importerliste();
-  std::vector<InscriptionListe> choisiesoutoutes() const;
-  void exiger(int champ);
-
-  void dire(const std::string& texte, Icône icône); // texte: core bytes
-
-  bool toucheschamp(int champ, QKeyEvent* touche);
+  bool toucheschamp(ChampFiche champ, QKeyEvent* clavier);
 };
 
 } // namespace abaquix

@@ -51,7 +51,7 @@ bool acceptéaprès(std::string_view avant, char c) {
 } // namespace
 
 void ouvrirséquences(Session& s) {
-  s.écranactif = 30;
+  s.écranactif = CodeÉcran::séquences;
   for (const Menu menu :
        {Menu::couleur, Menu::quitter, Menu::leçons, Menu::gestionnaire, Menu::aide, Menu::guide})
     s.écrans->activermenu(menu, false);

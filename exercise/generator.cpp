@@ -9,6 +9,7 @@
 #include "exercise/acceptance.h"
 #include "exercise/lesson_types.h"
 #include "files/fields.h"
+#include "files/lessons.h"
 
 namespace abaquix {
 
@@ -364,10 +365,6 @@ Issue tirerfait(Session& s, Problème& p) {
   poserfait(p, textefait(s, *candidat));
   cacherterme(s, p);
   return Issue::forcé;
-}
-
-bool leçondetables(int16 typeleçon) {
-  return typeleçon == 15 || typeleçon == 16;
 }
 
 } // namespace

@@ -71,12 +71,12 @@ Page::Page()
 
   Élément trait = modèle(Genre::ligne, 0, 0);
   trait.bord = rgb(255, 0, 0);
-  trait.épaisseur = 5;
+  trait.épaisseur = épaisseurligne;
   remplir(Line1, trait);
 
   Élément rond = modèle(Genre::cercle, 0, 4560, 735, 735);
   rond.bord = rgb(255, 0, 0);
-  rond.épaisseur = 5;
+  rond.épaisseur = épaisseurligne;
   remplir(Shape5, rond);
 
   remplir(Image_aide, modèle(Genre::image, 6720, 0, 432, 432));
@@ -200,7 +200,7 @@ void changercouleur(ÉcranExercice& é) {
 
 void charger(ÉcranExercice& é) {
   Session& s = é.s;
-  s.écranactif = 4;
+  s.écranactif = CodeÉcran::exercice;
   s.écrans->activermenu(Menu::aide, true);
   activerbilan(s);
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "exercise/glyphs.h"
+#include "page/glyphs.h"
 #include "session/session.h"
 
 namespace abaquix {

@@ -1,12 +1,10 @@
 #include "pupil/identification.h"
 
 #include <cctype>
-#include <filesystem>
 #include <string_view>
 
-#include "files/disk_names.h"
 #include "files/fields.h"
-#include "files/file_io.h"
+#include "files/groups.h"
 #include "files/student.h"
 #include "session/end_of_session.h"
 #include "session/lesson_list.h"
@@ -14,8 +12,6 @@
 #include "session/sequencer.h"
 
 namespace abaquix {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -93,23 +89,6 @@ std::string messagechamp(Champ champ) {
   return {};
 }
 
-std::string dossierdugroupe(const Session& s, const std::string& groupe) {
-  const int n = nombretapé(groupe).value_or(0) % 100;
-  return s.dossierélèves + "abq#" + (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-int compterfichiers(const std::string& dossier) {
-  nettoyertemporaires(dossier);
-  int n = 0;
-  parcourirdossier(dossier, [&n](const std::string& nom, const fs::directory_entry& entrée) {
-    std::error_code genre;
-    if (entrée.is_regular_file(genre) && !nom.starts_with('.'))
-      ++n;
-    return n <= élèvesmaximum;
-  });
-  return n;
-}
-
 void groupeplein(Session& s) {
   s.écrans->message("Le groupe" + avecespace(s.groupe) + " contient 40 utilisateurs." + s.saut +
                         "Choisir un autre groupe.",
@@ -123,7 +102,7 @@ Contrôle Identification::focusdemandé() {
 }
 
 void Identification::ouvrir() {
-  s.écranactif = 1;
+  s.écranactif = CodeÉcran::identification;
   // The card opens empty: the caption names nobody until a pupil is identified on it. A pupil
   // choosing his own lessons is not asked again: the activities on show are his.
   s.écrans->légendefenêtre(légendeélève(s.séquence == 0 ? s.prénom : ""));
@@ -201,9 +180,10 @@ void Identification::valider(const std::string& groupe, const std::string& prén
   s.prénom = rogner(prénom);
   s.nom = rogner(nom);
   groupetapé = rogner(groupe);
-  const std::string dossier = dossierdugroupe(s, groupetapé);
+  const std::string dossier = dossiernuméro(s, nombretapé(groupetapé).value_or(0) % groupesmaximum);
   // A pupil who may not register creates nothing, not even his group's folder.
-  if (!s.inscriptionrefusée && !créerdossiergroupe(dossier)) {
+  if (!s.inscriptionrefusée &&
+      !écrireouredemander(s, dossier, [&] { return créerdossiergroupe(s, dossier).has_value(); })) {
     focus = Contrôle::groupe;
     return;
   }
@@ -236,15 +216,6 @@ void Identification::valider(const std::string& groupe, const std::string& prén
     élèveinconnu();
     break;
   }
-}
-
-bool Identification::créerdossiergroupe(const std::string& dossier) {
-  return écrireouredemander(s, dossier, [this, &dossier] {
-    std::error_code erreur;
-    fs::create_directory(disque(dossier), erreur);
-    s.causeerreur = causesystème(erreur.value());
-    return !erreur;
-  });
 }
 
 void Identification::fichierlu() {

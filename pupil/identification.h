@@ -33,7 +33,6 @@ enum class Contrôle {
 inline constexpr int longueurgroupe = 2;
 inline constexpr int longueurnoms = 24;
 inline constexpr int longueurséquence = 2;
-inline constexpr int élèvesmaximum = 40; // a group holds at most 40 pupils
 
 // Key filters: what a typed or pasted character becomes in a field, nothing when it is refused.
 // `vide`: the field holds nothing before it. Control keys (backspace) act on the field before
@@ -48,11 +47,6 @@ bool vérifierchamp(Champ champ, const std::string& texte);
 // "Écris " and the words of the field.
 std::string messagechamp(Champ champ);
 
-// dossierélèves & "abq#" & the group on two digits, without the final separator.
-std::string dossierdugroupe(const Session& s, const std::string& groupe);
-// Counts the plain files of `dossier` whose name does not begin with "."; the count stops at
-// 41. A folder that cannot be listed counts 0.
-int compterfichiers(const std::string& dossier);
 // "Le groupe" `groupe` " contient 40 utilisateurs." "Choisir un autre groupe."
 void groupeplein(Session& s);
 
@@ -121,7 +115,6 @@ private:
   void messagecorrection();
   void affichertitre();
   void menusleçon();
-  bool créerdossiergroupe(const std::string& dossier);
   void fichierlu();
   void fichierabîmé();
   void nomprochedunautre();

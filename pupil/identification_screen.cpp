@@ -10,6 +10,7 @@
 #include "files/cp1252_qt.h"
 #include "widgets/frame_widget.h"
 #include "widgets/key_filter_qt.h"
+#include "widgets/palette.h"
 #include "widgets/picture_button_widget.h"
 #include "widgets/scaling_qt.h"
 #include "widgets/shape_widget.h"
@@ -18,11 +19,6 @@ namespace abaquix {
 
 namespace {
 
-const QColor fondécran(0xFF, 0x80, 0x80);
-const QColor gris(0xC0, 0xC0, 0xC0);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QColor couleurcadre(0xC0, 0xC0, 0x00);
-const QString arial = QStringLiteral("Arial");
 constexpr double policeécran = 9.75;
 constexpr double policeboutons = 12;
 
@@ -39,8 +35,8 @@ Feuille1::Feuille1(Session& s, QWidget* parent) : QWidget(parent), s(s), carte(s
   setObjectName(QStringLiteral("Feuille1"));
   dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
-  colorer(this, QPalette::Window, fondécran);
-  mettrepolice(this, s, arial, policeécran, true);
+  colorer(this, QPalette::Window, couleurs::saumon);
+  mettrepolice(this, s, polices::arial, policeécran, true);
 
   créerfiche();
   créercadres();
@@ -56,7 +52,7 @@ Feuille1::Feuille1(Session& s, QWidget* parent) : QWidget(parent), s(s), carte(s
 }
 
 void Feuille1::créerfiche() {
-  Forme1 = new Forme(Forme::Genre::rectanglearrondi, gris, this);
+  Forme1 = new Forme(Forme::Genre::rectanglearrondi, couleurs::gris, this);
   placer(Forme1, s, 2040, 2460, 5535, 2520);
   Forme1->bordure(Qt::black, dessinverspixels(s, 3));
 
@@ -67,7 +63,7 @@ void Feuille1::créerfiche() {
     return l;
   };
   etiquette2[3] = étiquette("Fiche d'identification", 3600, 2520);
-  mettrepolice(etiquette2[3], s, arial, policeboutons, true);
+  mettrepolice(etiquette2[3], s, polices::arial, policeboutons, true);
   etiquette2[3]->adjustSize();
   etiquette2[0] = étiquette("Le numéro de ton groupe\u00A0: (un nombre entre 0 et 99)", 2280, 2900);
   etiquette2[0]->setWordWrap(true);
@@ -88,7 +84,7 @@ void Feuille1::créerfiche() {
     champ->setObjectName(QStringLiteral("élève(%1)").arg(i));
     placer(champ, s, champs[i].gauche, champs[i].haut, champs[i].largeur, 360);
     champ->setMaxLength(champs[i].longueur);
-    colorer(champ, QPalette::Base, gris);
+    colorer(champ, QPalette::Base, couleurs::gris);
     const auto quel = static_cast<Champ>(i);
     champ->setValidator(
         new FiltreTouches([quel](char c) { return filtrechamp(quel, false, c); }, champ));
@@ -105,7 +101,7 @@ void Feuille1::créerfiche() {
   Commande2->setObjectName(QStringLiteral("Commande2"));
   placer(Commande2, s, 4800, 4440, 1335, 435);
   for (QPushButton* b : {Commande1, Commande2}) {
-    mettrepolice(b, s, arial, policeboutons, true);
+    mettrepolice(b, s, polices::arial, policeboutons, true);
     b->setAutoDefault(true);
   }
   connect(Commande1, &QPushButton::clicked, this, [this] {
@@ -120,7 +116,7 @@ void Feuille1::créerfiche() {
   Etiquette4->setAlignment(Qt::AlignCenter);
   Etiquette4->setFrameShape(QFrame::Box);
   Etiquette4->setAutoFillBackground(true);
-  colorer(Etiquette4, QPalette::Window, rouge);
+  colorer(Etiquette4, QPalette::Window, couleurs::rouge);
   colorer(Etiquette4, QPalette::WindowText, Qt::white);
   Etiquette4->hide();
 }
@@ -142,7 +138,8 @@ void Feuille1::créercadres() {
     return l;
   };
 
-  Cadre2 = new Cadre(QStringLiteral("Nouvelle inscription\u00A0?"), rouge, couleurcadre, this);
+  Cadre2 = new Cadre(QStringLiteral("Nouvelle inscription\u00A0?"), couleurs::rouge,
+                     couleurs::olive, this);
   Cadre2->setObjectName(QStringLiteral("Cadre2"));
   placer(Cadre2, s, 120, 4320, 4815, 2055);
   Etiquette3_1 = texteblanc(Cadre2, 120, 4575, 1095);
@@ -154,7 +151,8 @@ void Feuille1::créercadres() {
   connect(Commande5[1], &QPushButton::clicked, this, [this] { agir(&Identification::non); });
   Cadre2->hide();
 
-  Cadre1 = new Cadre(QStringLiteral("Choix de la leçon de départ"), rouge, couleurcadre, this);
+  Cadre1 = new Cadre(QStringLiteral("Choix de la leçon de départ"), couleurs::rouge,
+                     couleurs::olive, this);
   Cadre1->setObjectName(QStringLiteral("Cadre1"));
   placer(Cadre1, s, 5880, 4320, 3495, 2055);
   texteblanc(Cadre1, 60, 3375, 495)
@@ -163,7 +161,7 @@ void Feuille1::créercadres() {
   Texte1->setObjectName(QStringLiteral("Texte1"));
   placer(Texte1, s, 1500, 960, 495, 360);
   Texte1->setMaxLength(longueurséquence);
-  colorer(Texte1, QPalette::Base, gris);
+  colorer(Texte1, QPalette::Base, couleurs::gris);
   Texte1->setValidator(new FiltreTouches([](char c) { return filtrechiffres(false, c); }, Texte1));
   Texte1->installEventFilter(this);
   chiffresparlatouche(Texte1);
@@ -187,7 +185,7 @@ void Feuille1::créercadres() {
 void Feuille1::créerimages() {
   for (int i = 0; i < static_cast<int>(Image5.size()); ++i) {
     auto* image = new ImageBouton(
-        s, dessins, imageactivité(i), fondécran,
+        s, dessins, imageactivité(i), couleurs::saumon,
         [this, i] {
           if (carte.quitté())
             return;
@@ -205,11 +203,11 @@ void Feuille1::créerimages() {
     Image5[static_cast<std::size_t>(i)] = image;
   }
   Image5_12 = new ImageBouton(
-      s, dessins, ImageÉcran::sortie, fondécran, [this] { carte.sortir(); }, this);
+      s, dessins, ImageÉcran::sortie, couleurs::saumon, [this] { carte.sortir(); }, this);
   Image5_12->setObjectName(QStringLiteral("Image5(12)"));
   placer(Image5_12, s, 480, 3330, 900, 975);
-  mettrepolice(Image5_12, s, arial, 8.25, true);
-  colorer(Image5_12, QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));
+  mettrepolice(Image5_12, s, polices::arial, 8.25, true);
+  colorer(Image5_12, QPalette::WindowText, couleurs::cyan);
 }
 
 void Feuille1::séquencezéro() {
@@ -266,7 +264,7 @@ void Feuille1::montrer() {
     champ->setVisible(v.fiche);
   if (v.titreactivités &&
       etiquette2[0]->text() != QStringLiteral("Choisir une des activités ci-dessus.")) {
-    mettrepolice(etiquette2[0], s, arial, 18, true);
+    mettrepolice(etiquette2[0], s, polices::arial, 18, true);
     placer(etiquette2[0], s, 1750, 2800, 7000, 495);
     etiquette2[0]->setText(QStringLiteral("Choisir une des activités ci-dessus."));
   }

@@ -115,10 +115,10 @@ VueSuites vuesuites(const std::string& progrès, int critère) {
 
 void ouvrirchoix(Session& s) {
   // Another screen is running: this one is only referred to.
-  if (s.écranactif >= 4)
+  if (s.écranactif >= CodeÉcran::exercice)
     return;
   s.effacertravail();
-  s.écranactif = 3;
+  s.écranactif = CodeÉcran::choixleçons;
   activerbilan(s);
   for (const Menu menu : {Menu::leçons, Menu::gestionnaire, Menu::guide, Menu::couleur})
     s.écrans->activermenu(menu, false);
@@ -133,6 +133,26 @@ void ouvrirchoix(Session& s) {
                                    : std::string();
   s.écrans->légendefenêtre((s.prénom.size() > 1 ? s.prénom : "ABAQUIX") + " -- " + activité);
   remplircatalogues(s);
+}
+
+EffetTouche touchesuite(ToucheSuite touche, int longueur, int choisis) {
+  switch (touche) {
+  case ToucheSuite::chiffre: {
+    const int après = longueur - choisis + 1;
+    if (après > chiffressuite)
+      return EffetTouche::refuser;
+    return après == chiffressuite ? EffetTouche::compléter : EffetTouche::éditer;
+  }
+  case ToucheSuite::entrée:
+  case ToucheSuite::tabulation:
+    return EffetTouche::autreboîte;
+  case ToucheSuite::autrecaractère:
+    return EffetTouche::refuser;
+  case ToucheSuite::retourarrière:
+  case ToucheSuite::commande:
+    return EffetTouche::éditer;
+  }
+  return EffetTouche::refuser;
 }
 
 std::optional<std::string> listesuite(const std::string& première, const std::string& dernière) {

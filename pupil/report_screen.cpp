@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/main_window.h"
 #include "files/cp1252_qt.h"
 #include "files/lessons.h"
 #include "pupil/report_printing_qt.h"
@@ -364,11 +363,6 @@ bool resultat::eventFilter(QObject* objet, QEvent* événement) {
 void resultat::keyPressEvent(QKeyEvent* événement) {
   if (!touche(événement))
     QWidget::keyPressEvent(événement);
-}
-
-void ouvrirbilangestion(Session& s, ChoixBilan choix) {
-  if (auto* fenêtre = dynamic_cast<MDI1*>(s.écrans))
-    fenêtre->ouvrirbilangestion(std::move(choix));
 }
 
 } // namespace abaquix

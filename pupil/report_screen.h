@@ -7,7 +7,7 @@
 // Manager mode: the report of each chosen registration of a list, one at a time, with previous /
 // next, and the printing of this report or of all the chosen ones. The registration screen opens
 // it with bilanélève = 0 and ouvrir(Écran::bilan): the main window takes its entries, its choice
-// and its two ways back (ListeChoisie). Any screen may also call ouvrirbilangestion(s, choix):
+// and its two ways back (ListeChoisie), or any such list through its ouvrirbilangestion(choix):
 // `choix` holds a list's entries in order (the name shown, the student file, whether chosen), the
 // two-digit group and two call-backs. The report walks the chosen entries from the first; with
 // none chosen it shows an empty report with both navigation buttons off.
@@ -72,8 +72,5 @@ private:
   void imprimer(bool toutes);
   bool touche(QKeyEvent* événement);
 };
-
-// Opens the manager-mode report over the screen in front, for the registrations `choix` chose.
-void ouvrirbilangestion(Session& s, ChoixBilan choix);
 
 } // namespace abaquix

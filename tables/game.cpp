@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exercise/answer.h"
 #include "files/lessons.h"
+#include "page/glyphs.h"
 #include "pictures/picture_index.h"
 #include "session/sequencer.h"
 #include "tables/bricks.h"

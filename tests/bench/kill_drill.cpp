@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "drill_folder.h"
+#include "files/groups.h"
 #include "files/lock.h"
-#include "pupil/identification.h"
 
 using namespace abaquix;
 using namespace abaquix::drill;

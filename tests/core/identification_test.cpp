@@ -94,27 +94,6 @@ TEST(IdentificationKeys, KeyDownWalksTheCardAndStopsOnShortField) {
   EXPECT_EQ(carte.focusdemandé(), Contrôle::aucun) << "nothing above the group field";
 }
 
-TEST(IdentificationFolders, GroupFolderHasTwoDigitsAndFullCountStopsAt41) {
-  test::DossierTemporaire dossier;
-  Session s;
-  s.dossierélèves = dossier.texte();
-  EXPECT_EQ(dossierdugroupe(s, "5"), dossier.texte() + "abq#05");
-  EXPECT_EQ(dossierdugroupe(s, "05"), dossier.texte() + "abq#05");
-  EXPECT_EQ(dossierdugroupe(s, "42"), dossier.texte() + "abq#42");
-
-  EXPECT_EQ(compterfichiers(dossier.chemin("absent")), 0);
-  for (int i = 0; i < 50; ++i)
-    dossier.écrire("F" + std::to_string(i), "x");
-  dossier.écrire(".cache", "x");
-  fs::create_directory(dossier.chemin("sous-dossier"));
-  EXPECT_EQ(compterfichiers(dossier.texte()), 41);
-
-  EXPECT_TRUE(surdisquette("a:/"));
-  EXPECT_TRUE(surdisquette("B:/ELEVES/"));
-  EXPECT_FALSE(surdisquette("C:/"));
-  EXPECT_FALSE(surdisquette("/a:/"));
-}
-
 // A program folder with a lessons file and sequences 5 (three lessons) and 7 (none); the
 // students' folder inside it. The identification calls initialiser, which takes the program
 // folder from the working directory.

@@ -6,31 +6,14 @@
 #include <sys/resource.h>
 
 #include "admin/registration.h"
-#include "fake_screens.h"
 #include "files/student.h"
-#include "new_student_file.h"
 #include "read_only.h"
-#include "temp_folder.h"
+#include "registration_fixture.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;
-
-namespace {
-
-// The bytes of a new registration: the file of a pupil registered today, with his tables share
-// and retake permission on lines 13 and 11.
-std::string fichierinscrit(const std::string& prénom, const std::string& nom, int séquence,
-                           const std::string& liste, int part, bool reprise) {
-  std::string contenu = test::fichiernouveau(prénom, nom, séquence, liste);
-  const std::string retake = "\r\n-1 \r\n 0 \r\n 0 \r\n 12632064";
-  const std::size_t place = contenu.find(retake);
-  contenu.replace(place, retake.size(),
-                  std::string("\r\n") + (reprise ? "-1 " : " 0 ") + "\r\n 0 \r\n " +
-                      std::to_string(part) + " \r\n 12632064");
-  return contenu;
-}
-
-} // namespace
+using test::fichierinscrit;
+using test::RegistrationTest;
 
 TEST(PupilNames, TheSameNamesAreThoseTheFileNameCannotTellApart) {
   struct Cas {
@@ -50,53 +33,6 @@ TEST(PupilNames, TheSameNamesAreThoseTheFileNameCannotTellApart) {
   EXPECT_EQ(nomdefichier("ELIAS", "DUPONT"), nomdefichier("ELISA", "DUPONT"));
   EXPECT_EQ(nomdefichier("MARION", "DUPONT"), nomdefichier("MARINO", "DUPONT"));
 }
-
-class RegistrationTest : public test::AvecÉcransDansLeDossier {
-protected:
-  void SetUp() override {
-    std::string séquences(13000, ' ');
-    séquences.replace(0, 8, "Tables 1"); // sequence 1: a title, lessons 23, 45, 46
-    séquences.replace(375 + 625, 13, " 23, 45 à 46,");
-    séquences.replace(25, 7, "Vide 02");         // sequence 2: a title, no lesson
-    séquences.replace(375 * 3 + 625, 4, " 12,"); // sequence 3: lessons, no title
-    dossier.écrire("SEQUENCE.ABQ", séquences);
-    s.initialiservaleurs();
-    s.dossierélèves = dossier.texte() + "eleves/";
-    créerdossier(s);
-    fs::create_directory(groupe());
-    s.dossiergroupe = groupe() + "/";
-  }
-
-  std::string groupe(int g = 5) const { return dossiernuméro(s, g); }
-
-  // A pupil registered earlier, with work of his own in his file.
-  std::string écrire(const std::string& prénom, const std::string& nom, int g = 5) {
-    Session autre;
-    autre.prénom = prénom;
-    autre.nom = nom;
-    autre.séquence = 1;
-    autre.listeleçons = "023045046";
-    autre.rangliste = 2;
-    autre.progrès[23] = static_cast<char>(130);
-    autre.maîtrisetables[7] = '4';
-    fs::create_directories(groupe(g));
-    std::string chemin = groupe(g) + "/" + nomdefichier(prénom, nom);
-    EXPECT_TRUE(écrireélève(autre, chemin));
-    return chemin;
-  }
-
-  static std::string lire(const std::string& chemin) {
-    return lirefichier(chemin).value_or("<absent>");
-  }
-
-  std::vector<std::string> fichiers(int g = 5) const {
-    std::vector<std::string> noms;
-    for (const auto& f : fs::directory_iterator(groupe(g)))
-      noms.push_back(f.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-  }
-};
 
 TEST_F(RegistrationTest, TheListHoldsOnlyRealStudentFilesSortedByDisplayName) {
   const std::string marie = écrire("MARIE", "DUPONT");
@@ -197,15 +133,15 @@ TEST_F(RegistrationTest, SequencesAreValidOnlyWithATitleAndALesson) {
   ASSERT_EQ(titresséquences(s).size(), 2u);
   EXPECT_EQ(titresséquences(s)[1].titre, "Vide 02");
 
-  EXPECT_TRUE(vérifierfiche(s, 3, "1"));
-  EXPECT_FALSE(vérifierfiche(s, 3, "2"));
-  EXPECT_EQ(messagefiche(3, "2"),
+  EXPECT_TRUE(vérifierfiche(s, ChampFiche::séquence, "1"));
+  EXPECT_FALSE(vérifierfiche(s, ChampFiche::séquence, "2"));
+  EXPECT_EQ(messagefiche(ChampFiche::séquence, "2"),
             "Écrire un des numéros ci-dessus.\r\nLa séquence 2 n'existe pas.");
-  EXPECT_EQ(messagefiche(3, ""), "Écrire le numéro d'une séquence de leçons.");
-  EXPECT_FALSE(vérifierfiche(s, 1, "--"));
-  EXPECT_FALSE(vérifierfiche(s, 2, "J"));
-  EXPECT_TRUE(vérifierfiche(s, 2, "LÊ"));
-  EXPECT_EQ(messagefiche(1, "--"), "Écrire le prénom de l'élève.");
+  EXPECT_EQ(messagefiche(ChampFiche::séquence, ""), "Écrire le numéro d'une séquence de leçons.");
+  EXPECT_FALSE(vérifierfiche(s, ChampFiche::prénom, "--"));
+  EXPECT_FALSE(vérifierfiche(s, ChampFiche::nom, "J"));
+  EXPECT_TRUE(vérifierfiche(s, ChampFiche::nom, "LÊ"));
+  EXPECT_EQ(messagefiche(ChampFiche::prénom, "--"), "Écrire le prénom de l'élève.");
 }
 
 TEST_F(RegistrationTest, ModifyingRewritesOnlyWhatChangedAndKeepsTheWork) {

@@ -348,6 +348,22 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), champ(0));
   }
 
+  // The mouse gives "Choisir un autre nom" the focus, and the button is disabled as the names
+  // list comes back: the focus goes to the list all the same, not to the control after it.
+  void theNamesListTakesTheFocusBackFromAClickedButton() {
+    écrire("MARIE", "DUPONT");
+    écrire("ALICE", "MARTIN");
+    ouvrir(fonctionmodifier);
+    choisirgroupe(5);
+    liste(2)->setCurrentRow(1);
+    commande4(0)->click();
+    QCOMPARE(champ(1)->text(), QStringLiteral("ALICE"));
+    QTest::mouseClick(commande3(0), Qt::LeftButton);
+    QVERIFY(!commande3(0)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), liste(2));
+    QVERIFY(écrans.messages.empty());
+  }
+
   void aRenameOntoAnotherPupilIsRefused() {
     écrire("ELIAS", "DUPONT");
     const std::string anne = écrire("ANNE", "DUPONT");

@@ -98,7 +98,7 @@ class ReportScreenTest : public ProgrammeEnEssai {
                        if (autres)
                          ++*autres;
                      }};
-    ouvrirbilangestion(*s, std::move(choix));
+    fenêtre->ouvrirbilangestion(std::move(choix));
     QVERIFY(bilan());
     QTRY_VERIFY(!étiquette("Etiquette2(0)")->text().isEmpty());
   }
@@ -281,11 +281,11 @@ private slots:
     fenêtre->fermer(Écran::bilan);
     QTRY_VERIFY(!bilan());
 
-    ouvrirbilangestion(*s, ChoixBilan{{inscrire({"MARIE", "DUPONT", {}}, false),
-                                       inscrire({"PAUL", "DURAND", {}}, false)},
-                                      "07",
-                                      {},
-                                      {}});
+    fenêtre->ouvrirbilangestion(ChoixBilan{
+        {inscrire({"MARIE", "DUPONT", {}}, false), inscrire({"PAUL", "DURAND", {}}, false)},
+        "07",
+        {},
+        {}});
     QVERIFY(bilan());
     QTRY_VERIFY(bouton(2)->hasFocus() || fenêtre->focusWidget() == bouton(2));
     QVERIFY(!bouton(0)->isEnabled() && !bouton(1)->isEnabled());

@@ -1,5 +1,5 @@
 #pragma once
-// The glyph codes of the digits and signs on the exercise page: 0 to 9 the digits, then the
+// The glyph codes of the digits and signs on both drawn screens: 0 to 9 the digits, then the
 // signs; glyph c is picture dessinglyphe(c) of the store. The problem's texts keep a sign as the
 // character of its code.
 

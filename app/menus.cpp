@@ -1,4 +1,4 @@
-#include "session/menus.h"
+#include "app/menus.h"
 
 #include <initializer_list>
 

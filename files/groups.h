@@ -1,0 +1,88 @@
+#pragma once
+// The group folders of the students' folder ("abq#" and two digits), which the identification
+// card and registration management share: where a group's folder is, which of its files are
+// registrations, creating, listing, counting, emptying and removing them. Nothing here opens a
+// screen: a folder that cannot be made is asked about by the caller (écrireouredemander).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/session.h"
+
+namespace abaquix {
+
+inline constexpr int groupesmaximum = 100;     // groups 0 to 99
+inline constexpr int élèvesmaximum = 40;       // a group holds at most 40 pupils
+inline constexpr int inscriptionslistées = 50; // the arrays fichiers and noms hold 51
+inline constexpr int minutesautravail = 20;    // a file written this recently: maybe at work
+
+// dossierélèves & "abq#" & the group on two digits, without the final separator.
+std::string dossiernuméro(const Session& s, int groupe);
+
+// One attempt at making the group folder: whether this call made it (false: it was there).
+// Nothing, with the cause in causeerreur, when it cannot be made.
+std::optional<bool> créerdossiergroupe(Session& s, const std::string& dossier);
+// A group folder, removed when it is empty (never its content, never through a link).
+void retirersivide(const std::string& dossier);
+
+// The groups whose folder exists and holds something, in increasing order. Nothing is deleted:
+// the students' folder may be shared with machines registering pupils at this moment.
+std::vector<int> groupescréés(const Session& s);
+
+// The real student files of a group folder, in folder order; `limite` + 1 at most, so that a
+// caller can tell a folder holding more than it lists.
+std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_t limite);
+// What the card counts to find a group full: the plain files of `dossier` whose name does not
+// begin with ".", once the temporary files crashes left are cleaned; the count stops at 41. A
+// folder that cannot be listed counts 0. Foreign files count too, unlike fichiersélèves.
+int compterfichiers(const std::string& dossier);
+
+// One registration of a group: its student file and its display name (last name, a space,
+// first name).
+struct Inscription {
+  std::string fichier;
+  std::string nom;
+  bool abîmée = false; // its names read, the rest of the file does not
+};
+
+struct ListeGroupe {
+  bool existe = false;   // the group folder exists
+  bool tronquée = false; // more student files than the list holds
+  std::vector<Inscription> inscriptions;
+};
+
+// The registrations of the group folder `dossier`: only real student files, sorted by display
+// name, at most inscriptionslistées of them.
+ListeGroupe lireinscriptions(const std::string& dossier);
+// Sorts by display name in increasing byte order, as an exchange sort does.
+void trierinscriptions(std::vector<Inscription>& inscriptions);
+
+// Removes a student file, never a file that is not one (or no longer one). A file already gone
+// is no failure.
+bool effacerélève(const std::string& chemin);
+
+struct Suppression {
+  int groupes = 0;                    // group folders emptied of their registrations
+  int inscriptions = 0;               // student files deleted
+  std::vector<std::string> échecs;    // display names of the registrations left on disk
+  std::vector<std::string> autravail; // when counting: those written in the last minutes
+};
+
+// Deletes the chosen registrations that are still real student files.
+Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
+                                  const std::vector<bool>& choisies);
+// Deletes the student files of the group folder, then the folder when that leaves it empty.
+// Other files stay; a folder that is a link is left alone.
+Suppression supprimergroupe(const std::string& dossier);
+// The same for groups 0 to 99.
+Suppression supprimertouslesgroupes(const Session& s);
+// What deleting every group would remove, without removing anything, and who may be at work.
+Suppression décomptetouslesgroupes(const Session& s);
+
+// The registrations whose file was written in the last minutesautravail minutes: a pupil who
+// may be at work on another machine of the shared folder.
+std::vector<std::string> autravail(const std::vector<Inscription>& liste,
+                                   const std::vector<bool>& choisies);
+
+} // namespace abaquix
