@@ -59,16 +59,17 @@ struct ÉcritureÉlève {
   explicit operator bool() const { return écrite; }
 };
 
-// One attempt at writing the pupil's record as the session holds it to `chemin`, through a
+// Writes the pupil's record as the session holds it to `chemin`, asking nothing, through a
 // temporary file, so that a failed write leaves the previous file whole. Writes nothing, and
 // reports no failure, for an empty path or a pupil without both names. travail1 = 1 when the file
 // could not be written, 0 after a write. With `remplacer` false an existing file is never
 // replaced: a new pupil's file, or a renamed one's. What the pupil's leaving does to his record
 // is the caller's (session/saving.h); nothing is shown.
 // The write is made under the file's lock (files/lock.h) or not at all: a lock held elsewhere for
-// all of the wait, or taken from this write, fails it (the cause says the file is in use) and
-// leaves the record in the session, to be written again. The lock is let go before the call
-// returns, so nothing the caller shows keeps another machine waiting.
+// all of the wait fails it (the cause says the file is in use) and leaves the record in the
+// session, to be written again; a lock taken from this write while it stalled makes it start
+// again, joining what was written meanwhile. The lock is let go before the call returns, so
+// nothing the caller shows keeps another machine waiting.
 ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer = true,
                           const DélaisVerrou& délais = {});
 
