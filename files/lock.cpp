@@ -261,17 +261,11 @@ std::optional<PropriétaireVerrou> propriétaireduverrou(const std::string& chem
   return propriétaire(lirecarte(dossierverrou(chemin)));
 }
 
-bool attendreverrou(const std::string& chemin, const DélaisVerrou& délais) {
+void attendreverrou(const std::string& chemin, const DélaisVerrou& délais) {
   Guet guet(dossierverrou(chemin));
-  if (!guet.regarder())
-    return false;
   const auto limite = Horloge::now() + délais.attente;
-  while (Horloge::now() < limite && !guet.abandonné(délais.immobilité)) {
+  while (guet.regarder() && Horloge::now() < limite && !guet.abandonné(délais.immobilité))
     std::this_thread::sleep_for(pause);
-    if (!guet.regarder())
-      break;
-  }
-  return true;
 }
 
 } // namespace abaquix

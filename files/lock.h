@@ -69,7 +69,6 @@ std::optional<PropriétaireVerrou> propriétaireduverrou(const std::string& chem
 
 // Waits while another's lock is on `chemin` (at most until it would be broken): a reader that
 // found the file missing or cut while a write held it reads it again once the write is over.
-// False when no lock was there.
-bool attendreverrou(const std::string& chemin, const DélaisVerrou& délais = {});
+void attendreverrou(const std::string& chemin, const DélaisVerrou& délais = {});
 
 } // namespace abaquix

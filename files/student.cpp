@@ -256,9 +256,12 @@ int16 lireunefois(Session& s, const std::string& chemin, flag nomsseulement) {
 
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   // A share whose client replaces a file by deleting it first (libsmbclient) shows it missing
-  // for a moment while another machine writes it: read again once that write is over.
-  if (lireunefois(s, chemin, nomsseulement) != 0 && attendreverrou(chemin))
+  // for a moment while another machine writes it: read again once that write is over (it may
+  // be over already).
+  if (lireunefois(s, chemin, nomsseulement) != 0) {
+    attendreverrou(chemin);
     lireunefois(s, chemin, nomsseulement);
+  }
   return s.travail1;
 }
 
