@@ -1,11 +1,15 @@
 #pragma once
 // The student file: one per pupil, 23 lines of text in the group folder of the students' folder.
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "files/lock.h"
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 inline constexpr int lignesélève = 23;
@@ -28,17 +32,31 @@ bool mêmesnoms(const std::string& prénom1, const std::string& nom1, const std:
 
 // Who holds the student file at `chemin`, against the names that made its name. The 8-character
 // name is lossy (ELIAS and ELISA DUPONT give one file): a file of other names is another pupil's,
-// never to be read or written as this one's.
+// never to be read or written as this one's. Its names are taken only from a file that reads
+// whole as the student file of the names it holds; anything else there is damaged, never another
+// pupil's.
 struct OccupantFichier {
-  enum class Qui { personne, lemême, unautre } qui = Qui::personne;
-  std::string prénom, nom; // the names the file holds; empty when they cannot be read
+  enum class Qui { personne, lemême, unautre, abîmé } qui = Qui::personne;
+  std::string prénom, nom; // lemême, unautre: the names the file holds
+  std::string cause;       // abîmé: why it could not be read, when the system said
 };
 OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
                                   const std::string& nom);
 
-// A real student file: a plain file (not a link), its size within a student file's, its name the
-// one its own names give. Temporary files and foreign files are not.
-bool estfichierélève(const std::string& chemin);
+// What a file of a group folder is. A registration: the student file of the names it holds (a
+// plain file, not a link, that reads whole as a student file and whose names give its own name),
+// or a damaged one, whose first two lines still give its own name (cut, spoilt, too large).
+// Anything else (temporary files, copies under other names, a teacher's lists, what other systems
+// leave, a file that no longer says whose it is) is no registration.
+enum class GenreFichier { autre, élève, abîmé };
+GenreFichier genrefichier(const std::string& chemin);
+
+// lireélève of the whole file, true only when it read as the student file of the names it holds
+// (a file of other names copied there is damaged).
+bool lireinscriptionentière(Session& s, const std::string& chemin);
+// The names on lines 1 and 2 of the file, when they give its own name: whose registration it is,
+// whatever the rest of the file holds.
+std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::string& chemin);
 
 // The pupil's record (the 15 fields of the file) back to a fresh session's values, so that
 // nothing of one pupil survives into the next read.
@@ -95,3 +113,4 @@ void créerdossier(const Session& s);
 int16 effacerfichier(Session& s, const std::string& chemin);
 
 } // namespace abaquix
+#endif

@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
     const Restes reste = restes(groupe);
     temporaires += reste.temporaires;
     verrous += reste.verrous;
-    comptésàtort += compterfichiers(groupe) != 1;
+    comptésàtort += compterinscriptions(groupe) != 1;
     // The usual age: what a writer known to be gone left is cleaned at once all the same.
     nettoyertemporaires(groupe);
-    comptésàtort += compterfichiers(groupe) != 1;
+    comptésàtort += compterinscriptions(groupe) != 1;
     restésaprèsnettoyage += restes(groupe).temporaires;
     // A lock the kill left is broken at once by the next writer, without the stale limit.
     if (reste.verrous > 0) {
