@@ -14,6 +14,7 @@
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
+#include "files/lock.h"
 
 namespace abaquix {
 
@@ -229,7 +230,9 @@ bool lirecontenu(Session& s, const std::string& contenu, std::size_t àlire) {
 
 } // namespace
 
-int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
+namespace {
+
+int16 lireunefois(Session& s, const std::string& chemin, flag nomsseulement) {
   s.travail1 = 1;
   s.causeerreur.clear();
   if (!présent(chemin))
@@ -248,6 +251,19 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   if (nomsseulement == 0)
     s.élèvelu = {chemin, *contenu};
   s.travail1 = 0;
+  return s.travail1;
+}
+
+} // namespace
+
+int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
+  // A share whose client replaces a file by deleting it first (libsmbclient) shows it missing
+  // for a moment while another machine writes it: read again once that write is over (it may
+  // be over already).
+  if (lireunefois(s, chemin, nomsseulement) != 0) {
+    attendreverrou(chemin);
+    lireunefois(s, chemin, nomsseulement);
+  }
   return s.travail1;
 }
 
@@ -380,6 +396,9 @@ bool réunirtravailailleurs(Session& s, const std::string& chemin) {
     return false;
   réunir(s.progrès, lu.progrès, ailleurs.progrès);
   réunir(s.maîtrisetables, lu.maîtrisetables, ailleurs.maîtrisetables);
+  // The session now holds the other machine's work: a write that fails and is tried again
+  // joins only what changed since.
+  s.élèvelu.contenu = *actuel;
   return true;
 }
 
@@ -393,7 +412,36 @@ std::string fichieretcause(const Session& s, const std::string& chemin) {
 
 } // namespace
 
-ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer) {
+namespace {
+
+// A writer that stalled past the stale limit while it held the lock (a machine put to sleep, a
+// network that hung) has its lock broken and its write refused: it writes again, joining the
+// work written meanwhile, a few times before the pupil is told.
+constexpr int essaismaximum = 3;
+
+enum class Issue { écrite, échec, verrouperdu };
+
+Issue écriresousverrou(Session& s, const std::string& chemin, bool remplacer,
+                       const DélaisVerrou& délais, bool& réunie) {
+  Verrou verrou(chemin, délais);
+  if (!verrou.pris()) {
+    s.causeerreur = causesystème(verrou.erreur());
+    return Issue::échec;
+  }
+  réunie = réunirtravailailleurs(s, chemin) || réunie;
+  const std::string contenu = contenuélève(s);
+  if (!verrou.battre() || !verrou.écrire(contenu, remplacer)) {
+    s.causeerreur = causesystème(verrou.perdu() ? verrou.erreur() : errno);
+    return verrou.perdu() ? Issue::verrouperdu : Issue::échec;
+  }
+  s.élèvelu = {chemin, contenu};
+  return Issue::écrite;
+}
+
+} // namespace
+
+ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer,
+                          const DélaisVerrou& délais) {
   if (chemin.empty())
     return {};
   if (surdisquette(chemin) && !créerdossierdisquette(chemin)) {
@@ -402,17 +450,13 @@ std::string fichieretcause(const Session& s, const std::string& chemin) {
   }
   if (s.prénom.empty() || s.nom.empty())
     return {};
-  s.travail1 = 0;
-  const Verrou verrou(chemin);
-  const bool réunie = réunirtravailailleurs(s, chemin);
-  const std::string contenu = contenuélève(s);
-  if (!écrireatomique(chemin, contenu, remplacer)) {
-    s.travail1 = 1;
-    s.causeerreur = causesystème(errno);
-    return {false, réunie};
-  }
-  s.élèvelu = {chemin, contenu};
-  return {true, réunie};
+  ÉcritureÉlève écriture{false};
+  Issue issue = Issue::verrouperdu;
+  for (int essai = 0; essai < essaismaximum && issue == Issue::verrouperdu; ++essai)
+    issue = écriresousverrou(s, chemin, remplacer, délais, écriture.réunie);
+  écriture.écrite = issue == Issue::écrite;
+  s.travail1 = écriture.écrite ? 0 : 1;
+  return écriture;
 }
 
 std::string messagefichierabîmé(const Session& s, const std::string& chemin) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "files/lock.h"
 #include "session/session.h"
 
 // moc cannot read accented names, and Qt files see this header: none of it is moc's.
@@ -63,7 +64,8 @@ void viderélève(Session& s);
 
 // Reads lines 1 and 2 only when `nomsseulement` is not 0, the whole file otherwise, straight into
 // the pupil's record. travail1 = 0 read, 1 no such file, 2 damaged (the fields read before the
-// damage keep their new values); returned too.
+// damage keep their new values); returned too. A file found missing or cut while another's write
+// holds its lock is read again once that write is over.
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement);
 
 // What one write of the pupil's record did.
@@ -75,13 +77,19 @@ struct ÉcritureÉlève {
   explicit operator bool() const { return écrite; }
 };
 
-// One attempt at writing the pupil's record as the session holds it to `chemin`, through a
+// Writes the pupil's record as the session holds it to `chemin`, asking nothing, through a
 // temporary file, so that a failed write leaves the previous file whole. Writes nothing, and
 // reports no failure, for an empty path or a pupil without both names. travail1 = 1 when the file
 // could not be written, 0 after a write. With `remplacer` false an existing file is never
 // replaced: a new pupil's file, or a renamed one's. What the pupil's leaving does to his record
 // is the caller's (session/saving.h); nothing is shown.
-ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer = true);
+// The write is made under the file's lock (files/lock.h) or not at all: a lock held elsewhere for
+// all of the wait fails it (the cause says the file is in use) and leaves the record in the
+// session, to be written again; a lock taken from this write while it stalled makes it start
+// again, joining what was written meanwhile. The lock is let go before the call returns, so
+// nothing the caller shows keeps another machine waiting.
+ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer = true,
+                          const DélaisVerrou& délais = {});
 
 // "Le fichier de cet utilisateur est abîmé.", then the file and the cause of the last failure.
 std::string messagefichierabîmé(const Session& s, const std::string& chemin);
