@@ -53,9 +53,12 @@ QString résumé(const AperçuImport& a) {
   if (refusés > 0)
     texte += refusés == 1 ? QStringLiteral(", 1 ligne est refusée")
                           : QStringLiteral(", %1 lignes sont refusées").arg(refusés);
-  return texte + QStringLiteral(".\nLe groupe comptera %1 élèves sur %2.")
-                     .arg(a.déjàinscrits + nouveaux)
-                     .arg(élèvesmaximum);
+  texte += QStringLiteral(".\nLe groupe comptera %1 élèves sur %2.")
+               .arg(a.déjàinscrits + nouveaux)
+               .arg(élèvesmaximum);
+  if (const std::string laissée = partielaissée(a); !laissée.empty())
+    texte += QStringLiteral("\n") + versQString(laissée);
+  return texte;
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "app/menus.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
+#include "page/page_qt.h"
+#include "page/page_sheet_widget.h"
 #include "pupil/identification_screen.h"
 #include "pupil/lesson_choice_screen.h"
 #include "pupil/report_screen.h"
@@ -61,6 +63,13 @@ bool menugrisé(const QMenuBar* barre, const QKeySequence& touches) {
   return std::any_of(actions.begin(), actions.end(), [&touches](const QAction* action) {
     return !action->isEnabled() && QKeySequence::mnemonic(action->text()) == touches;
   });
+}
+
+// On a screen wider than 4:3 the page stands between two bands: a shade of the page's own
+// colour, paler in colour and darker, frames it without drawing the eye.
+QColor teintebandes(const QColor& fond) {
+  const QColor hsv = fond.toHsv();
+  return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF() / 2, hsv.valueF() * 0.6f);
 }
 
 } // namespace
@@ -233,6 +242,7 @@ QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
   QMdiSubWindow* fenêtre = zone->addSubWindow(écran, Qt::FramelessWindowHint);
   fenêtre->setAttribute(Qt::WA_DeleteOnClose);
   fenêtre->setProperty("haut", haut);
+  fenêtre->installEventFilter(this);
   fenêtres[nom] = fenêtre;
   fenêtre->show();
   mosaïque();
@@ -252,11 +262,37 @@ void MDI1::mosaïque() {
           {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
   }
   const int cadre = 2 * zone->frameWidth();
-  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
+  zone->setMinimumSize(place.isEmpty() ? QSize(0, 0) : place + QSize(cadre, cadre));
+}
+
+void MDI1::colorerbandes() {
+  // The screen in front: the topmost one on show.
+  const QList<QMdiSubWindow*> pile = zone->subWindowList(QMdiArea::StackingOrder);
+  const auto devant = std::find_if(pile.rbegin(), pile.rend(), [](const QMdiSubWindow* fenêtre) {
+    return fenêtre->isVisible();
+  });
+  if (devant == pile.rend()) {
+    zone->setBackground(Qt::black);
+    return;
+  }
+  // The lesson screens paint their page in the pupil's colour; the others fill their background.
+  const QWidget* écran = (*devant)->widget();
+  const QColor fond = dynamic_cast<const FeuillePage*>(écran)
+                          ? couleurqt(s.couleurfond)
+                          : écran->palette().color(QPalette::Window);
+  zone->setBackground(teintebandes(fond));
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   if (objet == zone->viewport() && événement->type() == QEvent::Resize)
+    mosaïque();
+  // A screen shown, closed or brought to the front by a click.
+  const auto type = événement->type();
+  if (qobject_cast<QMdiSubWindow*>(objet) &&
+      (type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange))
+    colorerbandes();
+  // A screen gone: the window no longer needs its room.
+  if (qobject_cast<QMdiSubWindow*>(objet) && type == QEvent::Hide)
     mosaïque();
   if (objet == menuBar() && événement->type() == QEvent::Shortcut &&
       menugrisé(menuBar(), static_cast<QShortcutEvent*>(événement)->key()))
@@ -299,6 +335,9 @@ void MDI1::légendefenêtre(const std::string& légende) {
 
 void MDI1::montrertotal(const std::string& légende, bool visible) {
   textetotal = visible ? versQString(légende) : QString();
+  // The menu bar sizes its corner only when the corner is shown: a longer total ("2 leçons"
+  // after "1 leçon") is shown afresh, or it loses its last letters.
+  total->hide();
   total->setText(textetotal.trimmed());
   total->setVisible(visible);
 }
@@ -365,6 +404,7 @@ void MDI1::couleurclic(int article) {
     exercice->appliquercouleur();
   if (auto* tables = dynamic_cast<Feuille7*>(écranouvert(Écran::tables)))
     tables->appliquercouleur();
+  colorerbandes();
 }
 
 void MDI1::bilanclic() {

@@ -95,6 +95,8 @@ private:
   void aideclic();
 
   void fermertout();
+  // The client area around the screens takes a quiet shade of the screen in front.
+  void colorerbandes();
 
   // One function per screen.
   void ouviridentification();

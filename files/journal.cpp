@@ -17,6 +17,7 @@
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
+#include "files/lock.h"
 #include "files/student.h"
 
 namespace abaquix {
@@ -171,7 +172,7 @@ std::vector<EntréeJournal> lirecontenu(std::string_view contenu) {
 
 // A journal grown past its maximum is written again with its oldest months summed up; the
 // entries are on disk already, so a failure here loses nothing.
-void résumersitroplong(int descripteur, const std::string& chemin, std::size_t maximum) {
+void résumersitroplong(int descripteur, Verrou& verrou, std::size_t maximum) {
   struct stat état {};
   if (::fstat(descripteur, &état) != 0 ||
       static_cast<std::size_t>(état.st_size) <= maximum * lignelapluscourte)
@@ -182,7 +183,7 @@ void résumersitroplong(int descripteur, const std::string& chemin, std::size_t 
   std::vector<EntréeJournal> entrées = lirecontenu(*contenu);
   if (entrées.size() <= maximum)
     return;
-  écrireatomique(chemin, contenujournal(résumer(std::move(entrées), maximum)));
+  verrou.écrire(contenujournal(résumer(std::move(entrées), maximum)), true);
 }
 
 } // namespace
@@ -294,7 +295,7 @@ std::vector<EntréeJournal> résumer(std::vector<EntréeJournal> entrées, std::
 
 bool ajouterjournal(const std::string& chemin, const std::vector<std::string>& lignes,
                     std::size_t maximum) {
-  const Verrou verrou(chemin);
+  Verrou verrou(chemin);
   if (!verrou.pris())
     return false;
   const int descripteur = ::open(disque(chemin).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -309,7 +310,8 @@ bool ajouterjournal(const std::string& chemin, const std::vector<std::string>& l
   for (const std::string& ligne : lignes)
     if (!fin || fin->dernièreslignes.find(ligne) == std::string::npos)
       texte += ligne;
-  const bool écrit = fin &&
+  // A lock taken from this writer while it stood still: another may be appending.
+  const bool écrit = fin && verrou.battre() &&
                      (fin->longueur == état.st_size || raccourcir(descripteur, fin->longueur)) &&
                      écriretout(descripteur, texte, fin->longueur);
   if (!écrit && fin) {
@@ -320,7 +322,7 @@ bool ajouterjournal(const std::string& chemin, const std::vector<std::string>& l
     errno = cause;
   }
   if (écrit)
-    résumersitroplong(descripteur, chemin, maximum);
+    résumersitroplong(descripteur, verrou, maximum);
   const bool fermé = ::close(descripteur) == 0;
   return écrit && fermé;
 }
@@ -367,7 +369,8 @@ bool déplacerjournal(const std::string& ancien, const std::string& nouveau) {
   const std::string de = cheminjournal(ancien), vers = cheminjournal(nouveau);
   if (de == vers || !fichierexiste(de))
     return true;
-  const Verrou verroude(de), verrouvers(vers);
+  const Verrou verroude(de);
+  Verrou verrouvers(vers);
   if (!verroude.pris() || !verrouvers.pris())
     return false;
   std::error_code erreur;
@@ -381,7 +384,7 @@ bool déplacerjournal(const std::string& ancien, const std::string& nouveau) {
   for (EntréeJournal& e : lirejournal(de))
     if (std::find(toutes.begin(), toutes.end(), e) == toutes.end())
       toutes.push_back(std::move(e));
-  if (!écrireatomique(vers, contenujournal(résumer(std::move(toutes), entréesmaximum))))
+  if (!verrouvers.écrire(contenujournal(résumer(std::move(toutes), entréesmaximum)), true))
     return false;
   return fs::remove(disque(de), erreur) || !erreur;
 }

@@ -12,10 +12,8 @@ namespace abaquix {
 namespace {
 
 bool accordé(int16 requis, int16 débloqué, int16 code) {
-  if (requis == 0 || requis == débloqué || débloqué == 2)
-    return true;
   // The guide opens with either password.
-  return code == codeguide && débloqué != 0;
+  return niveauaccordé(requis, débloqué) || (code == codeguide && débloqué != 0);
 }
 
 // Level the function in progress requires, as the menu command that led to the prompt found it.
@@ -69,6 +67,10 @@ std::optional<Destination> destination(int16 code, bool aprèsinvite) {
 
 } // namespace
 
+bool niveauaccordé(int16 requis, int16 débloqué) {
+  return requis == 0 || requis == débloqué || débloqué == 2;
+}
+
 int16 niveauexigé(const Session& s, int16 article) {
   if (article == 8)
     return niveaumotsdepasse(s);
@@ -97,7 +99,7 @@ void menugestionnaire(Session& s, int16 article) {
   s.fonctiongestion = article;
   s.travail1 = niveauexigé(s, article);
   const int16 requis = s.travail1;
-  ouvririnviteouécran(s, article, requis != 0 && requis != s.niveauaccès && s.niveauaccès != 2);
+  ouvririnviteouécran(s, article, !niveauaccordé(requis, s.niveauaccès));
 }
 
 void menuguide(Session& s) {
@@ -119,8 +121,8 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
   s.écrans->fermer(Écran::motpasrep);
   if (s.fonctiongestion == premièreutilisation) {
     // The first run has no other way on than the settings: the prompt comes back until the
-    // manager's password is given.
-    if (s.niveauaccès != 2)
+    // password they require is given.
+    if (!premièreutilisationaccordée(s))
       s.écrans->message("Mot de passe inexact", s.titre, Icône::exclamation, Boutons::ok);
     continuerpremièreutilisation(s);
     return;

@@ -161,27 +161,28 @@ bool tuer(const std::string& dossier, int tués, std::size_t maximum) {
     ::kill(écrivain, SIGKILL);
     ::waitpid(écrivain, nullptr, 0);
     tailscoupées += finiparunefin(chemin) ? 0 : 1;
-    // A lock left by the kill is broken after a few seconds by the next writer; the drill does
-    // not wait for that.
-    if (restes(dossier).verrous > 0) {
-      ++verrous;
-      fs::remove(dossier + ".MARCYDUP.EGL.csv-verrou");
-    }
+    // A lock a killed writer left is broken at once by the next: its owner is gone.
+    verrous += restes(dossier).verrous > 0 ? 1 : 0;
   }
   const double secondes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - début).count();
   // One more write, as the next lesson's end would: it cuts off what a kill tore.
   ajouterjournal(chemin, {lignejournal(entrée(p->acquittées[0] + 1000, "PC-B"))}, maximum);
+  const int temporaires = restes(dossier).temporaires;
+  // What the group's count cleans, as it does before each count.
+  nettoyertemporaires(dossier);
   const Bilan b = compter(chemin, {{"PC-A", p->acquittées[0].load()}});
   std::printf("%d kills of a writer in %.1f s, %s:\n", tués, secondes,
               maximum == entréesmaximum ? "the journal kept whole"
                                         : "the journal folded past 60 lines");
   b.dire("after the kills");
-  std::printf("  unfinished last lines left by the kills %d (cut off by the next write: %s), lock "
-              "folders %d, temporary files of a fold %d (cleaned as every temporary file)\n",
-              tailscoupées, finiparunefin(chemin) ? "yes" : "NO", verrous,
-              restes(dossier).temporaires);
-  const bool sain = b.sain() && finiparunefin(chemin);
+  std::printf("  unfinished last lines left by the kills %d (cut off by the next write: %s); "
+              "kills that left a lock %d, left at the end %d; temporary files left %d, %d once "
+              "cleaned\n",
+              tailscoupées, finiparunefin(chemin) ? "yes" : "NO", verrous, restes(dossier).verrous,
+              temporaires, restes(dossier).temporaires);
+  const bool sain = b.sain() && finiparunefin(chemin) && restes(dossier).verrous == 0 &&
+                    restes(dossier).temporaires == 0;
   fs::remove(chemin);
   return sain;
 }

@@ -316,7 +316,7 @@ class JournalRegistrationTest : public RegistrationTest {};
 TEST_F(JournalRegistrationTest, AJournalIsNeverCountedNorListedAsARegistration) {
   const std::string marie = écrire("MARIE", "DUPONT");
   écrirejournal(cheminjournal(marie), {entrée({2026, 3, 2}, 9, 23, 88)});
-  EXPECT_EQ(compterfichiers(groupe()), 1);
+  EXPECT_EQ(compterinscriptions(groupe()), 1);
   const ListeGroupe liste = lireinscriptions(groupe());
   ASSERT_EQ(liste.inscriptions.size(), 1u);
   EXPECT_EQ(liste.inscriptions[0].fichier, marie);
