@@ -407,7 +407,7 @@ QString bulle(const CaseGrille& c, bool élève) {
   const QString signe = f.signe == 'x'   ? QStringLiteral("×")
                         : f.signe == '/' ? QStringLiteral(":")
                                          : QString(QLatin1Char(f.signe));
-  const QString texte =
+  QString texte =
       QStringLiteral("%1 %2 %3 = %4").arg(f.premier).arg(signe).arg(f.second).arg(f.résultat);
   for (const Légende& l : légendes)
     if (l.état == état) {

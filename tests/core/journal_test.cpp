@@ -78,9 +78,8 @@ TEST(JournalLines, AnEntryAndASummaryAreWrittenForASpreadsheetAndReadBack) {
 TEST(JournalLines, WhatIsNotAnEntryIsNotRead) {
   for (const char* ligne : {
            "",
-           "Date;Heure;Le\xC3\xA7on;Note (%);Points obtenus;Points possibles;Dur\xC3\xA9"
-           "e (s);Ordinateur;Le\xC3\xA7ons",
-           "02/03/2026;09:15:04;23;88;7;8;312;PC-1",              // a field missing
+           entête.c_str() + 3,                       // the header line, without its byte-order mark
+           "02/03/2026;09:15:04;23;88;7;8;312;PC-1", // a field missing
            "02/03/2026;09:15:04;23;88;7;8;312;PC-1;1;x",          // one too many
            "31/02/2026;09:15:04;23;88;7;8;312;PC-1;1",            // no such day
            "02/03/2026;24:00:00;23;88;7;8;312;PC-1;1",            // no such hour

@@ -66,7 +66,7 @@ class ProgressDialogTest : public ProgrammeEnEssai {
     fiche.nom = "DUPONT";
     fiche.maîtrisetables.replace(0, 3, "513");
     noter(fiche.progrès, 1, 80);
-    const std::string fichier =
+    std::string fichier =
         dossier->chemin(QString::fromStdString(nomdefichier(fiche.prénom, fiche.nom)));
     if (!écrireélève(fiche, fichier))
       qFatal("cannot write %s", fichier.c_str());
