@@ -192,10 +192,6 @@ std::string cheminjournal(const std::string& fichierélève) {
   return fichierélève + std::string(extensionjournal);
 }
 
-bool estjournal(const std::string& nom) {
-  return nom.size() > extensionjournal.size() && nom.ends_with(extensionjournal);
-}
-
 std::string entêtejournal() {
   return std::string(marqueutf8) +
          utf8("Date;Heure;Le\xE7on;Note (%);Points obtenus;Points possibles;Dur\xE9"

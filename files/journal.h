@@ -41,9 +41,9 @@ struct EntréeJournal {
   bool operator==(const EntréeJournal&) const = default;
 };
 
-// The journal of the student file `fichierélève`, and whether a file name is a journal's.
+// The journal of the student file `fichierélève`: never a registration's name
+// (genrefichier).
 std::string cheminjournal(const std::string& fichierélève);
-bool estjournal(const std::string& nom);
 
 // One line of the file (with its CR LF), and back; nothing for a line that is not an entry.
 std::string lignejournal(const EntréeJournal& entrée);
