@@ -324,7 +324,8 @@ bool ajouterjournal(const std::string& chemin, const std::vector<std::string>& l
 }
 
 void consignerleçon(Session& s, int note) {
-  if (!élèveàenregistrer(s) || s.prénom.empty() || s.nom.empty())
+  if (!élèveàenregistrer(s) || s.prénom.empty() || s.nom.empty() || s.leçon < 1 ||
+      s.leçon > nombreleçons)
     return;
   const auto fin = s.maintenant();
   EntréeJournal e;

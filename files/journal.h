@@ -67,7 +67,8 @@ bool ajouterjournal(const std::string& chemin, const std::vector<std::string>& l
                     std::size_t maximum = entréesmaximum);
 
 // The lesson of the session ended with `note`: its entry joins the journal of the pupil's file
-// (none for a pupil without one), with the entries still waiting.
+// (none for a pupil without one, nor for a lesson number out of the catalogue), with the entries
+// still waiting.
 void consignerleçon(Session& s, int note);
 // Writes the entries waiting in the session; those that still cannot be written keep waiting.
 void écrirejournalenattente(Session& s);

@@ -367,8 +367,10 @@ ImageÉlève imageélève(const Session& s, const std::string& maîtrisetables,
   image.élève = élève;
   image.nom = nom;
   image.grille = grillemaîtrise(maîtrisetables);
-  image.progrès = progrès(lirejournal(cheminjournal(fichierélève)), s.catalogues,
-                          momentlocal(s.maintenant()).date, s.critère);
+  // A pupil working without a file has no journal.
+  image.progrès = progrès(fichierélève.empty() ? std::vector<EntréeJournal>{}
+                                               : lirejournal(cheminjournal(fichierélève)),
+                          s.catalogues, momentlocal(s.maintenant()).date, s.critère);
   for (std::size_t r = 0; r < activitésbilan; ++r)
     image.activités[r] = versQString(s.activités[r]);
   return image;

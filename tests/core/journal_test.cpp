@@ -148,6 +148,12 @@ TEST_F(JournalTest, NoJournalForAPupilWithoutAFile) {
     EXPECT_FALSE(fs::exists(cheminjournal(élève)));
     EXPECT_TRUE(s.journalenattente.empty());
   }
+  // Nor a lesson out of the catalogue.
+  SetUp();
+  for (const int leçon : {0, 401}) {
+    finir(leçon, 7, 8, std::chrono::seconds(10));
+    EXPECT_FALSE(fs::exists(cheminjournal(élève))) << leçon;
+  }
 }
 
 TEST_F(JournalTest, ALessonNeverOpenedCountsNoTime) {
