@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/cp1252_qt.h"
 #include "files/groups.h"
@@ -56,6 +59,28 @@ QString résumé(const AperçuImport& a) {
   return texte + QStringLiteral(".\nLe groupe comptera %1 élèves sur %2.")
                      .arg(a.déjàinscrits + nouveaux)
                      .arg(élèvesmaximum);
+}
+
+// The names keep the width they need, the reason takes what is left and wraps there: however long
+// the names, it stays in view, and nothing is ever scrolled sideways.
+void montrercolonnes(QTableWidget* table, const Session& s) {
+  table->resizeColumnsToContents();
+  int voulue = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < 4; ++c)
+    voulue += table->columnWidth(c);
+  QHeaderView* entête = table->horizontalHeader();
+  for (int c = 0; c < 3; ++c)
+    entête->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  entête->setSectionResizeMode(3, QHeaderView::Stretch);
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int plusétroite = verspixels(s, 8400);
+  const QScreen* écran = table->screen();
+  const int disponible = écran ? écran->availableGeometry().width() * 9 / 10 : voulue;
+  table->setMinimumSize(std::clamp(voulue, plusétroite, std::max(disponible, plusétroite)),
+                        verspixels(s, 4200));
 }
 
 } // namespace
@@ -105,9 +130,7 @@ DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, c
       table->setItem(r, c, cellule);
     }
   }
-  table->resizeColumnsToContents();
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->setMinimumSize(verspixels(s, 8400), verspixels(s, 4200));
+  montrercolonnes(table, s);
   colonne->addWidget(table);
 
   auto* bilan = new QLabel(résumé(aperçu), this);

@@ -25,31 +25,46 @@ namespace {
 
 constexpr std::size_t longueurnom = 24;
 
+// The accented letters of French names, lower case and capitals at the same places, and what the
+// file name keeps of each capital: JOSÉ is JOSE, ANAÏS is ANAIS, LÆTITIA is LAETITIA.
+constexpr std::string_view minusculesaccentuées = "âàéèêîôûùçäëïöüÿœæ";
+constexpr std::string_view majusculesaccentuées = "ÂÀÉÈÊÎÔÛÙÇÄËÏÖÜŸŒÆ";
+constexpr std::array<std::string_view, majusculesaccentuées.size()> sansaccents = {
+    "A", "A", "E", "E", "E", "I", "O", "U", "U", "C", "A", "E", "I", "O", "U", "Y", "OE", "AE"};
+
 // Only the accented capitals the name rule replaces matter: every other accented letter is
 // dropped, upper-cased or not.
 char majuscule(char c) {
-  const auto octet = static_cast<unsigned char>(c);
-  if (octet >= 'a' && octet <= 'z')
-    return static_cast<char>(octet - 32);
-  if (octet >= 0xE0 && octet <= 0xFE && octet != 0xF7) // à..þ, but not ÷
-    return static_cast<char>(octet - 32);
+  if (c >= 'a' && c <= 'z')
+    return static_cast<char>(c - 32);
+  if (const std::size_t place = minusculesaccentuées.find(c); place != std::string_view::npos)
+    return majusculesaccentuées[place];
   return c;
 }
 
 // The characters of a name that count: upper-cased, accents taken off, digits and letters only.
 std::string gardés(const std::string& nom) {
-  static constexpr std::string_view accentuées = "ÂÀÉÈÊÎÔÛÙÇ";
-  static constexpr std::string_view simples = "AAEEEIOUUC";
   std::string résultat;
-  for (char c : std::string_view(nom).substr(0, longueurnom)) {
-    c = majuscule(c);
-    if (const auto place = accentuées.find(c); place != std::string_view::npos)
-      c = simples[place];
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+  for (const char lettre : std::string_view(nom).substr(0, longueurnom)) {
+    const char c = majuscule(lettre);
+    if (const auto place = majusculesaccentuées.find(c); place != std::string_view::npos)
+      résultat += sansaccents[place];
+    else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
       résultat += c;
   }
   return résultat;
 }
+
+} // namespace
+
+std::optional<char> lettreaccentuée(char c) {
+  const char capitale = majuscule(c);
+  if (majusculesaccentuées.find(capitale) == std::string_view::npos)
+    return std::nullopt;
+  return capitale;
+}
+
+namespace {
 
 int valeurcaractère(char c) {
   return c <= '9' ? c - '0' + 1 : c - 'A' + 11;

@@ -1,6 +1,7 @@
 #pragma once
 // The student file: one per pupil, 23 lines of text in the group folder of the students' folder.
 
+#include <optional>
 #include <string>
 
 #include "session/session.h"
@@ -15,8 +16,12 @@ void nomfichier(Session& s);
 // The 8.3 name alone.
 std::string nomdefichier(const std::string& prénom, const std::string& nom);
 
+// An accented letter of French names (é, ï, œ ..., either case) as its capital; nothing for any
+// other character.
+std::optional<char> lettreaccentuée(char c);
+
 // The characters of a name its file name counts: upper-cased, accents off, digits and letters,
-// from its first 24 characters.
+// from its first 24 characters; Œ and Æ count as two letters.
 std::string caractèresgardés(const std::string& nom);
 // A name a file name can be made from: two kept characters at least ("--" or "''" keep none).
 bool nomvalable(const std::string& nom);

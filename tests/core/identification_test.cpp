@@ -40,7 +40,15 @@ TEST(IdentificationKeys, CardFilterTurnsLettersToCapitalsAndRefusesTheRest) {
       {Champ::nom, false, ' ', ' '},
       {Champ::nom, true, ' ', std::nullopt},
       {Champ::nom, false, '\xF1' /* ñ */, std::nullopt},
-      {Champ::nom, false, '\xEB' /* ë */, std::nullopt},
+      {Champ::nom, false, '\xEB' /* ë */, '\xCB' /* Ë */},
+      {Champ::nom, false, '\xEF' /* ï */, '\xCF' /* Ï */},
+      {Champ::nom, false, '\xCF' /* Ï */, '\xCF' /* Ï */},
+      {Champ::nom, false, '\xFC' /* ü */, '\xDC' /* Ü */},
+      {Champ::nom, false, '\xFF' /* ÿ */, '\x9F' /* Ÿ */},
+      {Champ::nom, false, '\xE6' /* æ */, '\xC6' /* Æ */},
+      {Champ::nom, false, '\xC1' /* Á */, std::nullopt},
+      {Champ::nom, false, '\xDF' /* ß */, std::nullopt},
+      {Champ::nom, false, '\xF7' /* ÷ */, std::nullopt},
       {Champ::nom, false, '_', std::nullopt},
       {Champ::nom, false, '?', std::nullopt},
       {Champ::nom, false, ',', std::nullopt},
@@ -48,7 +56,7 @@ TEST(IdentificationKeys, CardFilterTurnsLettersToCapitalsAndRefusesTheRest) {
       {Champ::nom, false, '\t', std::nullopt},
       {Champ::nom, false, '\r', std::nullopt},
       {Champ::nom, false, '.', std::nullopt},
-      {Champ::nom, false, '\x9c', std::nullopt}, // œ
+      {Champ::nom, false, '\x9C' /* œ */, '\x8C' /* Œ */},
   };
   for (const CasFiltre& c : cas)
     EXPECT_EQ(filtrechamp(c.champ, c.vide, c.tapé), c.inséré)

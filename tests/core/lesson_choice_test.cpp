@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "fake_screens.h"
 #include "files/lessons.h"
 #include "pupil/lesson_choice.h"
-#include "app/menus.h"
 #include "session/sequencer.h"
 #include "temp_folder.h"
 

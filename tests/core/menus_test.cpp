@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fake_screens.h"
 #include "app/menus.h"
+#include "fake_screens.h"
 #include "session/sequencer.h"
 
 using namespace abaquix;

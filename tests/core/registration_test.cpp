@@ -20,12 +20,15 @@ TEST(PupilNames, TheSameNamesAreThoseTheFileNameCannotTellApart) {
     const char *prénom1, *nom1, *prénom2, *nom2;
     bool même;
   };
-  for (const Cas& c : {Cas{"JEAN-PAUL", "DUPONT", "JEANPAUL", "DUPONT", true},
-                       Cas{"ÉLISE", "BÉGIN", "elise", "begin", true},
-                       Cas{"MARIE", "DU PONT", "MARIE", "DUPONT", true},
-                       Cas{"ELIAS", "DUPONT", "ELISA", "DUPONT", false},
-                       Cas{"MARION", "DUPONT", "MARINO", "DUPONT", false},
-                       Cas{"MARIE", "DUPONT", "MARIE", "DUPOND", false}}) {
+  for (const Cas& c :
+       {Cas{"JEAN-PAUL", "DUPONT", "JEANPAUL", "DUPONT", true},
+        Cas{"ÉLISE", "BÉGIN", "elise", "begin", true},
+        Cas{"MARIE", "DU PONT", "MARIE", "DUPONT", true},
+        Cas{"ANAÏS", "MÜLLER", "ANAIS", "MULLER", true},
+        Cas{"NOËL", "LÆTITIA", "noel", "laetitia", true}, Cas{"ZOË", "CŒUR", "ZOE", "COR", false},
+        Cas{"ELIAS", "DUPONT", "ELISA", "DUPONT", false},
+        Cas{"MARION", "DUPONT", "MARINO", "DUPONT", false},
+        Cas{"MARIE", "DUPONT", "MARIE", "DUPOND", false}}) {
     EXPECT_EQ(mêmesnoms(c.prénom1, c.nom1, c.prénom2, c.nom2), c.même)
         << c.prénom1 << " " << c.prénom2;
   }
