@@ -19,6 +19,7 @@
 #include "files/cp1252_qt.h"
 #include "files/groups.h"
 #include "widgets/palette.h"
+#include "widgets/printing_qt.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
@@ -92,9 +93,15 @@ void DialogueImport::répondre(std::optional<QString> chemin) {
 QString DialogueImport::choisirfichier(QWidget* parent) {
   if (const auto& réponse = réponseessai())
     return *réponse;
-  return QFileDialog::getOpenFileName(
-      parent, QStringLiteral("Importer une liste d'élèves"), QString(),
-      QStringLiteral("Listes d'élèves (*.csv *.txt);;Tous les fichiers (*)"));
+  QFileDialog choix(parent, QStringLiteral("Importer une liste d'élèves"));
+  choix.setObjectName(QStringLiteral("choixliste"));
+  choix.setFileMode(QFileDialog::ExistingFile);
+  // A class list is a spreadsheet saved as text, where the teacher keeps his own files; the
+  // program's folder holds nothing of his.
+  choix.setDirectory(dossierpdf());
+  choix.setNameFilters({QStringLiteral("Listes d'élèves d'un tableur (*.csv *.tsv *.txt)"),
+                        QStringLiteral("Tous les fichiers (*)")});
+  return choix.exec() == QDialog::Accepted ? choix.selectedFiles().value(0) : QString();
 }
 
 DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, const QString& fichier,

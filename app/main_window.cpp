@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -66,6 +68,9 @@ bool menugrisé(const QMenuBar* barre, const QKeySequence& touches) {
 } // namespace
 
 MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
+  if (traductionqt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&traductionqt);
   setWindowTitle(QStringLiteral("Abaquix"));
   zone->setBackground(Qt::black);
   zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -75,6 +80,10 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
   menuBar()->installEventFilter(this);
   créermenus();
+}
+
+MDI1::~MDI1() {
+  QCoreApplication::removeTranslator(&traductionqt);
 }
 
 QMenu* MDI1::ajoutermenu(const QString& légende, const QStringList& articles,

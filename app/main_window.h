@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 #include <map>
 
 #include "pictures/picture_store_qt.h"
@@ -32,6 +33,7 @@ signals:
 class MDI1 final : public QMainWindow, public Écrans {
 public:
   explicit MDI1(Session& s);
+  ~MDI1() override;
 
   // Opening of the main window: a fresh session and the scale of the screen, then shown
   // maximised with no screen in front.
@@ -72,6 +74,8 @@ protected:
 
 private:
   Session& s;
+  // Qt's own French: the file chooser, the print dialog, the text boxes' context menus.
+  QTranslator traductionqt;
   QMdiArea* zone;
   QLabel* total;
   QMenu* quitte = nullptr;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -300,6 +301,24 @@ private slots:
       QVERIFY(table->rowHeight(r) >= place.height());
     }
     test::photographier(&dialogue, QStringLiteral("class-import-long-names"));
+  }
+
+  void theChooserOpensInDocumentsOnSpreadsheetFiles() {
+    DialogueImport::répondre(std::nullopt); // the real chooser
+    ouvrir(fonctioninscrire);
+    QString lieu;
+    QStringList filtres;
+    QTimer::singleShot(50, [&] {
+      if (auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        lieu = choix->directory().absolutePath();
+        filtres = choix->nameFilters();
+        choix->reject();
+      }
+    });
+    trouver<QPushButton>(QStringLiteral("Importer"))->click();
+    QCOMPARE(lieu, QDir(documents()).absolutePath());
+    QCOMPARE(filtres.value(0), QStringLiteral("Listes d'élèves d'un tableur (*.csv *.tsv *.txt)"));
+    QVERIFY(écrans.messages.empty()); // cancelled: nothing said, nothing written
   }
 
   void aFileThatIsNotTextIsRefused() {
