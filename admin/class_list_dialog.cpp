@@ -57,8 +57,10 @@ QString résumé(const AperçuImport& a) {
   if (refusés > 0)
     texte += refusés == 1 ? QStringLiteral(", 1 ligne est refusée")
                           : QStringLiteral(", %1 lignes sont refusées").arg(refusés);
-  return texte + QStringLiteral(".\nLe groupe comptera %1 élèves sur %2.")
-                     .arg(a.déjàinscrits + nouveaux)
+  const int total = a.déjàinscrits + nouveaux;
+  return texte + QStringLiteral(".\nLe groupe comptera %1 élève%2 sur %3.")
+                     .arg(total)
+                     .arg(total > 1 ? QStringLiteral("s") : QString())
                      .arg(élèvesmaximum);
 }
 

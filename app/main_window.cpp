@@ -119,15 +119,11 @@ void MDI1::créermenus() {
                   &MDI1::couleurclic);
   bilan = menuBar()->addAction(QStringLiteral("&Bilan"));
   connect(bilan, &QAction::triggered, this, &MDI1::bilanclic);
-  QMenu* gestionnaire = ajoutermenu(
-      QStringLiteral("&Gestionnaire"),
-      {QStringLiteral("&Inscrire des utilisateurs"), QStringLiteral("&Supprimer des inscriptions"),
-       QStringLiteral("&Modifier des inscriptions"), QStringLiteral("&Afficher les résultats "),
-       QString(), QStringLiteral("Modifier les &paramètres de gestion"),
-       QStringLiteral("Modifier les paramètres des &opérations"),
-       QStringLiteral("Créer une sé&quence de leçons"),
-       QStringLiteral("Modifier le m&ot de passe")},
-      &MDI1::gestionnaireclic);
+  QStringList fonctions;
+  for (int16 article = 0; article < articlesgestionnaire; ++article)
+    fonctions << versQString(légendearticle(article));
+  QMenu* gestionnaire =
+      ajoutermenu(QStringLiteral("&Gestionnaire"), fonctions, &MDI1::gestionnaireclic);
   QMenu* info = ajoutermenu(QStringLiteral("&Informations"),
                             {QStringLiteral("É&diteur"), QStringLiteral("&Guide et annexes")},
                             &MDI1::infoclic);

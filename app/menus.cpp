@@ -24,7 +24,7 @@ std::string joindre(std::initializer_list<std::string> morceaux, const std::stri
 std::string aideidentification(const std::string& saut) {
   return "Remplir la fiche en indiquant d'abord le" + saut + "numéro d'un groupe entre 0 et 99." +
          saut + saut + "Écrire ensuite ton prénom et ton nom." + saut + saut +
-         "Après chaque information, appuyer sur" + saut + "la touche TAB ou ENTER." + saut;
+         "Après chaque information, appuyer sur" + saut + "la touche Tab ou Entrée." + saut;
 }
 
 std::string aideexercice(const std::string& saut) {

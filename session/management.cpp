@@ -1,5 +1,6 @@
 #include "session/management.h"
 
+#include <array>
 #include <optional>
 
 #include "files/passwords.h"
@@ -67,7 +68,24 @@ std::optional<Destination> destination(int16 code, bool aprèsinvite) {
   }
 }
 
+constexpr std::array<const char*, articlesgestionnaire> légendes = {
+    "&Inscrire des utilisateurs",
+    "&Supprimer des inscriptions",
+    "&Modifier des inscriptions",
+    "&Afficher les résultats ",
+    "",
+    "Modifier les &paramètres de gestion",
+    "Modifier les paramètres des &opérations",
+    "Créer une sé&quence de leçons",
+    "Modifier le m&ot de passe"};
+
 } // namespace
+
+std::string légendearticle(int16 article) {
+  if (article < 0 || article >= articlesgestionnaire)
+    return {};
+  return légendes[static_cast<std::size_t>(article)];
+}
 
 int16 niveauexigé(const Session& s, int16 article) {
   if (article == 8)

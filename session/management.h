@@ -9,7 +9,12 @@
 
 namespace abaquix {
 
-inline constexpr int16 codeguide = 99; // the guide, as a management function
+inline constexpr int16 codeguide = 99;           // the guide, as a management function
+inline constexpr int16 articlesgestionnaire = 9; // items of "Gestionnaire", the separator 4
+
+// The caption of "Gestionnaire" item k, its shortcut letter after "&"; "" for the separator. The
+// menu and the passwords screen name each function by it.
+std::string légendearticle(int16 article);
 
 // Level a "Gestionnaire" item (0 to 8) requires: a digit of accès, or for item 8 the level of
 // the highest password defined.

@@ -57,7 +57,7 @@ TEST_F(MenusTest, HelpOfTheScreenInFront) {
       "Remplir la fiche en indiquant d'abord le\r\nnum\xE9ro d'un groupe entre 0 et 99.\r\n\r\n"
       "\xC9"
       "crire ensuite ton pr\xE9nom et ton nom.\r\n\r\nApr\xE8s chaque information, "
-      "appuyer sur\r\nla touche TAB ou ENTER.\r\n");
+      "appuyer sur\r\nla touche Tab ou Entrée.\r\n");
   EXPECT_EQ(écrans.messages[0].légende, "Message");
   EXPECT_EQ(écrans.messages[0].icône, Icône::information);
 

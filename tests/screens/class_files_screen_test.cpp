@@ -241,7 +241,7 @@ private slots:
     const QString imprimé = simplifié(page.texte(1));
     QVERIFY2(imprimé.contains(QStringLiteral("Bilan du groupe 05 (3 élèves)")),
              qPrintable(imprimé));
-    QVERIFY2(imprimé.contains(QStringLiteral("Critère de réussite : 70 et +")),
+    QVERIFY2(imprimé.contains(QStringLiteral("Critère de réussite : 70 % et +")),
              qPrintable(imprimé));
     // Additions: 0 passed of 3, 58 %; multiplications: 1 of 1, 100 %; totals 1 and 4.
     QVERIFY2(imprimé.contains(QStringLiteral("DUPONT MARIE 0 3 58 % 1 1 100 % 0 0 0 0 1 4")),

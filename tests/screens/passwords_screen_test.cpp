@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "admin/passwords_screen.h"
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
 #include "program_fixture.h"
@@ -64,6 +65,27 @@ private slots:
     fenêtre->ouvrir(Écran::identification);
   }
   void cleanup() { fermerprogramme(); }
+
+  // Each row names its function as the "Gestionnaire" menu does, whole within its label.
+  void rowsNameTheFunctionsAsTheMenuDoes() {
+    s->échelledessin = s->échelle * s->échellepolice; // as the start-up leaves them
+    motpasse* écran = ouvrir();
+    QVERIFY(écran);
+    QStringList menu;
+    for (QAction* action : this->menu(QStringLiteral("&Gestionnaire"))->actions())
+      if (!action->isSeparator())
+        menu << action->text().remove(QLatin1Char('&')).trimmed();
+    menu.removeLast(); // "Modifier le mot de passe" has no row
+    QStringList lignes;
+    for (int rang = 0; rang < 7; ++rang) {
+      const auto* nom = test::contrôle<QFrame>(écran, QStringLiteral("Image1(%1)").arg(rang))
+                            ->findChild<QLabel*>();
+      lignes << nom->text().trimmed();
+      QVERIFY2(nom->fontMetrics().horizontalAdvance(nom->text()) <= nom->contentsRect().width(),
+               qPrintable(nom->text()));
+    }
+    QCOMPARE(lignes, menu);
+  }
 
   void boxesStartEmptyBesideWhatIsStored() {
     installer("012000000000000", "PROF", "");
