@@ -155,11 +155,10 @@ DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, c
   séquence->setObjectName(QStringLiteral("séquence"));
   séquence->addItem(QStringLiteral("0\u00a0: L'élève choisira ses leçons"));
   numéros.push_back(0);
-  for (const TitreSéquence& t : titresséquences(s))
-    if (séquencevalide(s, t.numéro)) {
-      séquence->addItem(QStringLiteral("%1\u00a0: %2").arg(t.numéro).arg(versQString(t.titre)));
-      numéros.push_back(t.numéro);
-    }
+  for (const TitreSéquence& t : titresséquences(s)) {
+    séquence->addItem(QStringLiteral("%1\u00a0: %2").arg(t.numéro).arg(versQString(t.titre)));
+    numéros.push_back(t.numéro);
+  }
   grille->addWidget(séquence, 0, 1, 1, 3);
 
   const QString textes[] = {QStringLiteral("0\u00a0%"), QStringLiteral("50\u00a0%"),

@@ -52,6 +52,19 @@ ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
 
 // ---- The form -----------------------------------------------------------------------------------
 
+namespace {
+
+// The sequence gives lessons: its list, read as a pupil's would be, holds one at least.
+bool donnedesleçons(const Session& s, int numéro) {
+  Session lecteur;
+  lecteur.dossierprogramme = s.dossierprogramme;
+  lecteur.séquence = static_cast<int16>(numéro);
+  chargerséquence(lecteur);
+  return !lecteur.listeleçons.empty();
+}
+
+} // namespace
+
 std::vector<TitreSéquence> titresséquences(const Session& s) {
   Session lecteur;
   lecteur.dossierprogramme = s.dossierprogramme;
@@ -60,7 +73,7 @@ std::vector<TitreSéquence> titresséquences(const Session& s) {
   for (int k = 1; k <= nombreséquences; ++k) {
     const std::string titre = rogner(
         std::string_view(lecteur.tamponséquence).substr(longueurtitre * (k - 1), longueurtitre));
-    if (!titre.empty())
+    if (!titre.empty() && donnedesleçons(s, k))
       titres.push_back({k, titre});
   }
   return titres;
@@ -70,14 +83,8 @@ bool séquencevalide(const Session& s, int numéro) {
   if (numéro == 0)
     return true;
   const auto titres = titresséquences(s);
-  if (std::none_of(titres.begin(), titres.end(),
-                   [numéro](const TitreSéquence& t) { return t.numéro == numéro; }))
-    return false;
-  Session lecteur;
-  lecteur.dossierprogramme = s.dossierprogramme;
-  lecteur.séquence = static_cast<int16>(numéro);
-  chargerséquence(lecteur);
-  return !lecteur.listeleçons.empty();
+  return std::any_of(titres.begin(), titres.end(),
+                     [numéro](const TitreSéquence& t) { return t.numéro == numéro; });
 }
 
 bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte) {

@@ -133,8 +133,10 @@ TEST_F(RegistrationTest, SequencesAreValidOnlyWithATitleAndALesson) {
   EXPECT_FALSE(séquencevalide(s, 2)) << "a title without lessons";
   EXPECT_FALSE(séquencevalide(s, 3)) << "lessons without a title";
   EXPECT_FALSE(séquencevalide(s, 33));
-  ASSERT_EQ(titresséquences(s).size(), 2u);
-  EXPECT_EQ(titresséquences(s)[1].titre, "Vide 02");
+  // Sequence 2 keeps its title once erased: no list offers it.
+  const std::vector<TitreSéquence> offertes = titresséquences(s);
+  ASSERT_EQ(offertes.size(), 1u);
+  EXPECT_EQ(offertes[0].numéro, 1);
 
   EXPECT_TRUE(vérifierfiche(s, ChampFiche::séquence, "1"));
   EXPECT_FALSE(vérifierfiche(s, ChampFiche::séquence, "2"));

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "admin/class_list_dialog.h"
 #include "admin/registration_screen.h"
 #include "app/main_window.h"
 #include "controls.h"
@@ -254,6 +256,24 @@ private slots:
   // The group and sequence numbers typed with the AZERTY top row without Shift or with the keypad,
   // Num Lock off (2 is Down, 8 Up there); a name box keeps é, è, ç and à as letters.
   void numbersTakeTheTopRowAndTheKeypad_data() { test::uneligneparclavier(); }
+  // Sequence 7 has a title and no lesson, as the editor leaves an erased one: it is offered
+  // nowhere, so nobody is given it.
+  void onlySequencesThatGiveLessonsAreOffered() {
+    ouvrir(fonctioninscrire);
+    choisirgroupe(7);
+    const auto* panneau = trouver<QWidget>(QStringLiteral("image1"));
+    QCOMPARE(panneau->accessibleDescription(),
+             QStringLiteral("  0\u00A0: L'élève choisira ses leçons\n  5\u00A0: Tables 2-5"));
+    // The class list's sequence box offers the same.
+    const DialogueImport dialogue(*s, AperçuImport{}, QStringLiteral("classe.csv"), nullptr);
+    const auto* séquence = dialogue.findChild<QComboBox*>(QStringLiteral("séquence"));
+    QStringList offertes;
+    for (int i = 0; i < séquence->count(); ++i)
+      offertes << séquence->itemText(i);
+    QCOMPARE(offertes, (QStringList{QStringLiteral("0\u00a0: L'élève choisira ses leçons"),
+                                    QStringLiteral("5\u00a0: Tables 2-5")}));
+  }
+
   void numbersTakeTheTopRowAndTheKeypad() {
     QFETCH(bool, avecpavé);
     std::string séquences = *lirefichier("SEQUENCE.ABQ");
