@@ -1,7 +1,6 @@
 #include "files/groups.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -30,13 +29,6 @@ bool contientquelquechose(const std::string& dossier) {
 
 std::string nomaffiché(const Session& s) {
   return rogner(s.nom) + " " + rogner(s.prénom);
-}
-
-bool écritrécemment(const std::string& chemin) {
-  std::error_code erreur;
-  const auto écrit = fs::last_write_time(disque(chemin), erreur);
-  return !erreur &&
-         fs::file_time_type::clock::now() - écrit < std::chrono::minutes(minutesautravail);
 }
 
 } // namespace
@@ -132,9 +124,11 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 
 bool effacerélève(const std::string& chemin) {
   std::error_code erreur;
-  if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
-    return true;
-  return estfichierélève(chemin) && fs::remove(disque(chemin), erreur);
+  if (fs::exists(fs::symlink_status(disque(chemin), erreur)) &&
+      (!estfichierélève(chemin) || !fs::remove(disque(chemin), erreur)))
+    return false;
+  effacertravail(chemin);
+  return true;
 }
 
 Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
@@ -166,7 +160,7 @@ Suppression parcourirgroupe(const std::string& dossier, bool effacer) {
       lireélève(lecteur, fichier, vrai);
       return nomaffiché(lecteur);
     };
-    if (!effacer && écritrécemment(fichier))
+    if (!effacer && atravaillérécemment(fichier, minutesautravail))
       faite.autravail.push_back(nom());
     if (!effacer || effacerélève(fichier))
       ++faite.inscriptions;
@@ -210,7 +204,7 @@ std::vector<std::string> autravail(const std::vector<Inscription>& liste,
                                    const std::vector<bool>& choisies) {
   std::vector<std::string> noms;
   for (std::size_t i = 0; i < liste.size() && i < choisies.size(); ++i)
-    if (choisies[i] && écritrécemment(liste[i].fichier))
+    if (choisies[i] && atravaillérécemment(liste[i].fichier, minutesautravail))
       noms.push_back(liste[i].nom);
   return noms;
 }

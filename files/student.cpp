@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -324,6 +326,38 @@ bool estfichierélève(const std::string& chemin) {
     return false;
   return nomdefichier(noms->first, noms->second) ==
          chemin.substr(chemin.find_last_of(séparateur) + 1);
+}
+
+// ---- The pupil's work ------------------------------------------------------------------------
+
+namespace {
+
+fs::path marquetravail(const std::string& chemin) {
+  const fs::path fichier = disque(chemin);
+  return fichier.parent_path() / ("." + fichier.filename().string() + "-travail");
+}
+
+} // namespace
+
+void notertravail(const std::string& chemin) {
+  if (!chemin.empty())
+    std::ofstream(marquetravail(chemin), std::ios::binary | std::ios::trunc); // its time is all
+}
+
+bool atravaillérécemment(const std::string& chemin, int minutes) {
+  std::error_code erreur;
+  const auto noté = fs::last_write_time(marquetravail(chemin), erreur);
+  return !erreur && fs::file_time_type::clock::now() - noté < std::chrono::minutes(minutes);
+}
+
+void déplacertravail(const std::string& ancien, const std::string& nouveau) {
+  std::error_code erreur;
+  fs::rename(marquetravail(ancien), marquetravail(nouveau), erreur);
+}
+
+void effacertravail(const std::string& chemin) {
+  std::error_code erreur;
+  fs::remove(marquetravail(chemin), erreur);
 }
 
 // ---- Writing ---------------------------------------------------------------------------------

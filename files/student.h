@@ -44,6 +44,16 @@ OccupantFichier occupantdufichier(const std::string& chemin, const std::string& 
 // one its own names give. Temporary files and foreign files are not.
 bool estfichierélève(const std::string& chemin);
 
+// The pupil's own work leaves a marker beside his file, "." + its name + "-travail", written as
+// each of his lessons starts and as he leaves: its time is when he last worked. Registering,
+// importing or modifying him never writes it, so a pupil who never worked has none.
+void notertravail(const std::string& chemin);
+// The pupil of `chemin` worked in the last `minutes` minutes.
+bool atravaillérécemment(const std::string& chemin, int minutes);
+// The marker follows its student file when it is renamed, and goes with it.
+void déplacertravail(const std::string& ancien, const std::string& nouveau);
+void effacertravail(const std::string& chemin);
+
 // The pupil's record (the 15 fields of the file) back to a fresh session's values, so that
 // nothing of one pupil survives into the next read.
 void viderélève(Session& s);

@@ -19,7 +19,8 @@ bool écrireélèveaudépart(Session& s) {
     return false;
   abandonnerreprise(s);
   oublierlistechoisie(s);
-  écrireélèveouredemander(s);
+  if (écrireélèveouredemander(s))
+    notertravail(s.fichierélève);
   return true;
 }
 

@@ -406,6 +406,7 @@ private slots:
     const std::string zoe = écrire("ZOE", "DUPONT");
     écrire("ALICE", "MARTIN", 6);
     écrire("LEO", "PETIT", 8);
+    notertravail(marie); // MARIE has just worked; ZOE was registered and never worked
     std::ofstream(marie + ".x1Y2z3") << "temp";
     std::ofstream(groupe(6) + "/lisez-moi.txt") << "notes";
     s->niveauaccès = 2;
@@ -425,6 +426,13 @@ private slots:
     QVERIFY(message(1).startsWith(QStringLiteral("Désirez-vous supprimer les inscriptions "
                                                  "sélectionnées\u00A0?")));
     QVERIFY(message(1).contains(QStringLiteral("DUPONT MARIE a travaillé")));
+    cocher(3, 0);
+    cocher(3, 1); // ZOE alone: no warning
+    écrans.réponses = {Réponse::non};
+    commande3(0)->click();
+    QVERIFY(!message(2).contains(QStringLiteral("travaillé")));
+    cocher(3, 1);
+    cocher(3, 0);
     QVERIFY(fs::exists(marie));
     écrans.réponses = {Réponse::oui};
     commande3(0)->click();
@@ -445,7 +453,7 @@ private slots:
     commande4(0)->click();
     QCOMPARE(écrans.messages.size(), std::size_t(2));
     QVERIFY(message(1).startsWith(
-        QStringLiteral("La suppression touchera 2 groupe(s) et 2 inscription(s).")));
+        QStringLiteral("La suppression touchera 2 groupes et 2 inscriptions.")));
     QCOMPARE(fichiers(8).size(), std::size_t(1));
     écrans.réponses = {Réponse::oui, Réponse::oui};
     commande4(0)->click();
