@@ -56,7 +56,8 @@ const QString aidemotsdepasse = QStringLiteral(
     "\n\n\nÉcrire le mot de passe de l'enseignant et du gestionnaire des ordinateurs si c'est "
     "nécessaire.\n\n"
     "Chaque mot de passe peut compter jusqu'à douze caractères.\n\n"
-    "Les caractères possibles sont les lettres non accentuées et les chiffres.\n\n"
+    "Tous les caractères sont possibles\u00A0; les minuscules et les majuscules ne sont pas "
+    "distinguées.\n\n"
     "Un nouveau mot de passe s'écrit deux fois. Une case laissée vide garde le mot de passe "
     "enregistré\u00A0; «\u00A0Supprimer\u00A0» l'efface.");
 

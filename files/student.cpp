@@ -13,6 +13,7 @@
 
 #include <fnmatch.h>
 
+#include "files/cp1252.h"
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
@@ -27,22 +28,11 @@ namespace {
 
 constexpr std::size_t longueurnom = 24;
 
-// The accented letters of French names, lower case and capitals at the same places, and what the
-// file name keeps of each capital: JOSÉ is JOSE, ANAÏS is ANAIS, LÆTITIA is LAETITIA.
-constexpr std::string_view minusculesaccentuées = "âàéèêîôûùçäëïöüÿœæ";
+// The accented capitals of French names, and what the file name keeps of each: JOSÉ is JOSE,
+// ANAÏS is ANAIS, LÆTITIA is LAETITIA. Every other accented letter is dropped.
 constexpr std::string_view majusculesaccentuées = "ÂÀÉÈÊÎÔÛÙÇÄËÏÖÜŸŒÆ";
 constexpr std::array<std::string_view, majusculesaccentuées.size()> sansaccents = {
     "A", "A", "E", "E", "E", "I", "O", "U", "U", "C", "A", "E", "I", "O", "U", "Y", "OE", "AE"};
-
-// Only the accented capitals the name rule replaces matter: every other accented letter is
-// dropped, upper-cased or not.
-char majuscule(char c) {
-  if (c >= 'a' && c <= 'z')
-    return static_cast<char>(c - 32);
-  if (const std::size_t place = minusculesaccentuées.find(c); place != std::string_view::npos)
-    return majusculesaccentuées[place];
-  return c;
-}
 
 // The characters of a name that count: upper-cased, accents taken off, digits and letters only.
 std::string gardés(const std::string& nom) {

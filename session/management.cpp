@@ -31,6 +31,15 @@ void ouvririnviteouécran(Session& s, int16 code, bool invitedemandée) {
     ouvrirgestion(s, code);
 }
 
+// Why the password typed opens nothing: the teacher's own password on a menu only the manager's
+// opens is right, and said to be.
+std::string refus(const Session& s, int16 requis) {
+  if (requis == 2 && s.niveauaccès == 1)
+    return "Ce menu est réservé au gestionnaire des ordinateurs\xA0: il faut écrire le mot de "
+           "passe du gestionnaire.";
+  return "Mot de passe inexact";
+}
+
 void désactivermenus(Session& s) {
   for (const Menu menu :
        {Menu::couleur, Menu::leçons, Menu::quitter, Menu::gestionnaire, Menu::aide, Menu::guide})
@@ -138,11 +147,14 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
   if (s.fonctiongestion == premièreutilisation) {
     // The first run has no other way on than the settings: the prompt comes back until the
     // manager's password is given.
-    if (s.niveauaccès != 2)
-      s.écrans->message("Mot de passe inexact", s.titre, Icône::exclamation, Boutons::ok);
+    if (ok && s.niveauaccès != 2)
+      s.écrans->message(refus(s, 2), s.titre, Icône::exclamation, Boutons::ok);
     continuerpremièreutilisation(s);
     return;
   }
+  // Cancelled: nothing was asked, nothing is refused; the screen behind stays as it was.
+  if (!ok)
+    return;
   // Screens use travail1 freely while the prompt is open: take the level again.
   s.travail1 = niveaudelafonction(s);
   ouvrirgestion(s, s.fonctiongestion, true);
@@ -150,7 +162,7 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
 
 void ouvrirgestion(Session& s, int16 code, bool aprèsinvite) {
   if (!accordé(s.travail1, s.niveauaccès, code)) {
-    s.écrans->message("Mot de passe inexact", s.titre, Icône::exclamation, Boutons::ok);
+    s.écrans->message(refus(s, s.travail1), s.titre, Icône::exclamation, Boutons::ok);
     return;
   }
   s.rangliste = 0;

@@ -29,12 +29,14 @@ void menugestionnaire(Session& s, int16 article);
 // "Informations", item "Guide et annexes": the same road to the guide.
 void menuguide(Session& s);
 
-// The prompt's buttons: the level unlocked by `texte` ("OK") or none ("Annuler"), the prompt
-// closed, then ouvrirgestion of fonctiongestion.
+// The prompt's buttons: the level unlocked by `texte` ("OK") or none ("Annuler", or Escape), the
+// prompt closed, then for "OK" ouvrirgestion of fonctiongestion; a cancel opens nothing and says
+// nothing.
 void réponsemotdepasse(Session& s, bool ok, const std::string& texte);
 
 // Opens management function `code` (a "Gestionnaire" item, or 99 for the guide) when the level
-// in travail1 is granted, or says "Mot de passe inexact". `aprèsinvite` tells that the password
+// in travail1 is granted, or says "Mot de passe inexact" (or, to the teacher on a manager's menu,
+// that this menu needs the manager's password). `aprèsinvite` tells that the password
 // prompt led here.
 void ouvrirgestion(Session& s, int16 code, bool aprèsinvite = false);
 

@@ -114,10 +114,12 @@ private slots:
     QVERIFY(écran);
     écran->Option1[1]->click(); // "Inscrire des utilisateurs" for the teacher
     écran->Option1[5]->click(); // "Supprimer des inscriptions" for the manager
-    taper(écran->Texte1[0], QStringLiteral("maitre-1"));
-    QCOMPARE(écran->Texte1[0]->text(), QStringLiteral("MAITRE1")); // the prompt's key filter
+    taper(écran->Texte1[0], QStringLiteral("maitre-1 !"));
+    QCOMPARE(écran->Texte1[0]->text(), QStringLiteral("MAITRE-1 !")); // the prompt's key filter
     QVERIFY(écran->Etiquette4->text().contains(QStringLiteral("douze caractères")));
-    taper(écran->Texte2[0], QStringLiteral("MAITRE1"));
+    QVERIFY(
+        écran->Etiquette4->text().contains(QStringLiteral("Tous les caractères sont possibles")));
+    taper(écran->Texte2[0], QStringLiteral("MAITRE-1 !"));
     taper(écran->Texte1[1], QStringLiteral("CHEF"));
     taper(écran->Texte2[1], QStringLiteral("chef"));
     écran->Commande1[0]->click();
@@ -128,10 +130,10 @@ private slots:
     const auto fichier = lignes(dossier->lire(QStringLiteral("motpasse")));
     QCOMPARE(fichier.value(0), QByteArray("120000000000000"));
     QVERIFY(fichier.value(1).startsWith("$argon2id$"));
-    QVERIFY(!fichier.join().contains("MAITRE1"));
+    QVERIFY(!fichier.join().contains("MAITRE"));
 
     // The access that follows: the teacher's password opens the teacher's menu only.
-    for (const auto& [motdepasse, niveau] : {std::pair{"MAITRE1", 1}, std::pair{"CHEF", 2}}) {
+    for (const auto& [motdepasse, niveau] : {std::pair{"maitre-1 !", 1}, std::pair{"CHEF", 2}}) {
       s->niveauaccès = 0;
       article(QStringLiteral("&Gestionnaire"), 1)->trigger();
       auto* invite = dynamic_cast<motpasrep*>(fenêtre->écranouvert(Écran::motpasrep));
@@ -139,7 +141,11 @@ private slots:
       taper(invite->Texte1, QString::fromLatin1(motdepasse));
       invite->Commande1[0]->click();
       QCOMPARE(s->niveauaccès, niveau);
-      QCOMPARE(boîtes->textes().contains(QStringLiteral("Mot de passe inexact")), niveau == 1);
+      // The teacher's password on the manager's menu: right, but not this menu's.
+      QCOMPARE(boîtes->textes().contains(
+                   QStringLiteral("Ce menu est réservé au gestionnaire des ordinateurs\u00A0: il "
+                                  "faut écrire le mot de passe du gestionnaire.")),
+               niveau == 1);
       boîtes->vues.clear();
     }
   }
