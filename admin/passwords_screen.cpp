@@ -101,7 +101,7 @@ motpasse::motpasse(Session& s, QWidget* parent) : QWidget(parent), s(s) {
     colorer(titre, QPalette::WindowText, couleurs::gris);
   }
 
-  Etiquette4 = étiquette(this, QString(), 6960, 480, 2535, 5775, s);
+  Etiquette4 = étiquette(this, QString(), 6960, 480, 2535, 5280, s);
   Etiquette4->setObjectName(QStringLiteral("Etiquette4"));
   Etiquette4->setWordWrap(true);
   Etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -197,19 +197,33 @@ void motpasse::ajoutermotsdepasse() {
 }
 
 void motpasse::ajouterboutons() {
-  const std::array<QString, 2> légendes = {QStringLiteral("&Enregistrer ces données"),
-                                           QStringLiteral("&Annuler les modifications")};
-  const std::array<double, 2> gauches = {120, 3960};
-  for (int i = 0; i < 2; ++i) {
-    const auto k = static_cast<std::size_t>(i);
+  const std::array<QString, 3> légendes = {QStringLiteral("&Enregistrer ces données"),
+                                           QStringLiteral("&Annuler les modifications"),
+                                           QStringLiteral("Quitter &sans enregistrer")};
+  const std::array<double, 3> gauches = {120, 3960, 6840};
+  const std::array<double, 3> largeurs = {2895, 2895, 2655};
+  for (std::size_t k = 0; k < légendes.size(); ++k) {
     Commande1[k] = new QPushButton(légendes[k], this);
-    Commande1[k]->setObjectName(QStringLiteral("Commande1(%1)").arg(i));
-    placer(Commande1[k], s, gauches[k], 5880, 2895, 375);
+    Commande1[k]->setObjectName(QStringLiteral("Commande1(%1)").arg(k));
+    placer(Commande1[k], s, gauches[k], 5880, largeurs[k], 375);
     mettrepolice(Commande1[k], s, polices::arial, 9.75, true);
     Commande1[k]->setAutoDefault(true);
   }
   connect(Commande1[0], &QPushButton::clicked, this, &motpasse::enregistrer);
   connect(Commande1[1], &QPushButton::clicked, this, [this] { Minuterie1.start(); });
+  connect(Commande1[2], &QPushButton::clicked, this,
+          [this] { retourcarte(this->s, Écran::motsdepasse); });
+}
+
+bool motpasse::modifié() const {
+  const auto affichés = niveauxaffichés(s);
+  const Niveaux choisis = niveaux();
+  for (std::size_t rang = 0; rang < affichés.size(); ++rang)
+    if (choisis[rang] != affichés[rang])
+      return true;
+  return std::any_of(Texte1.begin(), Texte1.end(), [](auto* b) { return !b->text().isEmpty(); }) ||
+         std::any_of(Texte2.begin(), Texte2.end(), [](auto* b) { return !b->text().isEmpty(); }) ||
+         std::any_of(Case1.begin(), Case1.end(), [](auto* c) { return c->isChecked(); });
 }
 
 void motpasse::tic() {

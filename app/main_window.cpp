@@ -31,6 +31,7 @@
 #include "session/scale.h"
 #include "session/sequencer.h"
 #include "tables/tables_screen.h"
+#include "widgets/pending_changes.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
@@ -328,6 +329,13 @@ Réponse MDI1::messageunicode(const std::u16string& texte, const std::string& l�
                          boutons, s.échelle);
 }
 
+bool MDI1::modificationsnonenregistrées() const {
+  return std::any_of(fenêtres.begin(), fenêtres.end(), [this](const auto& fenêtre) {
+    const auto* écran = dynamic_cast<const ModificationsEnCours*>(écranouvert(fenêtre.first));
+    return écran && écran->modifié();
+  });
+}
+
 void MDI1::terminerprogramme() {
   terminé = true;
   for (QWidget* fenêtre : QApplication::topLevelWidgets())
@@ -352,7 +360,8 @@ void MDI1::quitteclic(int article) {
     quitterlogiciel(s);
     return;
   }
-  redémarrer(s);
+  if (!redémarrer(s))
+    return;
   // The main window closes and opens again: its screens go, the scale is taken afresh.
   fermertout();
   ouvrirfenêtre();

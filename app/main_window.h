@@ -53,6 +53,7 @@ public:
   Réponse messageunicode(const std::u16string& texte, const std::string& légende, Icône icône,
                          Boutons boutons) override;
   void terminerprogramme() override;
+  bool modificationsnonenregistrées() const override;
 
   // `écran` shown as the child window `nom`, centred horizontally, its top `haut` pixels below
   // the top of the client area. The child window goes when the screen closes.

@@ -160,6 +160,12 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
   ouvrirgestion(s, s.fonctiongestion, true);
 }
 
+void retourcarte(Session& s, Écran écran) {
+  s.écrans->ouvrir(Écran::identification);
+  s.écrans->mosaïque();
+  s.écrans->fermer(écran);
+}
+
 void ouvrirgestion(Session& s, int16 code, bool aprèsinvite) {
   if (!accordé(s.travail1, s.niveauaccès, code)) {
     s.écrans->message(refus(s, s.travail1), s.titre, Icône::exclamation, Boutons::ok);

@@ -34,6 +34,9 @@ void menuguide(Session& s);
 // nothing.
 void réponsemotdepasse(Session& s, bool ok, const std::string& texte);
 
+// A management screen left (saved or not): the identification screen opened in its place.
+void retourcarte(Session& s, Écran écran);
+
 // Opens management function `code` (a "Gestionnaire" item, or 99 for the guide) when the level
 // in travail1 is granted, or says "Mot de passe inexact" (or, to the teacher on a manager's menu,
 // that this menu needs the manager's password). `aprèsinvite` tells that the password

@@ -87,6 +87,45 @@ private slots:
     QCOMPARE(lignes, menu);
   }
 
+  // "Quitter sans enregistrer" leaves the file as it was; what is changed is told the window.
+  void leavesWithoutSaving() {
+    installer("012000000000000", "PROF", "");
+    const QByteArray avant = dossier->lire(QStringLiteral("motpasse"));
+    motpasse* écran = ouvrir();
+    QVERIFY(écran);
+    QVERIFY(!écran->modifié());
+    écran->Option1[1]->click(); // "Inscrire des utilisateurs" for the teacher, not for all
+    QVERIFY(écran->modifié());
+    écran->Option1[0]->click(); // back as stored
+    QVERIFY(!écran->modifié());
+    taper(écran->Texte1[1], QStringLiteral("chef"));
+    QVERIFY(écran->modifié());
+    QCOMPARE(écran->Commande1[2]->text(), QStringLiteral("Quitter &sans enregistrer"));
+    écran->Commande1[2]->click();
+    QTRY_VERIFY(!ouvert(Écran::motsdepasse));
+    QVERIFY(ouvert(Écran::identification));
+    QCOMPARE(dossier->lire(QStringLiteral("motpasse")), avant);
+    QVERIFY(boîtes->vues.empty());
+  }
+
+  // Closing the main window over changes not saved asks first; No keeps everything open.
+  void closingTheWindowOverChangesAsksFirst() {
+    motpasse* écran = ouvrir();
+    QVERIFY(écran);
+    fenêtre->show();
+    écran->Option1[2]->click();
+    boîtes->réponses = {QMessageBox::No};
+    fenêtre->close();
+    QCOMPARE(boîtes->textes(), QStringList{QStringLiteral(
+                                   "Les modifications de cet écran ne sont pas "
+                                   "enregistrées.\r\n\r\nQuitter sans les enregistrer\u00A0?")});
+    QCOMPARE(fins, 0);
+    QVERIFY(ouvert(Écran::motsdepasse));
+    boîtes->réponses = {QMessageBox::Yes};
+    fenêtre->close();
+    QCOMPARE(fins, 1);
+  }
+
   void boxesStartEmptyBesideWhatIsStored() {
     installer("012000000000000", "PROF", "");
     motpasse* écran = ouvrir();
