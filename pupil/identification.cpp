@@ -175,6 +175,11 @@ void Identification::valider(const std::string& groupe, const std::string& prén
   s.nom = rogner(nom);
   groupetapé = rogner(groupe);
   const std::string dossier = dossiernuméro(s, nombretapé(groupetapé).value_or(0) % groupesmaximum);
+  // His work could not be kept: said before he starts it.
+  if (!dossiersouverts(s, {s.dossierprogramme, s.dossierélèves, dossier})) {
+    focus = Contrôle::groupe;
+    return;
+  }
   // A pupil who may not register creates nothing, not even his group's folder.
   if (!s.inscriptionrefusée &&
       !écrireouredemander(s, dossier, [&] { return créerdossiergroupe(s, dossier).has_value(); })) {

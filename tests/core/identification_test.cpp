@@ -497,6 +497,9 @@ TEST_F(IdentificationTest, ASpoiledFileIsSaidDamagedAndNeverReplaced) {
 TEST_F(IdentificationTest, AnUnreadableFileIsDamagedNotAbsent) {
   const std::string contenu = inscrire(5, "023045046", 0);
   fs::permissions(fichiermarie(), fs::perms::none);
+  // The user may write the folders, as one of the school's group: only the file is refused.
+  for (const std::string& d : {dossier.texte(), s.dossierélèves, s.dossierélèves + "abq#05"})
+    fs::permissions(d, fs::perms::all);
   if (::geteuid() == 0 && ::seteuid(65534) != 0)
     GTEST_SKIP() << "root could not give up his rights";
   carte.valider("5", "MARIE", "DUPONT");
