@@ -351,7 +351,7 @@ void inscription::créerboutons() {
     double gauche, haut, largeur;
   } boutons[] = {{"Inscription &suivante", 3720, 5400, 2295},
                  {"&Corriger", 6240, 5400, 1215},
-                 {"&Changer de groupe", 3720, 5880, 2295},
+                 {"Changer de &groupe", 3720, 5880, 2295},
                  {"&Annuler", 6240, 5880, 1215},
                  {"&Quitter", 7680, 5640, 975}};
   for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -66,6 +67,12 @@ bool menugrisé(const QMenuBar* barre, const QKeySequence& touches) {
   });
 }
 
+// The window's own widget that `objet` is, when it is one of this window's.
+bool delafenêtre(const QObject* objet, const QWidget* fenêtre) {
+  const auto* widget = qobject_cast<const QWidget*>(objet);
+  return widget && widget->window() == fenêtre;
+}
+
 } // namespace
 
 MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
@@ -80,10 +87,13 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   setCentralWidget(zone);
   menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
   menuBar()->installEventFilter(this);
+  // Every Alt+letter of the window is seen first: a screen's own wins over the menu bar's.
+  QCoreApplication::instance()->installEventFilter(this);
   créermenus();
 }
 
 MDI1::~MDI1() {
+  QCoreApplication::instance()->removeEventFilter(this);
   QCoreApplication::removeTranslator(&traductionqt);
 }
 
@@ -261,7 +271,38 @@ void MDI1::mosaïque() {
   zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
 }
 
+QAbstractButton* MDI1::boutondelalettre(const QKeySequence& touches) const {
+  QList<QMdiSubWindow*> fenêtres = zone->subWindowList(QMdiArea::StackingOrder);
+  std::reverse(fenêtres.begin(), fenêtres.end()); // the one in front first
+  for (const QMdiSubWindow* fenêtre : fenêtres) {
+    if (!fenêtre->isVisible() || !fenêtre->widget())
+      continue;
+    for (QAbstractButton* bouton : fenêtre->widget()->findChildren<QAbstractButton*>())
+      if (bouton->isVisible() && bouton->isEnabled() &&
+          QKeySequence::mnemonic(bouton->text()) == touches)
+        return bouton;
+  }
+  return nullptr;
+}
+
+// Qt calls a letter both the menu bar and a screen's button take ambiguous, and then gives it
+// to neither: the screen in front has it, as on the screen's own.
+bool MDI1::raccourcidelécran(QObject* objet, const QShortcutEvent& raccourci) {
+  if (!delafenêtre(objet, this))
+    return false;
+  QAbstractButton* bouton = boutondelalettre(raccourci.key());
+  if (!bouton || (bouton == objet && !raccourci.isAmbiguous()))
+    return false;
+  if (bouton->focusPolicy() != Qt::NoFocus)
+    bouton->setFocus(Qt::ShortcutFocusReason);
+  bouton->animateClick();
+  return true;
+}
+
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
+  if (événement->type() == QEvent::Shortcut &&
+      raccourcidelécran(objet, *static_cast<QShortcutEvent*>(événement)))
+    return true;
   if (objet == zone->viewport() && événement->type() == QEvent::Resize)
     mosaïque();
   if (objet == menuBar() && événement->type() == QEvent::Shortcut &&

@@ -11,7 +11,10 @@
 #include "session/screens.h"
 #include "session/session.h"
 
+class QAbstractButton;
 class QAction;
+class QKeySequence;
+class QShortcutEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -86,6 +89,10 @@ private:
   QString textetotal;
   Dessins dessins; // the picture store the lesson screens draw from
   bool terminé = false;
+
+  // The button on show and enabled whose Alt+letter is `touches`, the screen in front first.
+  QAbstractButton* boutondelalettre(const QKeySequence& touches) const;
+  bool raccourcidelécran(QObject* objet, const QShortcutEvent& raccourci);
 
   void créermenus();
   QMenu* ajoutermenu(const QString& légende, const QStringList& articles, void (MDI1::*clic)(int));

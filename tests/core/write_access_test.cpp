@@ -27,8 +27,8 @@ public:
   explicit DossierDuGroupe(fs::path chemin) : dossier(std::move(chemin)) {
     constexpr gid_t nogroup = 65534;
     possible = ::geteuid() == 0 && ::chown(dossier.c_str(), 0, nogroup) == 0;
-    fs::permissions(dossier, fs::perms::owner_all | fs::perms::group_all |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dossier, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                 fs::perms::others_exec);
     utilisateur.emplace();
   }
   bool fermé() const { return possible && test::CommeUnUtilisateur::limité(); }
