@@ -171,12 +171,28 @@ private slots:
 
   void everyScreenHasOneControlPerLetter_data() {
     QTest::addColumn<QString>("état");
-    for (const char* nom :
-         {"card", "new registration", "starting sequence", "password prompt", "lesson choice",
-          "exercise", "tables game", "pupil's report", "manager's report", "register: group",
-          "register: form", "modify: group", "modify: list", "modify: form", "delete: list",
-          "results: list", "settings", "techniques", "sequences: choice", "sequences: edit",
-          "passwords", "guide"})
+    for (const char* nom : {"card",
+                            "new registration",
+                            "starting sequence",
+                            "password prompt",
+                            "lesson choice",
+                            "exercise",
+                            "tables game",
+                            "pupil's report",
+                            "manager's report",
+                            "register: group",
+                            "register: form",
+                            "modify: group",
+                            "modify: list",
+                            "modify: form",
+                            "delete: list",
+                            "results: list",
+                            "settings",
+                            "techniques",
+                            "sequences: choice",
+                            "sequences: edit",
+                            "passwords",
+                            "guide"})
       QTest::newRow(nom) << QString::fromUtf8(nom);
   }
   void everyScreenHasOneControlPerLetter() {
