@@ -200,12 +200,11 @@ void motpasse::ajouterboutons() {
   const std::array<QString, 3> légendes = {QStringLiteral("&Enregistrer ces données"),
                                            QStringLiteral("&Annuler les modifications"),
                                            QStringLiteral("Quitter &sans enregistrer")};
-  const std::array<double, 3> gauches = {120, 3960, 6840};
-  const std::array<double, 3> largeurs = {2895, 2895, 2655};
+  const std::array<double, 3> gauches = {120, 3240, 6360};
   for (std::size_t k = 0; k < légendes.size(); ++k) {
     Commande1[k] = new QPushButton(légendes[k], this);
     Commande1[k]->setObjectName(QStringLiteral("Commande1(%1)").arg(k));
-    placer(Commande1[k], s, gauches[k], 5880, largeurs[k], 375);
+    placer(Commande1[k], s, gauches[k], 5880, 2895, 375);
     mettrepolice(Commande1[k], s, polices::arial, 9.75, true);
     Commande1[k]->setAutoDefault(true);
   }

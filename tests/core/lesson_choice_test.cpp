@@ -218,8 +218,8 @@ TEST(LessonChoiceLegend, EveryMarkOfAGridIsInItsLegend) {
       EXPECT_NE(légende.find(std::string(1, catalogue[entrée]) + "\xA0: "), std::string::npos)
           << "activity " << activité << ", lesson " << catalogue.substr(entrée + 1, 3);
   }
-  EXPECT_EQ(légendechoix(2), "+\xA0: addition" + std::string(20, ' ') +
-                                 "\xB1\xA0: addition ou soustraction" + std::string(20, ' ') +
+  EXPECT_EQ(légendechoix(2), "+\xA0: addition" + std::string(13, ' ') +
+                                 "\xB1\xA0: addition ou soustraction" + std::string(13, ' ') +
                                  "*\xA0: les quatre op\xE9rations");
   EXPECT_EQ(hautconsigne(2), 50);
   EXPECT_EQ(hautconsigne(0), 8);

@@ -40,7 +40,7 @@ const char* const liste = "Prénom;Nom\r\n"
                           "Lætitia;Cœur\r\n";
 
 // The list's names as the card takes them: capitals, every letter kept, last name first.
-const QStringList inscrits = {"CŒUR LÆTITIA",  "DUPONT NOËL", "LE GOFF MAËL",  "LEFÈVRE ZOË",
+const QStringList inscrits = {"CŒUR LÆTITIA",   "DUPONT NOËL",  "LE GOFF MAËL", "LEFÈVRE ZOË",
                               "MARTIN RAPHAËL", "MÜLLER ANAÏS", "PETIT LOÏC",   "ROUX GAËLLE"};
 
 QString simplifié(QString texte) {
@@ -121,15 +121,15 @@ private slots:
     const QString champs[] = {QStringLiteral("5"), QStringLiteral("anaïs"),
                               QStringLiteral("müller")};
     for (int i = 0; i < 3; ++i) {
-      auto* champ =
-          dans<QLineEdit>(Écran::identification, QStringLiteral("élève(%1)").arg(i));
+      auto* champ = dans<QLineEdit>(Écran::identification, QStringLiteral("élève(%1)").arg(i));
       champ->setFocus();
       taper(champ, champs[i]);
       QTest::keyClick(champ, Qt::Key_Return);
     }
     QCOMPARE(dans<QLineEdit>(Écran::identification, QStringLiteral("élève(1)"))->text(),
              QStringLiteral("ANAÏS"));
-    QCOMPARE(fenêtre->focusWidget(), dans<QWidget>(Écran::identification, QStringLiteral("Commande1")));
+    QCOMPARE(fenêtre->focusWidget(),
+             dans<QWidget>(Écran::identification, QStringLiteral("Commande1")));
     QTest::keyClick(fenêtre->focusWidget(), Qt::Key_Return);
     QTest::qWait(20);
     QCOMPARE(fenêtre->windowTitle(), QStringLiteral("ANAÏS -- ABAQUIX"));
@@ -158,10 +158,10 @@ private slots:
 
     // The export.
     dans<QPushButton>(Écran::inscription, QStringLiteral("Exporter"))->click();
-    const QString csv = QDir(maison.filePath(QStringLiteral("Documents")))
-                            .filePath(QStringLiteral("resultats-groupe-05-%1.csv")
-                                          .arg(QDate::currentDate().toString(
-                                              QStringLiteral("yyyy-MM-dd"))));
+    const QString csv =
+        QDir(maison.filePath(QStringLiteral("Documents")))
+            .filePath(QStringLiteral("resultats-groupe-05-%1.csv")
+                          .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     const auto lignes = lirecsv(*décodertexte(lirefichier(csv.toStdString()).value_or("")), u';');
     QStringList exportés;
     for (std::size_t l = 1; l < lignes.size(); ++l)
