@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
+#include <filesystem>
 
 #include "admin/class_list.h"
 #include "admin/class_list_dialog.h"
@@ -25,14 +25,16 @@ bool importerlisteclasse(QWidget* parent, Session& s, const std::string& dossier
   const QString fichier = DialogueImport::choisirfichier(parent);
   if (fichier.isEmpty())
     return false;
-  QFile lu(fichier);
-  if (!lu.open(QIODevice::ReadOnly)) {
-    dire(s, QStringLiteral("Le fichier %1 n'a pas pu être lu.").arg(fichier), Icône::exclamation);
+  const FichierListe lu = lirefichierliste(std::filesystem::path(fichier.toStdU16String()));
+  if (lu.état == FichierListe::État::illisible) {
+    dire(s,
+         QStringLiteral("Le fichier %1 n'a pas pu être lu\u00a0: %2.")
+             .arg(QDir::toNativeSeparators(fichier), versQString(lu.cause)),
+         Icône::exclamation);
     return false;
   }
-  const QByteArray octets = lu.readAll();
-  const ListeClasse liste = lirelisteclasse(octets.toStdString());
-  if (!liste.texte) {
+  const ListeClasse liste = lirelisteclasse(lu.octets, lu.coupé);
+  if (lu.état == FichierListe::État::pasunfichier || !liste.texte) {
     pasdetexte(s, depuisQString(QDir::toNativeSeparators(fichier)));
     return false;
   }

@@ -1,11 +1,17 @@
 #include "admin/class_list.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "admin/csv.h"
 #include "files/cp1252.h"
 #include "files/fields.h"
+#include "files/file_io.h"
 #include "files/student.h"
 #include "pupil/identification.h"
 
@@ -99,13 +105,61 @@ std::string messageaperçu(const LigneAperçu& a) {
 
 } // namespace
 
-ListeClasse lirelisteclasse(const std::string& octets) {
+FichierListe lirefichierliste(const std::filesystem::path& chemin) {
+  FichierListe fichier;
+  // Not blocking: a pipe opened to read would wait for a writer before it could be refused.
+  const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descripteur < 0) {
+    fichier.cause = causesystème(errno);
+    return fichier;
+  }
+  struct stat état {};
+  if (::fstat(descripteur, &état) != 0 || !S_ISREG(état.st_mode)) {
+    ::close(descripteur);
+    fichier.état = FichierListe::État::pasunfichier;
+    return fichier;
+  }
+  // One byte more than is kept tells a file that goes on.
+  std::string& octets = fichier.octets;
+  octets.resize(taillelisteclasse + 1);
+  std::size_t lus = 0;
+  while (lus < octets.size()) {
+    const ssize_t n = ::read(descripteur, octets.data() + lus, octets.size() - lus);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      fichier.cause = causesystème(errno);
+      ::close(descripteur);
+      octets.clear();
+      return fichier;
+    }
+    if (n == 0)
+      break;
+    lus += static_cast<std::size_t>(n);
+  }
+  ::close(descripteur);
+  octets.resize(lus);
+  if (lus > taillelisteclasse) {
+    // Cut after the last whole line, so that no name and no character is cut in two.
+    fichier.coupé = true;
+    const std::size_t fin = octets.rfind('\n', taillelisteclasse - 1);
+    octets.resize(fin == std::string::npos ? taillelisteclasse : fin + 1);
+  }
+  fichier.état = FichierListe::État::lu;
+  return fichier;
+}
+
+ListeClasse lirelisteclasse(const std::string& octets, bool coupée) {
   ListeClasse liste;
+  liste.coupée = coupée;
   const std::optional<std::u16string> texte = décodertexte(octets);
   if (!texte)
     return liste;
   liste.texte = true;
-  const std::vector<Enregistrement> enregistrements = lirecsv(*texte, séparateurprobable(*texte));
+  // One record more than is shown: it may be the header line.
+  const BornesCsv bornes{lignesgardées + 1, champsgardés, longueurchampgardée};
+  std::vector<Enregistrement> enregistrements =
+      lirecsv(*texte, séparateurprobable(*texte), bornes, &liste.laissées);
   Colonnes colonnes;
   std::size_t premier = 0;
   if (!enregistrements.empty())
@@ -114,6 +168,10 @@ ListeClasse lirelisteclasse(const std::string& octets) {
       liste.entête = true;
       premier = 1;
     }
+  if (enregistrements.size() > premier + lignesgardées) {
+    liste.laissées += enregistrements.size() - premier - lignesgardées;
+    enregistrements.resize(premier + lignesgardées);
+  }
   for (std::size_t i = premier; i < enregistrements.size(); ++i)
     liste.lignes.push_back(lireligne(enregistrements[i], colonnes));
   return liste;
@@ -136,10 +194,25 @@ const std::string conseilcollision = std::string(fine) +
 
 } // namespace
 
+std::string partielaissée(const AperçuImport& aperçu) {
+  std::string texte;
+  if (aperçu.coupée)
+    texte = "Ce fichier dépasse 1 Mo, bien plus qu'une liste de classe" + std::string(fine) +
+            ": la suite n'a pas été lue.";
+  if (aperçu.laissées > 0)
+    texte += (texte.empty() ? "" : " ") + std::to_string(aperçu.laissées) +
+             (aperçu.laissées > 1 ? " lignes de la liste ne sont pas montrées ni inscrites"
+                                  : " ligne de la liste n'est pas montrée ni inscrite") +
+             fine + ": seules les " + std::to_string(lignesgardées) + " premières le sont.";
+  return texte;
+}
+
 AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier) {
   AperçuImport aperçu;
   aperçu.dossier = dossier;
-  aperçu.déjàinscrits = static_cast<int>(lireinscriptions(dossier).inscriptions.size());
+  aperçu.laissées = liste.laissées;
+  aperçu.coupée = liste.coupée;
+  aperçu.déjàinscrits = compterinscriptions(dossier);
   int places = élèvesmaximum - aperçu.déjàinscrits;
   std::map<std::string, std::size_t> fichiers; // file name: the list's line that takes it
   for (const LigneListe& l : liste.lignes) {
@@ -155,10 +228,11 @@ AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier
       a.état = ÉtatImport::déjàinscrit;
     } else if (occupant.qui == OccupantFichier::Qui::unautre) {
       a.état = ÉtatImport::collision;
-      a.raison = (occupant.nom.empty() ? std::string("un élève déjà inscrit")
-                                       : nomcomplet(rogner(occupant.prénom), rogner(occupant.nom)) +
-                                             ", déjà inscrit,") +
-                 " a le même fichier" + conseilcollision;
+      a.raison = nomcomplet(rogner(occupant.prénom), rogner(occupant.nom)) +
+                 ", déjà inscrit, a le même fichier" + conseilcollision;
+    } else if (occupant.qui == OccupantFichier::Qui::abîmé) {
+      a.état = ÉtatImport::abîmé;
+      a.raison = "le fichier " + fichier + " de ce groupe est abîmé";
     } else if (avant != fichiers.end()) {
       const LigneListe& autre = aperçu.lignes[avant->second].ligne;
       const bool même = mêmesnoms(l.prénom, l.nom, autre.prénom, autre.nom);
@@ -209,8 +283,7 @@ RésultatImport importer(Session& s, const AperçuImport& aperçu, const Fiche& 
       fait.noninscrits.push_back(qui + "un fichier de ce nom est apparu entre-temps");
       continue;
     }
-    if (lireinscriptions(aperçu.dossier).inscriptions.size() >=
-        static_cast<std::size_t>(élèvesmaximum)) {
+    if (compterinscriptions(aperçu.dossier) >= élèvesmaximum) {
       fait.noninscrits.push_back(qui + "le groupe est plein");
       continue;
     }

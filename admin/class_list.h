@@ -3,6 +3,8 @@
 // registered, then registered with the same settings for every pupil; and a group's results
 // written as a spreadsheet's file. The registration rules are those of admin/registration.h.
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,19 +27,44 @@ struct LigneListe {
   std::string erreur;  // why this line cannot be registered; "" when it can
 };
 
+// What the import takes of a class list, far more than a class needs (a group holds 40 pupils),
+// so that whatever the file the import costs memory and time in proportion to a class: the
+// bytes read, the records kept for the preview, the fields of a record and the characters of a
+// field.
+inline constexpr std::size_t taillelisteclasse = 1024 * 1024;
+inline constexpr std::size_t lignesgardées = 1000;
+inline constexpr std::size_t champsgardés = 16;
+inline constexpr std::size_t longueurchampgardée = 100;
+
+// A class list's file as the import reads it.
+struct FichierListe {
+  enum class État { lu, pasunfichier, illisible } état = État::illisible;
+  std::string octets; // its first taillelisteclasse bytes at most, up to the last whole line
+  bool coupé = false; // the file goes on past them
+  std::string cause;  // illisible: why, in words for the user
+};
+// Reads only a regular file (never a device, a pipe or a folder: /dev/zero has no end), and no
+// more of it than taillelisteclasse. `chemin` is the system's name of the file, as the file
+// chooser gives it.
+FichierListe lirefichierliste(const std::filesystem::path& chemin);
+
 struct ListeClasse {
   bool texte = false;  // false: the file is not text, nothing was read
   bool entête = false; // the first record named the columns
   std::vector<LigneListe> lignes;
+  std::size_t laissées = 0; // records past the lignesgardées kept: not shown, not registered
+  bool coupée = false;      // the file went on past what was read
 };
 
 // The bytes of a class list: one pupil a record, first name then last name unless a header line
-// names the columns ("Prénom", "Nom" ...); a comma, semicolon or tab between fields.
-ListeClasse lirelisteclasse(const std::string& octets);
+// names the columns ("Prénom", "Nom" ...); a comma, semicolon or tab between fields. At most
+// lignesgardées records are kept, each of champsgardés fields of longueurchampgardée characters.
+// `coupée`: the bytes are the beginning of a longer file.
+ListeClasse lirelisteclasse(const std::string& octets, bool coupée = false);
 
 // ---- The preview -------------------------------------------------------------------------------
 
-enum class ÉtatImport { àinscrire, déjàinscrit, collision, doublon, refusée, groupeplein };
+enum class ÉtatImport { àinscrire, déjàinscrit, collision, abîmé, doublon, refusée, groupeplein };
 
 struct LigneAperçu {
   LigneListe ligne;
@@ -49,9 +76,14 @@ struct LigneAperçu {
 struct AperçuImport {
   std::string dossier; // the group folder, without the final separator
   std::vector<LigneAperçu> lignes;
-  int déjàinscrits = 0; // registrations of the group before the import
+  int déjàinscrits = 0;     // registrations of the group before the import
+  std::size_t laissées = 0; // the list's records past those shown
+  bool coupée = false;      // the list's file went on past what was read
   int àinscrire() const;
 };
+
+// What the preview says of the part of the list it leaves out; "" when it shows all of it.
+std::string partielaissée(const AperçuImport& aperçu);
 
 // What registering `liste` in the group folder `dossier` would do, writing nothing: the pupils
 // already registered are kept, the names whose file another pupil holds (in the group or earlier

@@ -58,10 +58,13 @@ QString résumé(const AperçuImport& a) {
     texte += refusés == 1 ? QStringLiteral(", 1 ligne est refusée")
                           : QStringLiteral(", %1 lignes sont refusées").arg(refusés);
   const int total = a.déjàinscrits + nouveaux;
-  return texte + QStringLiteral(".\nLe groupe comptera %1 élève%2 sur %3.")
-                     .arg(total)
-                     .arg(total > 1 ? QStringLiteral("s") : QString())
-                     .arg(élèvesmaximum);
+  texte += QStringLiteral(".\nLe groupe comptera %1 élève%2 sur %3.")
+               .arg(total)
+               .arg(total > 1 ? QStringLiteral("s") : QString())
+               .arg(élèvesmaximum);
+  if (const std::string laissée = partielaissée(a); !laissée.empty())
+    texte += QStringLiteral("\n") + versQString(laissée);
+  return texte;
 }
 
 // The names keep the width they need, the reason takes what is left and wraps there: however long

@@ -131,56 +131,104 @@ bool vide(const Enregistrement& e) {
 
 } // namespace
 
-std::vector<Enregistrement> lirecsv(const std::u16string& texte, char16_t séparateur) {
+std::vector<Enregistrement> lirecsv(const std::u16string& texte, char16_t séparateur,
+                                    const BornesCsv& bornes, std::size_t* laissés) {
   std::vector<Enregistrement> enregistrements;
   Enregistrement courant{1, {std::u16string()}};
   int ligne = 1;
   bool citation = false;
+  bool champsdebord = false; // the record has all the fields kept: the rest of it is passed over
   const auto finir = [&] {
-    if (!vide(courant))
-      enregistrements.push_back(courant);
+    if (!vide(courant)) {
+      if (enregistrements.size() < bornes.enregistrements)
+        enregistrements.push_back(courant);
+      else if (laissés)
+        ++*laissés;
+    }
     courant = {ligne, {std::u16string()}};
+    champsdebord = false;
+  };
+  const auto garder = [&](char16_t c) {
+    std::u16string& champ = courant.champs.back();
+    if (!champsdebord && champ.size() < bornes.caractères)
+      champ += c;
   };
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const char16_t c = texte[i];
-    std::u16string& champ = courant.champs.back();
     if (citation) {
       if (c == u'"' && i + 1 < texte.size() && texte[i + 1] == u'"') {
-        champ += u'"';
+        garder(u'"');
         ++i;
       } else if (c == u'"') {
         citation = false;
       } else {
         if (c == u'\n')
           ++ligne;
-        champ += c;
+        garder(c);
       }
     } else if (c == u'"') {
       citation = true;
     } else if (c == séparateur) {
-      courant.champs.emplace_back();
+      if (courant.champs.size() < bornes.champs)
+        courant.champs.emplace_back();
+      else
+        champsdebord = true;
     } else if (c == u'\r' || c == u'\n') {
       if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
         ++i;
       ++ligne;
       finir();
     } else {
-      champ += c;
+      garder(c);
     }
   }
   finir();
   return enregistrements;
 }
 
+namespace {
+
+// The bytes of the space, control or invisible character (UTF-8) that opens `texte`; 0 when it
+// opens with anything else.
+std::size_t blancentête(std::string_view texte) {
+  if (texte.empty())
+    return 0;
+  const auto octet = static_cast<unsigned char>(texte[0]);
+  if (octet <= 0x20 || octet == 0x7F)
+    return 1;
+  // C1 controls and the no-break space; U+1680; U+2000 to U+200F, U+2028 to U+202F, U+205F,
+  // U+2060; U+3000; the byte-order mark U+FEFF.
+  if (texte.size() >= 2 && octet == 0xC2) {
+    const auto suite = static_cast<unsigned char>(texte[1]);
+    return suite >= 0x80 && suite <= 0xA0 ? 2 : 0;
+  }
+  if (texte.size() < 3)
+    return 0;
+  const auto b = static_cast<unsigned char>(texte[1]);
+  const auto c = static_cast<unsigned char>(texte[2]);
+  const bool blanc = (octet == 0xE1 && b == 0x9A && c == 0x80) ||
+                     (octet == 0xE2 && b == 0x80 && (c <= 0x8F || (c >= 0xA8 && c <= 0xAF))) ||
+                     (octet == 0xE2 && b == 0x81 && (c == 0x9F || c == 0xA0)) ||
+                     (octet == 0xE3 && b == 0x80 && c == 0x80) ||
+                     (octet == 0xEF && b == 0xBB && c == 0xBF);
+  return blanc ? 3 : 0;
+}
+
+// A spreadsheet takes a field that starts like a formula for one, whatever spaces or control
+// characters stand before it.
+bool commeuneformule(std::string_view champ) {
+  while (const std::size_t blanc = blancentête(champ))
+    champ.remove_prefix(blanc);
+  return !champ.empty() && std::string_view("=+-@").find(champ.front()) != std::string_view::npos;
+}
+
+} // namespace
+
 std::string lignecsv(const std::vector<std::string>& champsutf8) {
   std::string ligne;
   for (std::size_t i = 0; i < champsutf8.size(); ++i) {
-    // A spreadsheet takes a field that starts like a formula for one: such text is kept as text.
-    const std::string champ =
-        !champsutf8[i].empty() &&
-                std::string_view("=+-@").find(champsutf8[i].front()) != std::string_view::npos
-            ? "'" + champsutf8[i]
-            : champsutf8[i];
+    // Such text is kept as text.
+    const std::string champ = commeuneformule(champsutf8[i]) ? "'" + champsutf8[i] : champsutf8[i];
     if (i > 0)
       ligne += ';';
     if (champ.find_first_of(";\"\r\n") == std::string::npos) {

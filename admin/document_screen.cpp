@@ -29,7 +29,9 @@ QString textemontré(const std::string& octets) {
 
 document::document(Session& s, QWidget* parent) : QWidget(parent), s(s) {
   setObjectName(QStringLiteral("document"));
-  dimensionnerécran(this, s, 9650, 7000);
+  // The design's 9650 x 7000 would overflow the client area below the menu bar: the screen takes
+  // the design surface's width and the management screens' height, which hold all it shows.
+  dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
   colorer(this, QPalette::Window, couleurs::gris);
   colorer(this, QPalette::Button, couleurs::gris);

@@ -21,7 +21,8 @@ std::string dossierde(const std::string& chemin) {
 
 void relire(Session& s, const std::string& chemin) {
   viderélève(s);
-  lireélève(s, chemin, faux);
+  if (!lireinscriptionentière(s, chemin) && s.travail1 == 0)
+    s.travail1 = 2; // another pupil's file copied there
   s.fichierélève = chemin;
 }
 
@@ -171,8 +172,7 @@ void nomdouble(Session& s) {
 }
 
 void nomsencollision(Session& s, const OccupantFichier& autre) {
-  const std::string qui = autre.nom.empty() ? std::string("un autre élève")
-                                            : rogner(autre.prénom) + " " + rogner(autre.nom);
+  const std::string qui = rogner(autre.prénom) + " " + rogner(autre.nom);
   s.écrans->message("Dans ce groupe, " + qui + " a un nom qui donne" + s.saut +
                         "le même fichier que celui de cet élève." + s.saut + s.saut +
                         "Ajouter un nombre ou une initiale au prénom ou au nom" + s.saut +
@@ -211,6 +211,10 @@ bool fichierpris(Session& s, const std::string& chemin, const std::string& prén
     return true;
   case OccupantFichier::Qui::unautre:
     nomsencollision(s, occupant);
+    return true;
+  case OccupantFichier::Qui::abîmé:
+    s.causeerreur = occupant.cause;
+    fichierabîmé(s, chemin);
     return true;
   }
   return true;

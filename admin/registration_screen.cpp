@@ -22,8 +22,10 @@ namespace abaquix {
 
 namespace {
 
+// 6810 twips high rather than the form's 7050: the screen fits below the title and menu bars of a
+// 1024 x 768 display, with every control of the four functions above 6800.
 constexpr double largeurécran = 9600;
-constexpr double hauteurécran = 7050;
+constexpr double hauteurécran = 6810;
 
 // A text whose top left corner is at (x, y) twips of the widget.
 void écrire(QPainter& peintre, const Session& s, double x, double y, const QString& texte) {
@@ -219,6 +221,11 @@ void inscription::créerlistes() {
   Liste3->setWrapping(true);
   Liste3->setResizeMode(QListView::Adjust);
   Liste3->hide();
+  // A name wider than its list goes on two lines, whole, rather than sideways out of sight.
+  for (QListWidget* l : {Liste1, Liste2}) {
+    l->setWordWrap(true);
+    l->setResizeMode(QListView::Adjust);
+  }
   connect(Liste2, &QListWidget::itemPressed, this, [this] {
     gestion.cliquernoms();
     if (gestion.vue().édité >= 0)
@@ -234,7 +241,9 @@ void inscription::créerlistes() {
 
   Etiquette4 = étiquette(this, QStringLiteral("Choisir un des noms de la liste."),
                          QStringLiteral("Etiquette4"));
-  placer(Etiquette4, s, 2760, 2040, 2175, 640);
+  // On one line between the group panel and the form: at 2760,2040 2175 x 640 the form's frame
+  // covered its second line.
+  placer(Etiquette4, s, 3000, 2190, 6375, 315);
   Etiquette4->setAlignment(Qt::AlignCenter);
   Etiquette4->setWordWrap(true);
   Etiquette4->setFrameShape(QFrame::Box);
@@ -304,7 +313,8 @@ void inscription::créerfiche() {
                 QStringLiteral(
                     "Quel pourcentage des leçons sur les tables cet élève devra-t-il faire\u00A0?"),
                 QStringLiteral("Etiquette5(0)"));
-  placer(Etiquette5[0], s, 3240, 4080, 3855, 495);
+  // 3400 wide rather than 3855: its lines end before the tables-share options.
+  placer(Etiquette5[0], s, 3240, 4080, 3400, 495);
   Etiquette5[1] = étiquette(
       this, QStringLiteral("Cet élève pourra-t-il reprendre les leçons non réussies\u00A0?"),
       QStringLiteral("Etiquette5(1)"));
@@ -373,7 +383,7 @@ void inscription::créerboutons() {
     connect(Commande4[i], &QPushButton::clicked, this, [this, action] { agir(action); });
   }
 
-  Importer = bouton(this, QStringLiteral("&Importer une liste d'élèves..."), 3720, 6480, 3735, 375);
+  Importer = bouton(this, QStringLiteral("&Importer une liste d'élèves..."), 3720, 6420, 3735, 375);
   Exporter =
       bouton(this, QStringLiteral("&Exporter les résultats (tableur)"), 350, 5930, 3100, 375);
   PageGroupe = bouton(this, QStringLiteral("Imprimer la &page du groupe"), 3580, 5930, 2300, 375);
@@ -417,9 +427,8 @@ void inscription::disposer() {
     Etiquette2->setText(QStringLiteral("Numéro du groupe\u00A0:  "));
     // Function 3 keeps a row under the list for the group's results file and page.
     placer(Liste3, s, 300, 2550, 8970, fonction == fonctionrésultats ? 3320 : 3770);
-    // Two columns: each entry takes half the width, whatever its name's length.
-    Liste3->setGridSize(QSize(Liste3->width() / 2 - verspixels(s, 60),
-                              Liste3->fontMetrics().height() + verspixels(s, 30)));
+    // The size of the buttons below: a group of 40 fits in three columns.
+    mettrepolice(Liste3, s, polices::arial, 8, true);
     // The hint sits on the list's title row, left of the title, clear of the group panel.
     Etiquette4->setText(QStringLiteral("Choisir une ou plusieurs inscriptions."));
     Etiquette4->setWordWrap(false);
@@ -427,7 +436,7 @@ void inscription::disposer() {
     placer(Etiquette4, s, 300, 2250, 3350, 290);
     Etiquette3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placer(Etiquette3, s, 3750, 2240, 5500, 300);
-    placer(Forme1_2, s, 200, 2230, 9200, 4600);
+    placer(Forme1_2, s, 200, 2230, 9200, 4560); // 4600 would pass the screen's foot
     for (QWidget* w : std::initializer_list<QWidget*>{
              Forme1_1, info[0], info[1], info[2], élève[1], élève[2], élève[3], Etiquette5[0],
              Etiquette5[1], Image4[0], Image4[1], Commande3[4]})
@@ -616,6 +625,8 @@ void inscription::montrerliste() {
     l->clear();
     for (const std::string& nom : v.noms)
       l->addItem(versQString(nom));
+    if (l == Liste3)
+      disposercolonnes();
   }
   if (v.listevisible && l != Liste1)
     l->show();
@@ -638,6 +649,15 @@ void inscription::remplir(const Remplissage& r) {
     Option1[static_cast<std::size_t>(*r.part)]->setChecked(true);
   if (r.reprise)
     Option1[*r.reprise ? 3 : 4]->setChecked(true);
+}
+
+// Liste3 shows the whole group: columns of equal width, two or as many as its height needs.
+void inscription::disposercolonnes() {
+  const QRect place = Liste3->contentsRect();
+  const int hauteurligne = Liste3->fontMetrics().height() + verspixels(s, 30);
+  const int lignes = std::max(1, place.height() / hauteurligne);
+  const int colonnes = std::max(2, (Liste3->count() + lignes - 1) / lignes);
+  Liste3->setGridSize(QSize(place.width() / colonnes, hauteurligne));
 }
 
 // ---- Events ------------------------------------------------------------------------------------

@@ -85,6 +85,7 @@ private:
   void montrer();
   void appliquer();
   void montrerliste();
+  void disposercolonnes();
   void remplir(const Remplissage& r);
   QWidget* contrôle(ContrôleGestion c) const;
   ContrôleGestion contrôlede(const QObject* objet) const;

@@ -83,7 +83,8 @@ void sequence::ajouterchoix() {
   colorer(Forme2, QPalette::Window, couleurs::gris);
 
   Etiquette6 = new QLabel(QStringLiteral("Numéro des séquences"), this);
-  placer(Etiquette6, s, 120, 120, 1215, 495);
+  // 555 high rather than 495, the list 75 lower: the title's two lines need it at every scale.
+  placer(Etiquette6, s, 120, 120, 1215, 555);
   Etiquette6->setFrameStyle(QFrame::Box | QFrame::Plain);
   Etiquette6->setAlignment(Qt::AlignCenter);
   Etiquette6->setWordWrap(true);
@@ -91,7 +92,7 @@ void sequence::ajouterchoix() {
 
   Liste1 = new QListWidget(this);
   Liste1->setObjectName(QStringLiteral("Liste1"));
-  placer(Liste1, s, 240, 600, 975, 5400);
+  placer(Liste1, s, 240, 675, 975, 5325);
   colorer(Liste1, QPalette::Base, couleurs::gris);
   for (int numéro = 1; numéro <= nombreséquences; ++numéro)
     Liste1->addItem(QString::number(numéro));

@@ -297,13 +297,15 @@ std::vector<Trait> divisiondroite(double e) {
   return x.traits;
 }
 
-// 280 ÷ 4 = 70 with the divisor on the left of the bar.
+// 280 ÷ 4 = 70 with the divisor on the left of the bar; each digit of the quotient stands above
+// the last digit of its partial dividend, the 7 above the 8 of 28, one digit in.
 std::vector<Trait> divisiongauche(double e) {
+  constexpr double chiffre = 133; // a digit of Arial 12 bold, in twips
   Exemple x(e);
   const double x0 = x.rond(x.s(200));
   const double q = x.rond(x0 + x.s(250));
   x.texte(x0 + x.s(300), x.s(400), "280")
-      .texte(x0 + x.s(300), x.s(100), "70")
+      .texte(x0 + x.s(300 + chiffre), x.s(100), "70")
       .ligne(q, x.s(640), q, x.s(390))
       .ligne(q, x.s(390), q + x.s(500), x.s(390))
       .enrouge()

@@ -2,13 +2,14 @@
 #include <QFile>
 #include <QIcon>
 #include <cstdlib>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/main_window.h"
+#include "app/startup_screen.h"
 #include "session/program_folder.h"
-#include "session/startup_screen.h"
 #include "widgets/scaling_qt.h"
 
 namespace {
@@ -45,20 +46,26 @@ bool allerdansledossierprogramme() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (!allerdansledossierprogramme())
-    return 1;
   // The program ends when its end is asked for, never because a window closed.
   QApplication::setQuitOnLastWindowClosed(false);
   abaquix::Session session;
-  abaquix::MDI1 fenêtre(session);
-  // The program's own picture in the task bar and window lists.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/screens/icon.svg")));
-  session.écrans = &fenêtre;
-  QObject::connect(&fenêtre.signaux, &abaquix::SignauxMDI1::programEnded, &application,
-                   [] { QCoreApplication::exit(0); });
-
-  abaquix::depart départ(session, fenêtre);
-  if (!départ.ouvrir())
-    return 0;
+  std::optional<abaquix::MDI1> fenêtre;
+  abaquix::depart départ(session);
+  // The title picture comes first; the program folder, the main window, the data files and the
+  // passwords once it is on the screen.
+  départ.montrertitre([&] {
+    if (!allerdansledossierprogramme()) {
+      QCoreApplication::exit(1);
+      return;
+    }
+    fenêtre.emplace(session);
+    // The program's own picture in the task bar and window lists.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/screens/icon.svg")));
+    session.écrans = &*fenêtre;
+    QObject::connect(&fenêtre->signaux, &abaquix::SignauxMDI1::programEnded, &application,
+                     [] { QCoreApplication::exit(0); });
+    if (!départ.ouvrir(*fenêtre))
+      QCoreApplication::exit(0);
+  });
   return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QShortcutEvent>
 #include <algorithm>
+#include <functional>
 
 #include "admin/document_screen.h"
 #include "admin/passwords_screen.h"
@@ -23,6 +24,8 @@
 #include "app/menus.h"
 #include "exercise/exercise_screen.h"
 #include "files/cp1252_qt.h"
+#include "page/page_qt.h"
+#include "page/page_sheet_widget.h"
 #include "pupil/identification_screen.h"
 #include "pupil/lesson_choice_screen.h"
 #include "pupil/report_screen.h"
@@ -73,9 +76,36 @@ bool delafenêtre(const QObject* objet, const QWidget* fenêtre) {
   return widget && widget->window() == fenêtre;
 }
 
+// On a screen wider than 4:3 the page stands between two bands: a shade of the page's own
+// colour, paler in colour and darker, frames it without drawing the eye.
+QColor teintebandes(const QColor& fond) {
+  const QColor hsv = fond.toHsv();
+  return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF() / 2, hsv.valueF() * 0.6f);
+}
+
+// Sees every event of the program for the main window, and keeps the Alt+letters it takes.
+class FiltreRaccourcis final : public QObject {
+public:
+  explicit FiltreRaccourcis(std::function<bool(QObject*, const QShortcutEvent&)> prendre)
+      : prendre(std::move(prendre)) {}
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* événement) override {
+    return événement->type() == QEvent::Shortcut &&
+           prendre(objet, *static_cast<QShortcutEvent*>(événement));
+  }
+
+private:
+  std::function<bool(QObject*, const QShortcutEvent&)> prendre;
+};
+
 } // namespace
 
-MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
+MDI1::MDI1(Session& s)
+    : s(s), zone(new QMdiArea(this)), total(new QLabel(this)),
+      raccourcis(new FiltreRaccourcis([this](QObject* objet, const QShortcutEvent& raccourci) {
+        return raccourcidelécran(objet, raccourci);
+      })) {
   if (traductionqt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&traductionqt);
@@ -88,12 +118,12 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
   menuBar()->installEventFilter(this);
   // Every Alt+letter of the window is seen first: a screen's own wins over the menu bar's.
-  QCoreApplication::instance()->installEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(raccourcis);
   créermenus();
 }
 
 MDI1::~MDI1() {
-  QCoreApplication::instance()->removeEventFilter(this);
+  delete raccourcis; // before the window it asks about goes
   QCoreApplication::removeTranslator(&traductionqt);
 }
 
@@ -249,6 +279,7 @@ QMdiSubWindow* MDI1::afficher(Écran nom, QWidget* écran, int haut) {
   QMdiSubWindow* fenêtre = zone->addSubWindow(écran, Qt::FramelessWindowHint);
   fenêtre->setAttribute(Qt::WA_DeleteOnClose);
   fenêtre->setProperty("haut", haut);
+  fenêtre->installEventFilter(this);
   fenêtres[nom] = fenêtre;
   fenêtre->show();
   mosaïque();
@@ -268,7 +299,25 @@ void MDI1::mosaïque() {
           {fenêtre->width(), fenêtre->property("haut").toInt() + fenêtre->height()});
   }
   const int cadre = 2 * zone->frameWidth();
-  zone->setMinimumSize(place.isEmpty() ? QSize() : place + QSize(cadre, cadre));
+  zone->setMinimumSize(place.isEmpty() ? QSize(0, 0) : place + QSize(cadre, cadre));
+}
+
+void MDI1::colorerbandes() {
+  // The screen in front: the topmost one on show.
+  const QList<QMdiSubWindow*> pile = zone->subWindowList(QMdiArea::StackingOrder);
+  const auto devant = std::find_if(pile.rbegin(), pile.rend(), [](const QMdiSubWindow* fenêtre) {
+    return fenêtre->isVisible();
+  });
+  if (devant == pile.rend()) {
+    zone->setBackground(Qt::black);
+    return;
+  }
+  // The lesson screens paint their page in the pupil's colour; the others fill their background.
+  const QWidget* écran = (*devant)->widget();
+  const QColor fond = dynamic_cast<const FeuillePage*>(écran)
+                          ? couleurqt(s.couleurfond)
+                          : écran->palette().color(QPalette::Window);
+  zone->setBackground(teintebandes(fond));
 }
 
 QAbstractButton* MDI1::boutondelalettre(const QKeySequence& touches) const {
@@ -300,10 +349,15 @@ bool MDI1::raccourcidelécran(QObject* objet, const QShortcutEvent& raccourci) {
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
-  if (événement->type() == QEvent::Shortcut &&
-      raccourcidelécran(objet, *static_cast<QShortcutEvent*>(événement)))
-    return true;
   if (objet == zone->viewport() && événement->type() == QEvent::Resize)
+    mosaïque();
+  // A screen shown, closed or brought to the front by a click.
+  const auto type = événement->type();
+  if (qobject_cast<QMdiSubWindow*>(objet) &&
+      (type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange))
+    colorerbandes();
+  // A screen gone: the window no longer needs its room.
+  if (qobject_cast<QMdiSubWindow*>(objet) && type == QEvent::Hide)
     mosaïque();
   if (objet == menuBar() && événement->type() == QEvent::Shortcut &&
       menugrisé(menuBar(), static_cast<QShortcutEvent*>(événement)->key()))
@@ -346,6 +400,9 @@ void MDI1::légendefenêtre(const std::string& légende) {
 
 void MDI1::montrertotal(const std::string& légende, bool visible) {
   textetotal = visible ? versQString(légende) : QString();
+  // The menu bar sizes its corner only when the corner is shown: a longer total ("2 leçons"
+  // after "1 leçon") is shown afresh, or it loses its last letters.
+  total->hide();
   total->setText(textetotal.trimmed());
   total->setVisible(visible);
 }
@@ -420,6 +477,7 @@ void MDI1::couleurclic(int article) {
     exercice->appliquercouleur();
   if (auto* tables = dynamic_cast<Feuille7*>(écranouvert(Écran::tables)))
     tables->appliquercouleur();
+  colorerbandes();
 }
 
 void MDI1::bilanclic() {

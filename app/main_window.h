@@ -82,6 +82,7 @@ private:
   QTranslator traductionqt;
   QMdiArea* zone;
   QLabel* total;
+  QObject* raccourcis; // the application's filter of Alt+letters, deleted with the window
   QMenu* quitte = nullptr;
   QAction* bilan = nullptr;
   std::map<Menu, QAction*> actions;
@@ -107,6 +108,8 @@ private:
   void aideclic();
 
   void fermertout();
+  // The client area around the screens takes a quiet shade of the screen in front.
+  void colorerbandes();
 
   // One function per screen.
   void ouviridentification();

@@ -194,7 +194,8 @@ void Text1_KeyDown(ÉcranExercice& é, int index, int code) {
 
 void Text1_GotFocus(ÉcranExercice& é, int) {
   Élément& ligne = é.page.Label5;
-  if (lettrepossible(é) && !é.v.messagetouche.empty() && ligne.texte.empty()) {
+  // The key hint, while the letter is what is asked.
+  if (lettrepossible(é) && é.v.attentelettre && !é.v.messagetouche.empty() && ligne.texte.empty()) {
     ligne.texte = é.v.messagetouche;
     ligne.visible = true;
   }
@@ -298,6 +299,25 @@ void réponseaide(ÉcranExercice& é) {
     }
     garderchiffre(*aide, chiffre);
     chiffre.visible = false;
+  }
+}
+
+void effacersaisie(ÉcranExercice& é) {
+  Page& page = é.page;
+  for (int i = 0; i < nombreboîtes(é); ++i) {
+    switch (é.v.modesaisie) {
+    case ModeSaisie::chiffres:
+      page.Image_text1[i].visible = false;
+      break;
+    case ModeSaisie::aide:
+      page.Label3[premierchiffreaide + i].visible = false;
+      break;
+    case ModeSaisie::question:
+    case ModeSaisie::additionrépétée:
+    case ModeSaisie::pixels:
+      page.Label3[i].visible = false;
+      break;
+    }
   }
 }
 

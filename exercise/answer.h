@@ -57,6 +57,9 @@ void garderchiffre(Élément& gardé, const Élément& tapé);
 // The `nbcases` typed digits kept as help digits (Image_aide), reusing one already at a place;
 // advances `nbaides`.
 void réponseaide(ÉcranExercice& é);
+// The digits typed for the last answer go from the page: a wrong digit whose step is worked
+// again does not stay in its cell meanwhile.
+void effacersaisie(ÉcranExercice& é);
 // Hides the help digits and the side bar; `nbaides` = 0.
 void effaide(ÉcranExercice& é);
 

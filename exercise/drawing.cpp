@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <vector>
 
 #include "exercise/answer.h"
 #include "exercise/generator.h"
@@ -182,6 +184,131 @@ std::string sansblancs(const std::string& texte) {
   return texte.substr(début, texte.find_last_not_of(' ') - début + 1);
 }
 
+// ---- The link between the two circles of cercle1.
+
+constexpr double diamètrecercle = 49;
+
+struct Point {
+  double x, y;
+};
+using Tracé = std::vector<Point>; // the link's lines, end to end
+
+struct Rond {
+  Point centre;
+  double rayon;
+};
+
+Rond rondde(const Élément& cercle) {
+  return {{cercle.x + cercle.largeur / 2, cercle.y + cercle.hauteur / 2}, cercle.largeur / 2};
+}
+
+bool dansle(const Rond& r, const Élément& é) {
+  return std::hypot(é.x + é.largeur / 2 - r.centre.x, é.y + é.hauteur / 2 - r.centre.y) <= r.rayon;
+}
+
+struct Zone {
+  double gauche, haut, droite, bas;
+};
+
+// What the link goes round: the digits, signs, small digits and boxes on show, but those the
+// circles hold.
+std::vector<Zone> àcontourner(const Page& page, const Rond& a, const Rond& b) {
+  std::vector<Zone> zones;
+  const auto ajouter = [&](const auto& tableau) {
+    for (const Élément& é : tableau)
+      if (é.visible && !dansle(a, é) && !dansle(b, é) &&
+          (é.genre != Genre::étiquette || !é.texte.empty()))
+        zones.push_back({é.x, é.y, é.droite(), é.bas()});
+  };
+  ajouter(page.Image_problème);
+  ajouter(page.Image_aide);
+  ajouter(page.Image_réponse);
+  ajouter(page.Image_text1);
+  ajouter(page.Label3);
+  ajouter(page.Text1);
+  return zones;
+}
+
+// The line from p to q, drawn `marge` either side of its middle, runs clear of the zone (the
+// clipping of Liang and Barsky on the zone grown by the margin).
+bool àlécart(const Point& p, const Point& q, const Zone& z, double marge) {
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  double t0 = 0, t1 = 1;
+  const auto borne = [&](double pas, double reste) {
+    if (pas == 0)
+      return reste > 0;
+    const double t = reste / pas;
+    if (pas < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    return t0 < t1;
+  };
+  const bool touche = borne(-dx, p.x - (z.gauche - marge)) && borne(dx, z.droite + marge - p.x) &&
+                      borne(-dy, p.y - (z.haut - marge)) && borne(dy, z.bas + marge - p.y);
+  return !touche;
+}
+
+bool libre(const Tracé& tracé, const std::vector<Zone>& zones, double marge) {
+  for (std::size_t i = 1; i < tracé.size(); ++i)
+    for (const Zone& z : zones)
+      if (!àlécart(tracé[i - 1], tracé[i], z, marge))
+        return false;
+  return true;
+}
+
+// Down from each circle (up when `dessous` is false) at `dx` from its centre to the height
+// `voie`, and along it from one to the other; lines of no length are left out.
+Tracé parlavoie(const Rond& a, double da, const Rond& b, double db, double voie, bool dessous) {
+  const auto bord = [dessous](const Rond& r, double dx) {
+    const double dy = std::sqrt(r.rayon * r.rayon - dx * dx);
+    return Point{r.centre.x + dx, r.centre.y + (dessous ? dy : -dy)};
+  };
+  Tracé tracé;
+  for (const Point& p :
+       {bord(a, da), Point{a.centre.x + da, voie}, Point{b.centre.x + db, voie}, bord(b, db)})
+    if (tracé.empty() || std::hypot(p.x - tracé.back().x, p.y - tracé.back().y) > 0.5)
+      tracé.push_back(p);
+  return tracé;
+}
+
+// The heights a link may run along under both circles (over them when `dessous` is false): just
+// past the circles, or just past the edge of something in the way, nearest first.
+std::vector<double> voies(const Rond& a, const Rond& b, const std::vector<Zone>& zones,
+                          double marge, bool dessous) {
+  const double bord = dessous ? std::max(a.centre.y, b.centre.y) + a.rayon
+                              : std::min(a.centre.y, b.centre.y) - a.rayon;
+  std::vector<double> ys{bord};
+  for (const Zone& z : zones)
+    for (const double y : {z.haut - marge - 0.5, z.bas + marge + 0.5})
+      if (dessous ? y > bord : y < bord)
+        ys.push_back(y);
+  std::sort(ys.begin(), ys.end(),
+            [bord](double u, double w) { return std::abs(u - bord) < std::abs(w - bord); });
+  return ys;
+}
+
+// The two circles are joined by a straight line from the right of the first to the left of the
+// second unless it would cross a digit already written (the result's digits of the row, the tens
+// of a side sum): the link then runs under both circles, or over them, along the nearest height
+// and from the first points of their edges that keep it clear.
+Tracé lien(const Page& page, const Point& départ, const Point& arrivée) {
+  const Rond a = rondde(page.Shape5[0]), b = rondde(page.Shape5[1]);
+  const std::vector<Zone> zones = àcontourner(page, a, b);
+  const double marge = page.Line1[liencercles].épaisseur / 2 + 1;
+  Tracé droit{départ, arrivée};
+  if (libre(droit, zones, marge))
+    return droit;
+  constexpr double écarts[] = {0, 4, -4, 8, -8, 12, -12, 16, -16};
+  for (const bool dessous : {true, false})
+    for (const double y : voies(a, b, zones, marge, dessous))
+      for (const double da : écarts)
+        for (const double db : écarts)
+          if (Tracé tracé = parlavoie(a, da, b, db, y, dessous); libre(tracé, zones, marge))
+            return tracé;
+  return droit;
+}
+
 } // namespace
 
 double largeurtexte(const MesureTexte& mesure, const std::string& texte, double points) {
@@ -206,11 +333,9 @@ void écrireétiquette(const ÉcranExercice& é, Élément& étiquette, const st
 
 namespace {
 
-// The glyph `symbole` at its cell, moved by (dx, dy).
-void écrireglyphe(ÉcranExercice& é, double dx, double dy) {
+// The glyph `symbole` at (px, py), design pixels.
+void placerglyphe(ÉcranExercice& é, double px, double py) {
   VariablesÉcran& v = é.v;
-  const double px = v.colonne * v.largeurcase + dx;
-  const double py = v.rangée * hauteurcase + dy;
   v.px = static_cast<int16>(px);
   v.py = static_cast<int16>(py);
 
@@ -230,6 +355,12 @@ void écrireglyphe(ÉcranExercice& é, double dx, double dy) {
   ++compteur;
 }
 
+// The glyph `symbole` at its cell, moved by (dx, dy).
+void écrireglyphe(ÉcranExercice& é, double dx, double dy) {
+  const VariablesÉcran& v = é.v;
+  placerglyphe(é, v.colonne * v.largeurcase + dx, v.rangée * hauteurcase + dy);
+}
+
 } // namespace
 
 void écrirechiffre(ÉcranExercice& é) {
@@ -238,6 +369,10 @@ void écrirechiffre(ÉcranExercice& é) {
 
 void écriresignedécalé(ÉcranExercice& é) {
   écrireglyphe(é, -8, é.v.symbole == glyphemoins ? -6 : 3);
+}
+
+void écrireglypheà(ÉcranExercice& é, double x, double y) {
+  placerglyphe(é, x, y);
 }
 
 void écrirenombre(ÉcranExercice& é, Écriture mode, int16 largeur) {
@@ -496,10 +631,15 @@ void cercle1(ÉcranExercice& é, Cercles cercles, double x1, double y1, double x
     x2 = page.Text1[0].x - 9;
     y2 = multiplicationécrite(é.s.typeleçon) ? 291 : page.Text1[0].y - 8;
   }
-  page.Shape5[0].placer(x1, y1, 49, 49);
-  page.Shape5[1].placer(x2, y2, 49, 49);
+  page.Shape5[0].placer(x1, y1, diamètrecercle, diamètrecercle);
+  page.Shape5[1].placer(x2, y2, diamètrecercle, diamètrecercle);
   page.Shape5[0].visible = page.Shape5[1].visible = true;
-  montrerligne(page, page.Line1[liencercles], x1 + 50, y1 + 24, x2, y2 + 24);
+  effflèche(é);
+  const Tracé tracé = lien(page, {x1 + 50, y1 + 24}, {x2, y2 + 24});
+  for (std::size_t i = 1; i < tracé.size(); ++i) {
+    Élément& trait = page.Line1[liencercles + i - 1];
+    montrerligne(page, trait, tracé[i - 1].x, tracé[i - 1].y, tracé[i].x, tracé[i].y);
+  }
 }
 
 void effacecercle(ÉcranExercice& é) {
@@ -556,11 +696,29 @@ void flèche2(ÉcranExercice& é) {
   montrerligne(page, traits[4], x2, y2 - 2, x2 + 5, y2 - 12);
 }
 
-void oblique(ÉcranExercice& é) {
+namespace {
+
+// The next of the ten strokes kept for crossing out and ticking, taken in turn.
+Élément& traitsuivant(ÉcranExercice& é, double épaisseur) {
   VariablesÉcran& v = é.v;
   Élément& trait = é.page.Line1[premiertraitoblique + v.nboblique % 10];
-  montrerligne(é.page, trait, v.px, v.py, v.px + 24, v.py + 22);
+  trait.épaisseur = épaisseur;
   v.nboblique = static_cast<int16>((v.nboblique + 1) % 10);
+  return trait;
+}
+
+} // namespace
+
+void oblique(ÉcranExercice& é) {
+  const VariablesÉcran& v = é.v;
+  montrerligne(é.page, traitsuivant(é, épaisseurligne), v.px, v.py, v.px + 24, v.py + 22);
+}
+
+void coche(ÉcranExercice& é, double x, double y) {
+  // In the gap under the digit's picture, above the next row.
+  constexpr double fin = 3;
+  montrerligne(é.page, traitsuivant(é, fin), x + 8, y + 33, x + 12, y + 37);
+  montrerligne(é.page, traitsuivant(é, fin), x + 12, y + 37, x + 21, y + 31);
 }
 
 void espace2(ÉcranExercice& é) {

@@ -59,6 +59,8 @@ void écrirechiffre(ÉcranExercice& é);
 // The same for a sign written beside a column of the walkthroughs: 8 pixels left of its cell,
 // and up for a minus sign, down for any other.
 void écriresignedécalé(ÉcranExercice& é);
+// The same at (x, y), design pixels.
+void écrireglypheà(ÉcranExercice& é, double x, double y);
 // `ligne` written from (`colonne`, `rangée`), `pas` columns per character, then "=" (line
 // layout) or the result bar (column layout), unless `sanségal`. Sets `colécriture`,
 // `rangécriture`, `ligneécrite` (signs as "+", "-", "x", "/"), `colsigne`, and the answer cell
@@ -115,6 +117,9 @@ void effflèche(ÉcranExercice& é);
 void flèche2(ÉcranExercice& é);
 // One stroke crossing out the digit at (`px`, `py`); ten strokes are used in turn.
 void oblique(ÉcranExercice& é);
+// A small tick under the digit whose picture stands at (x, y), of two of those strokes, thinner:
+// the digit is used and stays readable.
+void coche(ÉcranExercice& é, double x, double y);
 
 // Splits `textefait` into the problem's terms and builds `énoncé`; empties `ligneécrite`.
 void espace2(ÉcranExercice& é);

@@ -52,8 +52,10 @@ void empiler(Élément& é, int& ordre) {
 
 } // namespace
 
+// 6810 twips high rather than the form's 6900, so that the screen fits below the title and menu
+// bars of a 1024 x 768 display; the landing pads, the lowest of the page, end at 6795.
 Page::Page()
-    : largeur(twips(9570)), hauteur(twips(6900)), couleurfond(couleurfondinitiale),
+    : largeur(twips(9570)), hauteur(twips(6810)), couleurfond(couleurfondinitiale),
       Command1(bouton(3960, 3840, "Continuer", 12)) {
   Command2[0] = bouton(6480, 4560, "&Oui", 18);
   Command2[1] = bouton(7680, 4560, "&Non", 18);
@@ -71,12 +73,12 @@ Page::Page()
 
   Élément trait = modèle(Genre::ligne, 0, 0);
   trait.bord = rgb(255, 0, 0);
-  trait.épaisseur = 5;
+  trait.épaisseur = épaisseurligne;
   remplir(Line1, trait);
 
   Élément rond = modèle(Genre::cercle, 0, 4560, 735, 735);
   rond.bord = rgb(255, 0, 0);
-  rond.épaisseur = 5;
+  rond.épaisseur = épaisseurligne;
   remplir(Shape5, rond);
 
   remplir(Image_aide, modèle(Genre::image, 6720, 0, 432, 432));

@@ -99,9 +99,10 @@ inline constexpr int barrehorizontale = 10;   // a division's bar under the divi
 inline constexpr int dernièreretenue = 35;
 // Line1: 0 to 5 the segments of the one arrow on show, 6 to 15 the crossing strokes
 // (`oblique`), taken in turn.
-inline constexpr int liencercles = 0;  // the line joining the two circles of cercle1
+inline constexpr int liencercles = 0;  // the first line of the link between the circles
 inline constexpr int traitsflèche = 6; // lines 0 to 5, hidden together by effflèche
 inline constexpr int premiertraitoblique = 6;
+inline constexpr double épaisseurligne = 5; // the width of Line1 and of the circles
 
 inline constexpr int maxdessins = 88; // positiondessin is numbered from 1
 
@@ -192,7 +193,6 @@ struct VariablesÉcran {
   ModeSaisie modesaisie = ModeSaisie::question;
   int16 décalagecases = 0;
   std::string saisie;
-  std::string message;
   std::string messagetouche;
   flag attentelettre = faux;
   int16 position = 0;

@@ -4,9 +4,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -42,6 +44,8 @@ std::string causesystème(int numéro) {
     return "disque protégé en écriture";
   case EFBIG:
     return "fichier trop grand";
+  case EBUSY:
+    return "fichier occupé par un autre ordinateur ou un autre programme";
   default:
     return "erreur " + std::to_string(numéro);
   }
@@ -111,34 +115,33 @@ mode_t droitsdufichier(const fs::path& cible) {
   return 0666 & ~masque;
 }
 
-// ".NAME.XXXXXX" beside `cible`.
+// ".NAME.AUTEUR.XXXXXX" beside `cible`.
 std::string modèletemporaire(const fs::path& cible) {
-  return (cible.parent_path() / ("." + cible.filename().string() + ".XXXXXX")).string();
+  return (cible.parent_path() / ("." + cible.filename().string() + "." + auteur() + ".XXXXXX"))
+      .string();
 }
 
 // link() refuses an existing name where rename() would replace it. Folders without hard links
 // (a FAT stick, some network shares) get the best they allow: a look just before the rename.
 bool placer(const std::string& temporaire, const fs::path& cible, bool remplacer) {
-  if (!remplacer) {
-    if (::link(temporaire.c_str(), cible.c_str()) == 0) {
-      std::remove(temporaire.c_str());
-      return true;
-    }
-    std::error_code erreur;
-    if (errno == EEXIST || fs::is_regular_file(cible, erreur))
-      return false;
+  if (remplacer) // a reader, here or on another machine, may hold the old file open
+    return malgréouverture([&] { return std::rename(temporaire.c_str(), cible.c_str()) == 0; },
+                           EEXIST);
+  if (::link(temporaire.c_str(), cible.c_str()) == 0) {
+    std::remove(temporaire.c_str());
+    return true;
   }
+  std::error_code erreur;
+  if (errno == EEXIST || fs::is_regular_file(cible, erreur))
+    return false;
   return std::rename(temporaire.c_str(), cible.c_str()) == 0;
 }
 
 } // namespace
 
-bool écrireatomique(const std::string& chemin, const std::string& contenu, bool remplacer) {
+bool placeratomique(int descripteur, const std::string& temporaire, const std::string& chemin,
+                    const std::string& contenu, bool remplacer) {
   const fs::path cible = disque(chemin);
-  std::string temporaire = modèletemporaire(cible);
-  const int descripteur = ::mkstemp(temporaire.data());
-  if (descripteur < 0)
-    return false;
   ::fchmod(descripteur, droitsdufichier(cible));
   const bool écrit = écriretout(descripteur, contenu) && ::fsync(descripteur) == 0;
   const bool fermé = ::close(descripteur) == 0;
@@ -151,63 +154,125 @@ bool écrireatomique(const std::string& chemin, const std::string& contenu, bool
   return true;
 }
 
+bool écrireatomique(const std::string& chemin, const std::string& contenu, bool remplacer) {
+  std::string temporaire = modèletemporaire(disque(chemin));
+  const int descripteur = ::mkstemp(temporaire.data());
+  if (descripteur < 0)
+    return false;
+  return placeratomique(descripteur, temporaire, chemin, contenu, remplacer);
+}
+
 bool fichierexiste(const std::string& chemin) {
   std::error_code erreur;
   return fs::is_regular_file(disque(chemin), erreur);
 }
 
-bool esttemporaire(const std::string& nom) {
-  constexpr std::size_t suffixe = 7; // ".XXXXXX"
-  if (nom.size() < suffixe + 2 || nom.front() != '.' || nom[nom.size() - suffixe] != '.')
+bool malgréouverture(const std::function<bool()>& essai, int refus) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!essai()) {
+    if ((errno != EBUSY && errno != refus) || std::chrono::steady_clock::now() > limite)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// ---- Who writes ------------------------------------------------------------------------------
+
+namespace {
+
+std::string premièreligne(const char* chemin) {
+  std::ifstream fichier(chemin);
+  std::string ligne;
+  std::getline(fichier, ligne);
+  return ligne;
+}
+
+// A machine is its name in this boot (a machine started again, or a copy of its disk on another
+// one, is another) and, in a container, its process namespace: the processes it can see.
+std::string empreintemachine() {
+  std::array<char, 256> nom{};
+  ::gethostname(nom.data(), nom.size() - 1);
+  std::array<char, 64> espace{};
+  const ssize_t longueur = ::readlink("/proc/self/ns/pid", espace.data(), espace.size() - 1);
+  const std::string texte =
+      std::string(nom.data()) + "\n" + premièreligne("/proc/sys/kernel/random/boot_id") + "\n" +
+      std::string(espace.data(), static_cast<std::size_t>(std::max<ssize_t>(longueur, 0)));
+  std::uint64_t empreinte = 14695981039346656037U; // FNV-1a
+  for (const char c : texte)
+    empreinte = (empreinte ^ static_cast<unsigned char>(c)) * 1099511628211U;
+  std::array<char, 17> hexa{};
+  std::snprintf(hexa.data(), hexa.size(), "%016llx", static_cast<unsigned long long>(empreinte));
+  return hexa.data();
+}
+
+const std::string& machine() {
+  static const std::string empreinte = empreintemachine();
+  return empreinte;
+}
+
+constexpr std::size_t longueurmachine = 16;
+constexpr std::size_t longueurprocessus = 9; // far above any process number
+
+// "MACHINE-PROCESS": 16 hexadecimal digits, a dash, the process number.
+bool estauteur(std::string_view texte) {
+  const auto hexa = [](unsigned char c) { return std::isdigit(c) != 0 || (c >= 'a' && c <= 'f'); };
+  const auto chiffre = [](unsigned char c) { return std::isdigit(c) != 0; };
+  return texte.size() > longueurmachine + 1 &&
+         texte.size() <= longueurmachine + 1 + longueurprocessus && texte[longueurmachine] == '-' &&
+         std::all_of(texte.begin(), texte.begin() + longueurmachine, hexa) &&
+         std::all_of(texte.begin() + longueurmachine + 1, texte.end(), chiffre);
+}
+
+} // namespace
+
+std::string auteur() {
+  return machine() + "-" + std::to_string(::getpid());
+}
+
+bool auteurdisparu(const std::string& qui) {
+  if (!estauteur(qui) || !qui.starts_with(machine()))
     return false;
-  return std::all_of(nom.end() - suffixe + 1, nom.end(),
+  const auto processus = static_cast<pid_t>(std::stol(qui.substr(longueurmachine + 1)));
+  return processus > 0 && ::kill(processus, 0) != 0 && errno == ESRCH;
+}
+
+// ---- Leftovers -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t suffixetemporaire = 7; // ".XXXXXX"
+
+} // namespace
+
+bool esttemporaire(const std::string& nom) {
+  if (nom.size() < suffixetemporaire + 2 || nom.front() != '.' ||
+      nom[nom.size() - suffixetemporaire] != '.')
+    return false;
+  return std::all_of(nom.end() - suffixetemporaire + 1, nom.end(),
                      [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+std::string auteurdutemporaire(const std::string& nom) {
+  if (!esttemporaire(nom))
+    return {};
+  const std::string_view avant = std::string_view(nom).substr(0, nom.size() - suffixetemporaire);
+  const std::string_view dernier = avant.substr(avant.find_last_of('.') + 1);
+  return estauteur(dernier) ? std::string(dernier) : std::string();
 }
 
 void nettoyertemporaires(const std::string& dossier, std::chrono::seconds âge) {
   const auto avant = fs::file_time_type::clock::now() - âge;
   parcourirdossier(dossier, [avant](const std::string& nom, const fs::directory_entry& entrée) {
     std::error_code ignorée;
-    if (esttemporaire(nom) && entrée.is_regular_file(ignorée) &&
-        entrée.last_write_time(ignorée) < avant)
-      fs::remove(entrée.path(), ignorée);
+    const fs::file_type genre = entrée.symlink_status(ignorée).type();
+    if (!esttemporaire(nom) ||
+        (genre != fs::file_type::regular && genre != fs::file_type::directory))
+      return true;
+    if (auteurdisparu(auteurdutemporaire(nom)) || entrée.last_write_time(ignorée) < avant)
+      fs::remove_all(entrée.path(), ignorée);
     return true;
   });
-}
-
-namespace {
-
-constexpr auto attentemaximale = std::chrono::seconds(5);
-
-// The lock folder's name on disk.
-std::string dossierverrou(const std::string& chemin) {
-  const fs::path p = disque(chemin);
-  return (p.parent_path() / ("." + p.filename().string() + "-verrou")).string();
-}
-
-bool abandonné(const std::string& dossier) {
-  std::error_code erreur;
-  const auto date = fs::last_write_time(dossier, erreur);
-  return !erreur && date < fs::file_time_type::clock::now() - attentemaximale;
-}
-
-} // namespace
-
-Verrou::Verrou(const std::string& chemin) : dossier(dossierverrou(chemin)) {
-  const auto limite = std::chrono::steady_clock::now() + attentemaximale;
-  while (!(tenu = ::mkdir(dossier.c_str(), 0777) == 0)) {
-    if (errno != EEXIST || std::chrono::steady_clock::now() > limite)
-      return;
-    if (abandonné(dossier))
-      ::rmdir(dossier.c_str());
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-
-Verrou::~Verrou() {
-  if (tenu)
-    ::rmdir(dossier.c_str());
 }
 
 namespace {

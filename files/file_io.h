@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,32 +27,37 @@ std::string causesystème(int numéro);
 // On failure the previous file is untouched and false is returned. With `remplacer` false a file
 // that exists at `chemin` (made meanwhile by another machine, say) is never replaced: false.
 bool écrireatomique(const std::string& chemin, const std::string& contenu, bool remplacer = true);
+// The same with a temporary file made by the caller (the system's name `temporaire`, open for
+// writing as `descripteur`, closed here): filled, flushed and put at `chemin`, or removed.
+bool placeratomique(int descripteur, const std::string& temporaire, const std::string& chemin,
+                    const std::string& contenu, bool remplacer);
 bool fichierexiste(const std::string& chemin);
+// Runs the system call `essai` (true when done) again for a moment while it is refused for a file
+// another program holds open: an SMB server refuses to replace, rename or remove what another
+// program, on this machine or another, holds open, for as long as it holds it. It says so with
+// EBUSY, or with `refus`: EEXIST for a file replaced through libsmbclient, EACCES for a folder
+// renamed. True when done.
+bool malgréouverture(const std::function<bool()>& essai, int refus);
 
-// The temporary file of a write is hidden beside the file it replaces (".NAME.XXXXXX"), so that
-// a crash between the two steps never leaves anything a reader takes for a file of its own.
+// Who writes: this machine as it runs now (its name, its boot, its process namespace) and this
+// process, as the names of a write's leftovers carry it ("5f3a9c01d2e4b7a8-1234").
+std::string auteur();
+// The writer `auteur` names is known to be gone: it ran on this machine and its process runs no
+// more. A writer on another machine is never known to be gone.
+bool auteurdisparu(const std::string& auteur);
+
+// The temporary file of a write is hidden beside the file it replaces (".NAME.AUTEUR.XXXXXX",
+// ".NAME.XXXXXX" before the writer was named), so that a crash between the two steps never
+// leaves anything a reader takes for a file of its own.
 bool esttemporaire(const std::string& nom);
-// Removes the temporary files that crashes left in `dossier` longer than `âge` ago; a write in
-// progress on another machine is far younger.
+// The writer a temporary name carries; empty when it carries none.
+std::string auteurdutemporaire(const std::string& nom);
+// Removes what writes killed part-way left in `dossier` (temporary files, and the folders of a
+// lock being taken or let go): at once when their writer is known to be gone, otherwise once
+// older than `âge`, as a write in progress on another machine is far younger.
 void nettoyertemporaires(const std::string& dossier,
                          std::chrono::seconds âge = std::chrono::minutes(10));
 
-// The exclusive use of a file among the programs that share its folder, on one machine or on
-// several through a network file system: a lock folder beside the file (making a folder is
-// atomic on every file system). Waits a few seconds at most; a lock older than that was left by
-// a crash and is broken.
-class Verrou {
-public:
-  explicit Verrou(const std::string& chemin);
-  ~Verrou();
-  Verrou(const Verrou&) = delete;
-  Verrou& operator=(const Verrou&) = delete;
-  bool pris() const { return tenu; }
-
-private:
-  std::string dossier; // as the file system names it
-  bool tenu = false;
-};
 // The path of `nom` in `dossier` whatever its letter case on disk (LECONS.abq, lecons.abq);
 // `dossier` + `nom` when no such file exists.
 std::string trouverfichier(const std::string& dossier, const std::string& nom);

@@ -27,8 +27,19 @@ bool contientquelquechose(const std::string& dossier) {
          fs::directory_iterator(nom, erreur) != fs::directory_iterator();
 }
 
-std::string nomaffiché(const Session& s) {
-  return rogner(s.nom) + " " + rogner(s.prénom);
+std::string nomaffiché(const std::string& prénom, const std::string& nom) {
+  return rogner(nom) + " " + rogner(prénom);
+}
+
+// A registration as the lists show it: a damaged one by the names it still shows for its own,
+// else by its file name.
+Inscription inscriptionde(Session& lecteur, const std::string& fichier) {
+  viderélève(lecteur);
+  if (lireinscriptionentière(lecteur, fichier))
+    return {fichier, nomaffiché(lecteur.prénom, lecteur.nom), false};
+  if (const auto noms = nomsinscrits(fichier))
+    return {fichier, nomaffiché(noms->first, noms->second), true};
+  return {fichier, fichier.substr(fichier.find_last_of(séparateur) + 1), true};
 }
 
 } // namespace
@@ -70,23 +81,16 @@ std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_
   const std::string préfixe = dossier.ends_with(séparateur) ? dossier : dossier + séparateur;
   parcourirdossier(dossier, [&](const std::string& nom, const fs::directory_entry&) {
     const std::string chemin = préfixe + nom;
-    if (!nom.starts_with('.') && estfichierélève(chemin))
+    if (genrefichier(chemin) != GenreFichier::autre)
       fichiers.push_back(chemin);
     return fichiers.size() <= limite;
   });
   return fichiers;
 }
 
-int compterfichiers(const std::string& dossier) {
+int compterinscriptions(const std::string& dossier) {
   nettoyertemporaires(dossier);
-  int n = 0;
-  parcourirdossier(dossier, [&n](const std::string& nom, const fs::directory_entry& entrée) {
-    std::error_code genre;
-    if (entrée.is_regular_file(genre) && !nom.starts_with('.'))
-      ++n;
-    return n <= élèvesmaximum;
-  });
-  return n;
+  return static_cast<int>(fichiersélèves(dossier, élèvesmaximum).size());
 }
 
 ListeGroupe lireinscriptions(const std::string& dossier) {
@@ -100,15 +104,8 @@ ListeGroupe lireinscriptions(const std::string& dossier) {
   fichiers.resize(std::min(fichiers.size(), static_cast<std::size_t>(inscriptionslistées)));
   // One record read after another, cleared before each: nothing of a pupil reaches the next.
   Session lecteur;
-  for (const std::string& fichier : fichiers) {
-    viderélève(lecteur);
-    const bool abîmée = lireélève(lecteur, fichier, faux) != 0;
-    if (abîmée) {
-      viderélève(lecteur);
-      lireélève(lecteur, fichier, vrai);
-    }
-    liste.inscriptions.push_back({fichier, nomaffiché(lecteur), abîmée});
-  }
+  for (const std::string& fichier : fichiers)
+    liste.inscriptions.push_back(inscriptionde(lecteur, fichier));
   trierinscriptions(liste.inscriptions);
   return liste;
 }
@@ -125,7 +122,7 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 bool effacerélève(const std::string& chemin) {
   std::error_code erreur;
   if (fs::exists(fs::symlink_status(disque(chemin), erreur)) &&
-      (!estfichierélève(chemin) || !fs::remove(disque(chemin), erreur)))
+      (genrefichier(chemin) == GenreFichier::autre || !fs::remove(disque(chemin), erreur)))
     return false;
   effacertravail(chemin);
   return true;
@@ -155,11 +152,7 @@ Suppression parcourirgroupe(const std::string& dossier, bool effacer) {
       fichiersélèves(dossier, std::numeric_limits<std::size_t>::max() - 1);
   Session lecteur;
   for (const std::string& fichier : fichiers) {
-    const auto nom = [&] {
-      viderélève(lecteur);
-      lireélève(lecteur, fichier, vrai);
-      return nomaffiché(lecteur);
-    };
+    const auto nom = [&] { return inscriptionde(lecteur, fichier).nom; };
     if (!effacer && atravaillérécemment(fichier, minutesautravail))
       faite.autravail.push_back(nom());
     if (!effacer || effacerélève(fichier))

@@ -30,20 +30,21 @@ void retirersivide(const std::string& dossier);
 // the students' folder may be shared with machines registering pupils at this moment.
 std::vector<int> groupescréés(const Session& s);
 
-// The real student files of a group folder, in folder order; `limite` + 1 at most, so that a
-// caller can tell a folder holding more than it lists.
+// The registrations of a group folder (genrefichier: the student files and the damaged ones), in
+// folder order; `limite` + 1 at most, so that a caller can tell a folder holding more than it
+// lists. Nothing else in the folder is a registration.
 std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_t limite);
-// What the card counts to find a group full: the plain files of `dossier` whose name does not
-// begin with ".", once the temporary files crashes left are cleaned; the count stops at 41. A
-// folder that cannot be listed counts 0. Foreign files count too, unlike fichiersélèves.
-int compterfichiers(const std::string& dossier);
+// What counts towards a group's 40 pupils, on the card, in registration and in an import: the
+// registrations, as the lists show them, once the temporary files crashes left are cleaned; the
+// count stops at 41. A folder that cannot be listed counts 0.
+int compterinscriptions(const std::string& dossier);
 
 // One registration of a group: its student file and its display name (last name, a space,
 // first name).
 struct Inscription {
   std::string fichier;
   std::string nom;
-  bool abîmée = false; // its names read, the rest of the file does not
+  bool abîmée = false; // no student file: shown by the names it still gives, or its file name
 };
 
 struct ListeGroupe {
@@ -58,21 +59,21 @@ ListeGroupe lireinscriptions(const std::string& dossier);
 // Sorts by display name in increasing byte order, as an exchange sort does.
 void trierinscriptions(std::vector<Inscription>& inscriptions);
 
-// Removes a student file and its work marker, never a file that is not one (or no longer one).
-// A file already gone is no failure.
+// Removes a registration, a damaged one too, and its work marker, never a file that is no
+// registration (or no longer one). A file already gone is no failure.
 bool effacerélève(const std::string& chemin);
 
 struct Suppression {
   int groupes = 0;                    // group folders emptied of their registrations
-  int inscriptions = 0;               // student files deleted
+  int inscriptions = 0;               // registrations deleted
   std::vector<std::string> échecs;    // display names of the registrations left on disk
   std::vector<std::string> autravail; // when counting: those who worked in the last minutes
 };
 
-// Deletes the chosen registrations that are still real student files.
+// Deletes the chosen registrations that are still registrations.
 Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
                                   const std::vector<bool>& choisies);
-// Deletes the student files of the group folder, then the folder when that leaves it empty.
+// Deletes the registrations of the group folder, then the folder when that leaves it empty.
 // Other files stay; a folder that is a link is left alone.
 Suppression supprimergroupe(const std::string& dossier);
 // The same for groups 0 to 99.

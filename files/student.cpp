@@ -17,6 +17,7 @@
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
+#include "files/lock.h"
 
 namespace abaquix {
 
@@ -111,14 +112,19 @@ using Champ = std::variant<std::string Session::*, int16 Session::*, int32 Sessi
 struct Ligne {
   Champ champ;
   std::size_t longueur = 0; // the exact length of a fixed-size string; 0 = any
+  std::size_t longueurmaximum = std::string::npos;
 };
+
+// The list position is a 16-bit count of lessons: a longer list would wrap it. No sequence and
+// no choice of lessons comes anywhere near it.
+constexpr std::size_t longueurlistemaximum = 3 * std::numeric_limits<int16>::max();
 
 const std::array<Ligne, lignesélève> lignes{{
     {&Session::prénom},
     {&Session::nom},
     {&Session::rangliste},
     {&Session::activité},
-    {&Session::listeleçons},
+    {&Session::listeleçons, 0, longueurlistemaximum},
     {&Session::séquence},
     {&Session::progrès, tailleprogrès},
     {&Session::pointsobtenus},
@@ -141,11 +147,7 @@ const std::array<Ligne, lignesélève> lignes{{
 
 constexpr std::size_t lignesdesnoms = 2;
 
-// The sizes a student file can have: 23 lines, the two fixed strings, names of one character at
-// least, numbers of three (sign, digit, space); at most a lesson list far longer than any
-// sequence gives.
-constexpr std::uintmax_t tailleminimum =
-    2 * lignesélève + tailleprogrès + taillemaîtrise + 2 + 14 * 3;
+// The most a student file holds: a lesson list as long as the position can count, and room.
 constexpr std::uintmax_t taillemaximum = 256 * 1024;
 
 template <class... F> struct Visiteur : F... { using F::operator()...; };
@@ -202,7 +204,8 @@ template <class Entier> bool lireentier(std::string_view champ, Entier& cible) {
 
 bool lireligne(Session& s, const Ligne& ligne, std::string_view champ) {
   return std::visit(Visiteur{[&](std::string Session::*m) {
-                               if (ligne.longueur != 0 && champ.size() != ligne.longueur)
+                               if ((ligne.longueur != 0 && champ.size() != ligne.longueur) ||
+                                   champ.size() > ligne.longueurmaximum)
                                  return false;
                                s.*m = std::string(champ);
                                return true;
@@ -234,7 +237,9 @@ bool lirecontenu(Session& s, const std::string& contenu, std::size_t àlire) {
 
 } // namespace
 
-int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
+namespace {
+
+int16 lireunefois(Session& s, const std::string& chemin, flag nomsseulement) {
   s.travail1 = 1;
   s.causeerreur.clear();
   if (!présent(chemin))
@@ -256,6 +261,19 @@ int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
   return s.travail1;
 }
 
+} // namespace
+
+int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement) {
+  // A share whose client replaces a file by deleting it first (libsmbclient) shows it missing
+  // for a moment while another machine writes it: read again once that write is over (it may
+  // be over already).
+  if (lireunefois(s, chemin, nomsseulement) != 0) {
+    attendreverrou(chemin);
+    lireunefois(s, chemin, nomsseulement);
+  }
+  return s.travail1;
+}
+
 void viderélève(Session& s) {
   static const Session vierge;
   for (const Ligne& ligne : lignes)
@@ -270,52 +288,78 @@ void viderélève(Session& s) {
 
 namespace {
 
-bool tailleélève(const std::string& chemin) {
-  std::error_code erreur;
-  const std::uintmax_t taille = fs::file_size(disque(chemin), erreur);
-  return !erreur && taille >= tailleminimum && taille <= taillemaximum;
+std::string nomdansledossier(const std::string& chemin) {
+  return chemin.substr(chemin.find_last_of(séparateur) + 1);
 }
 
-// The names on lines 1 and 2 of a file of a student file's size.
-std::optional<std::pair<std::string, std::string>> nomsdufichier(const std::string& chemin) {
-  if (!tailleélève(chemin))
+// The file holds the names that give its own name.
+bool àsaplace(const std::string& chemin, const std::string& prénom, const std::string& nom) {
+  return !rogner(prénom).empty() && !rogner(nom).empty() &&
+         nomdefichier(prénom, nom) == nomdansledossier(chemin);
+}
+
+// The record of the file at `chemin`, read whole into a record of its own: nothing when it is not
+// the student file of the names it holds. `cause` says why when the system gave a reason.
+std::optional<Session> élèvedufichier(const std::string& chemin, std::string* cause = nullptr) {
+  Session lu;
+  const bool lue = lireinscriptionentière(lu, chemin);
+  if (cause)
+    *cause = lu.causeerreur;
+  if (!lue)
     return std::nullopt;
-  const std::optional<std::string> contenu = lirefichier(chemin);
-  if (!contenu)
+  return lu;
+}
+
+} // namespace
+
+bool lireinscriptionentière(Session& s, const std::string& chemin) {
+  return lireélève(s, chemin, faux) == 0 && àsaplace(chemin, s.prénom, s.nom);
+}
+
+std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::string& chemin) {
+  // Two names of 24 characters and their line ends, with room to spare.
+  constexpr std::size_t début = 256;
+  std::optional<std::string> octets = lireplage(chemin, 1, début);
+  if (!octets)
     return std::nullopt;
-  LecteurChamps champs(*contenu);
+  if (octets->starts_with("\xEF\xBB\xBF"))
+    octets->erase(0, 3);
+  LecteurChamps champs(*octets);
   const auto prénom = champs.suivant();
   const auto nom = champs.suivant();
   if (!prénom || !nom)
     return std::nullopt;
-  return std::pair{std::string(prénom->substr(0, prénom->find(','))),
-                   std::string(nom->substr(0, nom->find(',')))};
+  std::pair noms{rogner(prénom->substr(0, prénom->find(','))),
+                 rogner(nom->substr(0, nom->find(',')))};
+  if (!àsaplace(chemin, noms.first, noms.second))
+    return std::nullopt;
+  return noms;
 }
 
-} // namespace
+GenreFichier genrefichier(const std::string& chemin) {
+  std::error_code erreur;
+  if (nomdansledossier(chemin).starts_with('.') ||
+      !fs::is_regular_file(fs::symlink_status(disque(chemin), erreur)) || !nomsinscrits(chemin))
+    return GenreFichier::autre;
+  return élèvedufichier(chemin) ? GenreFichier::élève : GenreFichier::abîmé;
+}
 
 OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
                                   const std::string& nom) {
   std::error_code erreur;
   if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
     return {};
-  const auto noms = nomsdufichier(chemin);
-  if (!noms)
-    return {OccupantFichier::Qui::unautre, {}, {}};
-  const bool lemême = mêmesnoms(noms->first, noms->second, prénom, nom);
-  return {lemême ? OccupantFichier::Qui::lemême : OccupantFichier::Qui::unautre, noms->first,
-          noms->second};
-}
-
-bool estfichierélève(const std::string& chemin) {
-  std::error_code erreur;
-  if (!fs::is_regular_file(fs::symlink_status(disque(chemin), erreur)))
-    return false;
-  const auto noms = nomsdufichier(chemin);
-  if (!noms || rogner(noms->first).empty() || rogner(noms->second).empty())
-    return false;
-  return nomdefichier(noms->first, noms->second) ==
-         chemin.substr(chemin.find_last_of(séparateur) + 1);
+  OccupantFichier occupant;
+  const std::optional<Session> lu = élèvedufichier(chemin, &occupant.cause);
+  if (!lu) {
+    occupant.qui = OccupantFichier::Qui::abîmé;
+    return occupant;
+  }
+  occupant.qui = mêmesnoms(lu->prénom, lu->nom, prénom, nom) ? OccupantFichier::Qui::lemême
+                                                             : OccupantFichier::Qui::unautre;
+  occupant.prénom = lu->prénom;
+  occupant.nom = lu->nom;
+  return occupant;
 }
 
 // ---- The pupil's work ------------------------------------------------------------------------
@@ -391,6 +435,9 @@ bool réunirtravailailleurs(Session& s, const std::string& chemin) {
     return false;
   réunir(s.progrès, lu.progrès, ailleurs.progrès);
   réunir(s.maîtrisetables, lu.maîtrisetables, ailleurs.maîtrisetables);
+  // The session now holds the other machine's work: a write that fails and is tried again
+  // joins only what changed since.
+  s.élèvelu.contenu = *actuel;
   return true;
 }
 
@@ -404,7 +451,36 @@ std::string fichieretcause(const Session& s, const std::string& chemin) {
 
 } // namespace
 
-ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer) {
+namespace {
+
+// A writer that stalled past the stale limit while it held the lock (a machine put to sleep, a
+// network that hung) has its lock broken and its write refused: it writes again, joining the
+// work written meanwhile, a few times before the pupil is told.
+constexpr int essaismaximum = 3;
+
+enum class Issue { écrite, échec, verrouperdu };
+
+Issue écriresousverrou(Session& s, const std::string& chemin, bool remplacer,
+                       const DélaisVerrou& délais, bool& réunie) {
+  Verrou verrou(chemin, délais);
+  if (!verrou.pris()) {
+    s.causeerreur = causesystème(verrou.erreur());
+    return Issue::échec;
+  }
+  réunie = réunirtravailailleurs(s, chemin) || réunie;
+  const std::string contenu = contenuélève(s);
+  if (!verrou.battre() || !verrou.écrire(contenu, remplacer)) {
+    s.causeerreur = causesystème(verrou.perdu() ? verrou.erreur() : errno);
+    return verrou.perdu() ? Issue::verrouperdu : Issue::échec;
+  }
+  s.élèvelu = {chemin, contenu};
+  return Issue::écrite;
+}
+
+} // namespace
+
+ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer,
+                          const DélaisVerrou& délais) {
   if (chemin.empty())
     return {};
   if (surdisquette(chemin) && !créerdossierdisquette(chemin)) {
@@ -413,17 +489,13 @@ std::string fichieretcause(const Session& s, const std::string& chemin) {
   }
   if (s.prénom.empty() || s.nom.empty())
     return {};
-  s.travail1 = 0;
-  const Verrou verrou(chemin);
-  const bool réunie = réunirtravailailleurs(s, chemin);
-  const std::string contenu = contenuélève(s);
-  if (!écrireatomique(chemin, contenu, remplacer)) {
-    s.travail1 = 1;
-    s.causeerreur = causesystème(errno);
-    return {false, réunie};
-  }
-  s.élèvelu = {chemin, contenu};
-  return {true, réunie};
+  ÉcritureÉlève écriture{false};
+  Issue issue = Issue::verrouperdu;
+  for (int essai = 0; essai < essaismaximum && issue == Issue::verrouperdu; ++essai)
+    issue = écriresousverrou(s, chemin, remplacer, délais, écriture.réunie);
+  écriture.écrite = issue == Issue::écrite;
+  s.travail1 = écriture.écrite ? 0 : 1;
+  return écriture;
 }
 
 std::string messagefichierabîmé(const Session& s, const std::string& chemin) {

@@ -3,9 +3,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "files/lock.h"
 #include "session/session.h"
 
+// moc cannot read accented names, and Qt files see this header: none of it is moc's.
+#ifndef Q_MOC_RUN
 namespace abaquix {
 
 inline constexpr int lignesélève = 23;
@@ -32,17 +36,31 @@ bool mêmesnoms(const std::string& prénom1, const std::string& nom1, const std:
 
 // Who holds the student file at `chemin`, against the names that made its name. The 8-character
 // name is lossy (ELIAS and ELISA DUPONT give one file): a file of other names is another pupil's,
-// never to be read or written as this one's.
+// never to be read or written as this one's. Its names are taken only from a file that reads
+// whole as the student file of the names it holds; anything else there is damaged, never another
+// pupil's.
 struct OccupantFichier {
-  enum class Qui { personne, lemême, unautre } qui = Qui::personne;
-  std::string prénom, nom; // the names the file holds; empty when they cannot be read
+  enum class Qui { personne, lemême, unautre, abîmé } qui = Qui::personne;
+  std::string prénom, nom; // lemême, unautre: the names the file holds
+  std::string cause;       // abîmé: why it could not be read, when the system said
 };
 OccupantFichier occupantdufichier(const std::string& chemin, const std::string& prénom,
                                   const std::string& nom);
 
-// A real student file: a plain file (not a link), its size within a student file's, its name the
-// one its own names give. Temporary files and foreign files are not.
-bool estfichierélève(const std::string& chemin);
+// What a file of a group folder is. A registration: the student file of the names it holds (a
+// plain file, not a link, that reads whole as a student file and whose names give its own name),
+// or a damaged one, whose first two lines still give its own name (cut, spoilt, too large).
+// Anything else (temporary files, copies under other names, a teacher's lists, what other systems
+// leave, a file that no longer says whose it is) is no registration.
+enum class GenreFichier { autre, élève, abîmé };
+GenreFichier genrefichier(const std::string& chemin);
+
+// lireélève of the whole file, true only when it read as the student file of the names it holds
+// (a file of other names copied there is damaged).
+bool lireinscriptionentière(Session& s, const std::string& chemin);
+// The names on lines 1 and 2 of the file, when they give its own name: whose registration it is,
+// whatever the rest of the file holds.
+std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::string& chemin);
 
 // The pupil's own work leaves a marker beside his file, "." + its name + "-travail", written as
 // each of his lessons starts and as he leaves: its time is when he last worked. Registering,
@@ -60,7 +78,8 @@ void viderélève(Session& s);
 
 // Reads lines 1 and 2 only when `nomsseulement` is not 0, the whole file otherwise, straight into
 // the pupil's record. travail1 = 0 read, 1 no such file, 2 damaged (the fields read before the
-// damage keep their new values); returned too.
+// damage keep their new values); returned too. A file found missing or cut while another's write
+// holds its lock is read again once that write is over.
 int16 lireélève(Session& s, const std::string& chemin, flag nomsseulement);
 
 // What one write of the pupil's record did.
@@ -72,13 +91,19 @@ struct ÉcritureÉlève {
   explicit operator bool() const { return écrite; }
 };
 
-// One attempt at writing the pupil's record as the session holds it to `chemin`, through a
+// Writes the pupil's record as the session holds it to `chemin`, asking nothing, through a
 // temporary file, so that a failed write leaves the previous file whole. Writes nothing, and
 // reports no failure, for an empty path or a pupil without both names. travail1 = 1 when the file
 // could not be written, 0 after a write. With `remplacer` false an existing file is never
 // replaced: a new pupil's file, or a renamed one's. What the pupil's leaving does to his record
 // is the caller's (session/saving.h); nothing is shown.
-ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer = true);
+// The write is made under the file's lock (files/lock.h) or not at all: a lock held elsewhere for
+// all of the wait fails it (the cause says the file is in use) and leaves the record in the
+// session, to be written again; a lock taken from this write while it stalled makes it start
+// again, joining what was written meanwhile. The lock is let go before the call returns, so
+// nothing the caller shows keeps another machine waiting.
+ÉcritureÉlève écrireélève(Session& s, const std::string& chemin, bool remplacer = true,
+                          const DélaisVerrou& délais = {});
 
 // "Le fichier de cet utilisateur est abîmé.", then the file and the cause of the last failure.
 std::string messagefichierabîmé(const Session& s, const std::string& chemin);
@@ -102,3 +127,4 @@ void créerdossier(const Session& s);
 int16 effacerfichier(Session& s, const std::string& chemin);
 
 } // namespace abaquix
+#endif

@@ -38,6 +38,29 @@ const FicheÉcran& ficheécran(ImageÉcran image) {
   return fichesécran[static_cast<std::size_t>(image)];
 }
 
+void ressourceschargées() {
+  static const bool chargées = (chargerressourcesdessins(), true);
+  (void)chargées;
+}
+
+QSize enpixels(QSize taille, qreal ratio) {
+  return {qMax(1, int(std::lround(taille.width() * ratio))),
+          qMax(1, int(std::lround(taille.height() * ratio)))};
+}
+
+// The rows `haut` to `bas` of the picture drawn over `pixels`, over `fond`: transparent, or
+// opaque black for a picture that fills its frame, which the screen then copies as it is.
+QImage dessiner(const QString& fichier, QSize pixels, int haut, int bas, Qt::GlobalColor fond) {
+  QImage toile(pixels.width(), bas - haut, QImage::Format_ARGB32_Premultiplied);
+  toile.fill(fond);
+  QSvgRenderer svg(fichier);
+  QPainter peintre(&toile);
+  peintre.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  peintre.translate(0, -haut);
+  svg.render(&peintre, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  return toile;
+}
+
 QString cheminressource(const char* fichier) {
   return QStringLiteral(":/pictures/") + QString::fromLatin1(fichier);
 }
@@ -50,8 +73,7 @@ ImageÉcran imageactivité(int activité) {
 }
 
 Dessins::Dessins() {
-  static const bool chargées = (chargerressourcesdessins(), true);
-  (void)chargées;
+  ressourceschargées();
 }
 
 QPixmap Dessins::image(int index, QSize taille, qreal ratio) {
@@ -62,6 +84,19 @@ QPixmap Dessins::image(ImageÉcran image, QSize taille, qreal ratio) {
   // The title fills the screen once, at start-up: keeping it would cost megabytes for nothing.
   return rendu(nombredessins + static_cast<int>(image), chemin(image), taille, ratio,
                image != ImageÉcran::titre);
+}
+
+QImage Dessins::bandeseule(ImageÉcran image, QSize taille, qreal ratio, int bande, int bandes) {
+  ressourceschargées();
+  if (taille.isEmpty())
+    return {};
+  const QSize pixels = enpixels(taille, ratio);
+  const int haut = pixels.height() * bande / bandes;
+  QImage toile =
+      dessiner(chemin(image), pixels, haut, pixels.height() * (bande + 1) / bandes, Qt::black);
+  toile.setDevicePixelRatio(ratio);
+  toile.setOffset({0, haut});
+  return toile;
 }
 
 QSizeF Dessins::taillenaturelle(int index) {
@@ -98,21 +133,13 @@ qint64 Dessins::octetsencache() const {
 QPixmap Dessins::rendu(int source, const QString& fichier, QSize taille, qreal ratio, bool garder) {
   if (taille.isEmpty())
     return {};
-  const QSize pixels(qMax(1, int(std::lround(taille.width() * ratio))),
-                     qMax(1, int(std::lround(taille.height() * ratio))));
+  const QSize pixels = enpixels(taille, ratio);
   const Clé clé{source, pixels, ratio};
   if (const auto trouvé = cache.constFind(clé); trouvé != cache.constEnd())
     return *trouvé;
 
-  QImage toile(pixels, QImage::Format_ARGB32_Premultiplied);
-  toile.fill(Qt::transparent);
-  {
-    QSvgRenderer svg(fichier);
-    QPainter peintre(&toile);
-    peintre.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    svg.render(&peintre, QRectF(QPointF(0, 0), QSizeF(pixels)));
-  }
-  QPixmap pixmap = QPixmap::fromImage(std::move(toile));
+  QPixmap pixmap =
+      QPixmap::fromImage(dessiner(fichier, pixels, 0, pixels.height(), Qt::transparent));
   pixmap.setDevicePixelRatio(ratio);
   if (garder)
     cache.insert(clé, pixmap);

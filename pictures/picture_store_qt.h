@@ -3,6 +3,7 @@
 // size it is shown and kept per size, so that painting a page never renders an SVG again.
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QSizeF>
@@ -39,6 +40,12 @@ public:
   QPixmap image(int index, QSize taille, qreal ratio = 1.0);
   // The same for a screen picture; the title alone is rendered afresh each time, never kept.
   QPixmap image(ImageÉcran image, QSize taille, qreal ratio = 1.0);
+
+  // Band `bande` of `bandes` equal horizontal bands of a screen picture drawn over `taille`,
+  // opaque over black, as an image any thread may draw, never kept; its offset is the device
+  // pixel row it starts at. The start-up draws the title in bands on other threads while its
+  // window goes up.
+  static QImage bandeseule(ImageÉcran image, QSize taille, qreal ratio, int bande, int bandes);
 
   // Size the picture is drawn for, in design pixels of the 640 x 480 reference.
   static QSizeF taillenaturelle(int index);

@@ -189,17 +189,23 @@ void Identification::valider(const std::string& groupe, const std::string& prén
 
   s.dossiergroupe = dossier + séparateur;
   nomfichier(s);
-  // The 8-character name is lossy: another pupil's file is never read as this one's.
-  // A file whose names cannot be read is the damaged-file case below.
-  if (const OccupantFichier occupant = occupantdufichier(s.fichierélève, s.prénom, s.nom);
-      occupant.qui == OccupantFichier::Qui::unautre && !occupant.nom.empty()) {
+  // The 8-character name is lossy: another pupil's file is never read as this one's. A file
+  // that is not a student file is damaged, whatever its first lines hold.
+  const OccupantFichier occupant = occupantdufichier(s.fichierélève, s.prénom, s.nom);
+  if (occupant.qui == OccupantFichier::Qui::unautre) {
     nomprochedunautre();
     return;
   }
   const std::string prénomtapé = s.prénom, nomtapé = s.nom;
-  lireélève(s, s.fichierélève, faux);
-  // What a damaged file held in place of the names is shown nowhere, not even in the caption.
+  if (occupant.qui == OccupantFichier::Qui::abîmé) {
+    s.travail1 = 2;
+    s.causeerreur = occupant.cause;
+  } else {
+    lireélève(s, s.fichierélève, faux);
+  }
+  // What a damaged file held is kept nowhere, its names shown nowhere, not even in the caption.
   if (s.travail1 == 2) {
+    viderélève(s);
     s.prénom = prénomtapé;
     s.nom = nomtapé;
   }
@@ -255,7 +261,7 @@ void Identification::élèveinconnu() {
   v.corrigeractif = false;
   if (s.inscriptionrefusée)
     v.inscriptionrefusée = true;
-  if (!surdisquette(s.dossierélèves) && compterfichiers(s.dossiergroupe) >= élèvesmaximum) {
+  if (!surdisquette(s.dossierélèves) && compterinscriptions(s.dossiergroupe) >= élèvesmaximum) {
     s.groupe = static_cast<int16>(nombretapé(groupetapé).value_or(0));
     groupeplein(s);
     focus = Contrôle::groupe;

@@ -137,6 +137,26 @@ void ouvrirchoix(Session& s) {
   remplircatalogues(s);
 }
 
+EffetTouche touchesuite(ToucheSuite touche, int longueur, int choisis) {
+  switch (touche) {
+  case ToucheSuite::chiffre: {
+    const int après = longueur - choisis + 1;
+    if (après > chiffressuite)
+      return EffetTouche::refuser;
+    return après == chiffressuite ? EffetTouche::compléter : EffetTouche::éditer;
+  }
+  case ToucheSuite::entrée:
+  case ToucheSuite::tabulation:
+    return EffetTouche::autreboîte;
+  case ToucheSuite::autrecaractère:
+    return EffetTouche::refuser;
+  case ToucheSuite::retourarrière:
+  case ToucheSuite::commande:
+    return EffetTouche::éditer;
+  }
+  return EffetTouche::refuser;
+}
+
 std::optional<std::string> listesuite(const std::string& première, const std::string& dernière) {
   auto premier = numéroboîte(première);
   auto dernier = numéroboîte(dernière);

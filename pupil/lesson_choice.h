@@ -55,6 +55,27 @@ VueSuites vuesuites(const std::string& progrès, int critère);
 // The loading of the screen: work variables, menus, the lesson-run state, the caption.
 void ouvrirchoix(Session& s);
 
+// A key typed in one of the two number boxes of "Suites de leçons", as the rule tells them apart.
+enum class ToucheSuite {
+  chiffre,
+  entrée,
+  tabulation,     // Tab or Shift+Tab
+  retourarrière,  // Backspace
+  autrecaractère, // a letter, a sign, a space
+  commande,       // the moving and editing keys: arrows, Home, End, Delete ...
+};
+// What the key does.
+enum class EffetTouche {
+  éditer,     // the box takes it as any text box does
+  refuser,    // nothing changes, the focus stays
+  autreboîte, // the focus goes to the other box, the key is spent
+  compléter,  // the digit makes the third one: it is written, then the focus goes to the other box
+};
+inline constexpr int chiffressuite = 3; // a lesson number has at most three digits
+// `longueur` characters are in the box, `choisis` of them selected, which a digit replaces. A
+// digit that would make a fourth is refused, and the focus moves only after the third.
+EffetTouche touchesuite(ToucheSuite touche, int longueur, int choisis);
+
 // The lessons from the two boxes, each on three digits, the first to the last (reversed if
 // typed the wrong way round); none when a box is empty or outside 1 to 400.
 std::optional<std::string> listesuite(const std::string& première, const std::string& dernière);

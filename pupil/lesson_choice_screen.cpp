@@ -41,6 +41,29 @@ void assezlarge(QLabel* l) {
     l->resize(l->sizeHint().width(), l->height());
 }
 
+// What a key is to the rule of the two number boxes.
+ToucheSuite genretouche(const QKeyEvent& touche) {
+  const bool seule = !(touche.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  switch (touche.key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    return ToucheSuite::entrée;
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab:
+    return seule ? ToucheSuite::tabulation : ToucheSuite::commande;
+  case Qt::Key_Backspace:
+    return ToucheSuite::retourarrière;
+  default:
+    break;
+  }
+  const QString texte = touche.text();
+  if (texte.isEmpty() || !texte[0].isPrint())
+    return ToucheSuite::commande;
+  if (texte.size() == 1 && texte[0] >= QLatin1Char('0') && texte[0] <= QLatin1Char('9'))
+    return ToucheSuite::chiffre;
+  return ToucheSuite::autrecaractère;
+}
+
 void souligner(QLabel* l, bool souligné) {
   QFont police = l->font();
   police.setUnderline(souligné);
@@ -127,7 +150,7 @@ void Feuille3::créerboîtes() {
     boîte->setObjectName(QStringLiteral("Text1(%1)").arg(i));
     placer(boîte, s, 6360, 2580 + 720 * i, 675, 420);
     mettrepolice(boîte, s, polices::arial, 12, true);
-    boîte->setMaxLength(3);
+    boîte->setMaxLength(chiffressuite);
     boîte->setValidator(new FiltreTouches([](char c) { return filtrechiffres(false, c); }, boîte));
     boîte->installEventFilter(this);
     chiffresparlatouche(boîte);
@@ -228,24 +251,20 @@ void Feuille3::basculer(int k) {
 bool Feuille3::touchenuméro(int boîte, QKeyEvent* touche) {
   QLineEdit* champ = Text1[static_cast<std::size_t>(boîte)];
   QLineEdit* autre = Text1[static_cast<std::size_t>(1 - boîte)];
-  if (touche->key() == Qt::Key_Backspace)
+  switch (touchesuite(genretouche(*touche), static_cast<int>(champ->text().size()),
+                      static_cast<int>(champ->selectedText().size()))) {
+  case EffetTouche::éditer:
     return false;
-  if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+  case EffetTouche::refuser:
+    return true;
+  case EffetTouche::compléter:
+    champ->insert(touche->text());
+    [[fallthrough]];
+  case EffetTouche::autreboîte:
     autre->setFocus();
     return true;
   }
-  const QString texte = touche->text();
-  if (texte.isEmpty() || !texte[0].isPrint())
-    return false; // the moving and editing keys
-  if (texte.size() != 1 || texte[0] < QLatin1Char('0') || texte[0] > QLatin1Char('9'))
-    return true;
-  // The third digit completes the number.
-  if (champ->text().size() >= 2) {
-    champ->insert(texte);
-    autre->setFocus();
-    return true;
-  }
-  return false;
+  return true;
 }
 
 void Feuille3::continuer() {

@@ -120,15 +120,20 @@ void continuerbilan(Session& s) {
 
 InscriptionLue lireinscription(const std::string& fichier) {
   Session lu;
-  lu.prénom = lu.nom = "?";
   InscriptionLue inscription;
-  inscription.lue = lireélève(lu, fichier, faux) == 0;
-  inscription.prénom = lu.prénom;
-  inscription.nom = lu.nom;
-  if (inscription.lue)
+  // Another pupil's file copied there is no result of this registration.
+  inscription.lue = lireinscriptionentière(lu, fichier);
+  if (inscription.lue) {
+    inscription.prénom = lu.prénom;
+    inscription.nom = lu.nom;
     inscription.progrès = lu.progrès;
-  else
-    inscription.messageabîmé = messagefichierabîmé(lu, fichier);
+    return inscription;
+  }
+  // A damaged file's names are shown only when they are still its own.
+  const auto noms = nomsinscrits(fichier);
+  inscription.prénom = noms ? noms->first : "?";
+  inscription.nom = noms ? noms->second : "?";
+  inscription.messageabîmé = messagefichierabîmé(lu, fichier);
   return inscription;
 }
 

@@ -42,7 +42,7 @@ std::string textebilan(const Session& s) {
 void bilansession(Session& s) {
   if (s.leçonsfaites == 0)
     return;
-  s.écrans->message(textebilan(s), "BILAN", Icône::information, Boutons::ok); // good news
+  s.écrans->message(textebilan(s), "BILAN", Icône::exclamation, Boutons::ok);
   s.leçonsfaites = 0;
   s.sommenotes = 0;
 }

@@ -1,5 +1,6 @@
 #include "session/management.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -13,10 +14,8 @@ namespace abaquix {
 namespace {
 
 bool accordé(int16 requis, int16 débloqué, int16 code) {
-  if (requis == 0 || requis == débloqué || débloqué == 2)
-    return true;
   // The guide opens with either password.
-  return code == codeguide && débloqué != 0;
+  return niveauaccordé(requis, débloqué) || (code == codeguide && débloqué != 0);
 }
 
 // Level the function in progress requires, as the menu command that led to the prompt found it.
@@ -96,6 +95,10 @@ std::string légendearticle(int16 article) {
   return légendes[static_cast<std::size_t>(article)];
 }
 
+bool niveauaccordé(int16 requis, int16 débloqué) {
+  return requis == 0 || requis == débloqué || débloqué == 2;
+}
+
 int16 niveauexigé(const Session& s, int16 article) {
   if (article == 8)
     return niveaumotsdepasse(s);
@@ -124,7 +127,7 @@ void menugestionnaire(Session& s, int16 article) {
   s.fonctiongestion = article;
   s.travail1 = niveauexigé(s, article);
   const int16 requis = s.travail1;
-  ouvririnviteouécran(s, article, requis != 0 && requis != s.niveauaccès && s.niveauaccès != 2);
+  ouvririnviteouécran(s, article, !niveauaccordé(requis, s.niveauaccès));
 }
 
 void menuguide(Session& s) {
@@ -146,9 +149,11 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
   s.écrans->fermer(Écran::motpasrep);
   if (s.fonctiongestion == premièreutilisation) {
     // The first run has no other way on than the settings: the prompt comes back until the
-    // manager's password is given.
-    if (ok && s.niveauaccès != 2)
-      s.écrans->message(refus(s, 2), s.titre, Icône::exclamation, Boutons::ok);
+    // password they require is given.
+    if (ok && !premièreutilisationaccordée(s))
+      s.écrans->message(refus(s, std::max(niveauexigé(s, articleparamètres),
+                                          niveauexigé(s, articletechniques))),
+                        s.titre, Icône::exclamation, Boutons::ok);
     continuerpremièreutilisation(s);
     return;
   }

@@ -11,10 +11,15 @@ namespace abaquix {
 
 inline constexpr int16 codeguide = 99;           // the guide, as a management function
 inline constexpr int16 articlesgestionnaire = 9; // items of "Gestionnaire", the separator 4
+inline constexpr int16 articleparamètres = 5;
+inline constexpr int16 articletechniques = 6;
 
 // The caption of "Gestionnaire" item k, its shortcut letter after "&"; "" for the separator. The
 // menu and the passwords screen name each function by it.
 std::string légendearticle(int16 article);
+
+// The level `requis` is open to all, or unlocked by `débloqué`: the same level, or the manager's.
+bool niveauaccordé(int16 requis, int16 débloqué);
 
 // Level a "Gestionnaire" item (0 to 8) requires: a digit of accès, or for item 8 the level of
 // the highest password defined.

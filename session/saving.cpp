@@ -50,13 +50,17 @@ bool écrireouredemander(Session& s, const std::string& chemin,
 }
 
 bool écrireélèveouredemander(Session& s, const std::string& chemin, bool remplacer) {
-  ÉcritureÉlève écriture;
+  // Work joined by a write that failed afterwards is in the session: the child is told once his
+  // file holds it.
+  bool réunie = false;
   if (!écrireouredemander(s, chemin, [&] {
-        écriture = écrireélève(s, chemin, remplacer);
+        const ÉcritureÉlève écriture = écrireélève(s, chemin, remplacer);
+        réunie = réunie || écriture.réunie;
         return écriture.écrite;
       }))
     return false;
-  if (écriture.réunie)
+  // Shown once the write has let go of the lock: a child may leave it open for long.
+  if (réunie)
     s.écrans->message(messagetravailréuni(), s.titre, Icône::information, Boutons::ok);
   return true;
 }

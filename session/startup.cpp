@@ -14,6 +14,7 @@
 #include "files/settings.h"
 #include "files/student.h"
 #include "session/display.h"
+#include "session/management.h"
 #include "session/saving.h"
 #include "session/sequencer.h"
 
@@ -174,13 +175,17 @@ std::string dossierélèvesprêt(std::string dossier) {
   return dossier;
 }
 
+bool premièreutilisationaccordée(const Session& s) {
+  return niveauaccordé(niveauexigé(s, articleparamètres), s.niveauaccès) &&
+         niveauaccordé(niveauexigé(s, articletechniques), s.niveauaccès);
+}
+
 void continuerpremièreutilisation(Session& s) {
   s.fonctiongestion = premièreutilisation;
-  if (s.motdepasse2.empty() || s.niveauaccès == 2) {
+  if (premièreutilisationaccordée(s)) {
     s.écrans->ouvrir(Écran::paramètres);
     return;
   }
-  s.travail1 = 2;
   s.écrans->ouvrir(Écran::motpasrep);
 }
 

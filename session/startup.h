@@ -27,8 +27,11 @@ std::string dossierélèvesprêt(std::string dossier);
 
 std::string messagepremièreutilisation(const Session& s);
 
-// "Continuer" of the first run: the management settings, after the manager's password when a
-// passwords file holds one (deleting the settings files must not open them to all).
+// The first run goes through the settings screen and the techniques screen: the level unlocked
+// opens both, as their items of the "Gestionnaire" menu would.
+bool premièreutilisationaccordée(const Session& s);
+// "Continuer" of the first run: the management settings, after the password the access digits
+// require for them and the techniques (deleting the settings files must not open them to all).
 void continuerpremièreutilisation(Session& s);
 
 } // namespace abaquix

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -16,8 +17,26 @@
 namespace abaquix {
 
 namespace {
+
 constexpr double twipsparpixelordinaire = 15.0;
+
+// The widest message box Qt makes on the box's screen: the whole width of a screen of 1024
+// pixels or less, otherwise 480 pixels less than the screen and never more than 1000.
+int largeurmaximale(const QWidget& boîte) {
+  const QScreen* écran = boîte.screen();
+  const int large = écran ? écran->availableGeometry().width() : 1024;
+  return large <= 1024 ? large : std::min(large - 480, 1000);
 }
+
+// A text asked wider than the widest box would stick out of its box, cut at the right: it wraps
+// within what the icon and the margins leave.
+void tenirdanslaboîte(QMessageBox& boîte, QLabel& étiquette) {
+  const int excès = boîte.layout()->totalMinimumSize().width() - largeurmaximale(boîte);
+  if (excès > 0)
+    étiquette.setMinimumWidth(std::max(0, étiquette.minimumWidth() - excès));
+}
+
+} // namespace
 
 int verspixels(const Session& s, double twips) {
   return static_cast<int>(std::lround(twips * s.échelledessin / twipsparpixelordinaire));
@@ -78,7 +97,8 @@ Réponse afficherMessage(QWidget* parent, const std::u16string& texte, const std
   boîte.setFont(police);
   // Qt wraps a text wider than 500 pixels whatever its font: the scaled box wraps at 500 scaled
   // pixels, so that a line fits at every scale as it does at scale 1.
-  if (auto* étiquette = boîte.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+  auto* étiquette = boîte.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (étiquette) {
     const QFontMetrics mesures(police);
     int largeur = 0;
     for (const QString& ligne : boîte.text().split(QLatin1Char('\n')))
@@ -134,6 +154,8 @@ Réponse afficherMessage(QWidget* parent, const std::u16string& texte, const std
     boîte.setEscapeButton(réponses[4]);
     break;
   }
+  if (étiquette)
+    tenirdanslaboîte(boîte, *étiquette);
   boîte.exec();
   const auto cliqué = boîte.clickedButton();
   if (cliqué && cliqué == réponses[1])

@@ -191,8 +191,9 @@ void retenuefausse(ÉcranExercice& é) {
   chiffrefaux(é);
 }
 
-// 5. A counted error: the same column again with the side computation.
+// 5. A counted error: the same column again with the side computation, without the wrong digit.
 void rejouercolonne(ÉcranExercice& é) {
+  effacersaisie(é);
   if (niveau(é) == 1)
     encadré5(é, HauteurCadre::jusquàlabarre, 0);
   reprendreauniveau0(é);

@@ -42,16 +42,23 @@ struct Rectangle {
   double x, y, largeur, hauteur;
 };
 
+// Where the quotient digit now asked is written: its box's grid column and the box's shift past
+// it, in design pixels.
+struct PlaceQuotient {
+  int16 colonne, décalage;
+  double x() const { return colonne * largeurcasecolonnes + décalage; }
+};
+
 struct Disposition {
   int16 rangée;                          // the dividend's and the divisor's row
   int16 (*coldividende)(int16 chiffres); // grid column of the dividend's first digit
   int16 (*coldiviseur)(int16 chiffres);
   Rectangle barreverticale;
   Rectangle (*barrehorizontale)(int16 chiffresdividende);
-  int16 colquotient; // grid column of the first quotient digit
+  int16 colquotient;                                      // where `colplus` starts
+  PlaceQuotient (*placequotient)(const ÉcranExercice& é); // of the digit now asked
   int16 rangquotient;
   int16 ycadre;             // top of the frame round the dividend's digits
-  int16 décalagemoins;      // the minus sign's column, from the product's first digit
   bool défilementàlabaisse; // the working scrolls when a digit brought down reaches the row,
                             // rather than when a product does
   void (*flèchequotient)(ÉcranExercice& é);
@@ -83,15 +90,21 @@ void flèche1(ÉcranExercice& é, double a, double b, double c, double d, double
 }
 
 const Disposition& disposition(const ÉcranExercice& é);
-int16 colonnequotient(const ÉcranExercice& é);
+int16 colonnechiffre(const ÉcranExercice& é, int position);
 
-// The place of the quotient digit written at grid column `colonne`: digits 40 px apart.
-double xquotient(const ÉcranExercice& é, int colonne) {
-  return colonne * é.v.largeurcase + 7 * (colonne - colonnequotient(é));
+// Divisor on the right: under the divisor, `colplus` counting two columns a digit, the digits 40
+// pixels apart.
+PlaceQuotient sousdiviseur(const ÉcranExercice& é) {
+  return {é.v.colplus, court(7 * (é.v.colplus - disposition(é).colquotient))};
 }
-double xquotient(const ÉcranExercice& é) {
-  return xquotient(é, é.v.colplus);
+
+// Divisor on the left: over the dividend, each digit above the last digit of its partial
+// dividend, which is the digit brought down last.
+PlaceQuotient audessus(const ÉcranExercice& é) {
+  return {colonnechiffre(é, é.v.chiffrecourant - 1), 0};
 }
+
+double xquotient(const ÉcranExercice& é);
 
 // Divisor on the right: down from the check box, across and up to the quotient place.
 void flèchequotientàdroite(ÉcranExercice& é) {
@@ -123,9 +136,9 @@ constexpr Disposition division1{
           return Rectangle{224, 112, 76, 4};
         },
     .colquotient = 18,
+    .placequotient = sousdiviseur,
     .rangquotient = 10,
     .ycadre = 75,
-    .décalagemoins = -2,
     .défilementàlabaisse = false,
     .flèchequotient = flèchequotientàdroite,
     .xreste = [](const ÉcranExercice&) { return 235.0; },
@@ -145,13 +158,17 @@ constexpr Disposition division2{
           return Rectangle{118, 112, std::max(86.0, largeurchiffre * chiffres + 8.0), 4};
         },
     .colquotient = 10,
+    .placequotient = audessus,
     .rangquotient = 6,
     .ycadre = 114,
-    .décalagemoins = -1,
     .défilementàlabaisse = true,
     .flèchequotient = flèchequotientàgauche,
-    // Just right of the last quotient digit's box.
-    .xreste = [](const ÉcranExercice& é) { return xquotient(é, é.v.colplus - 2) + 34; },
+    // Just right of the last quotient digit's box, over the dividend's last digit.
+    .xreste =
+        [](const ÉcranExercice& é) {
+          const auto dernier = static_cast<int>(é.v.dividende.size());
+          return colonnechiffre(é, dernier) * largeurcasecolonnes + 34.0;
+        },
     .yreste = 82,
     .xcopie = 100,
     .ycopie = 84,
@@ -161,8 +178,8 @@ const Disposition& disposition(const ÉcranExercice& é) {
   return é.s.techniquedivision ? division2 : division1;
 }
 
-int16 colonnequotient(const ÉcranExercice& é) {
-  return disposition(é).colquotient;
+double xquotient(const ÉcranExercice& é) {
+  return disposition(é).placequotient(é).x();
 }
 
 // ---- Small helpers.
@@ -184,6 +201,14 @@ int16 colonnechiffre(const ÉcranExercice& é, int position) {
 // digit last brought down.
 int16 colonnepartiel(const ÉcranExercice& é) {
   return colonnechiffre(é, é.v.chiffrecourant - é.p.long1);
+}
+
+// Grid column of the current partial dividend's first digit as written: the remainder before
+// the digit brought down, a 0 included.
+int16 colonneécrite(const ÉcranExercice& é) {
+  if (premierchiffre(é))
+    return colonnepartiel(é);
+  return colonnechiffre(é, é.v.chiffrecourant - 1 - é.v.longreste);
 }
 
 int chiffre(char c) {
@@ -385,9 +410,8 @@ void abaissé(ÉcranExercice& é, int16 réponse) {
   écrireréponse(é);
   if (v.phase == Phase::guidage0)
     encadré2(é, 0);
-  v.px = court(v.xcadre + 5);
-  v.py = court(v.ycadre + 7);
-  oblique(é); // the digit of the dividend is used
+  coche(é, colonnechiffre(é, v.chiffrecourant - 1) * v.largeurcase,
+        disposition(é).rangée * hauteurcase); // the digit of the dividend is used
   v.ycadre = court(v.rangréponse * hauteurcase - 2);
   v.hauteurcadre = 36;
   v.largeurcadre = court(colonneschiffre * é.p.long1 * v.largeurcase - 5);
@@ -550,12 +574,13 @@ void demanderquotient(ÉcranExercice& é) {
   const Disposition& d = disposition(é);
   é.page.Label5.texte.clear();
   v.pas = 2;
-  v.décalagecases = court(7 * (v.colplus - d.colquotient));
+  const PlaceQuotient place = d.placequotient(é);
+  v.décalagecases = place.décalage;
   if (v.phase == Phase::guidage0)
     d.flèchequotient(é);
   v.xflèche = v.xcadre;
   v.rangréponse = d.rangquotient;
-  v.colréponse = v.colplus;
+  v.colréponse = place.colonne;
   v.attendu = é.p.résultat;
   boîtes(é, Étape::chiffrequotient, ModeSaisie::chiffres);
 }
@@ -659,12 +684,13 @@ void produitfini(ÉcranExercice& é) {
   v.chiffresaide = faux; // the minus sign is the division's, not a help glyph
   effaide(é);
   const int16 première = colonnepartiel(é);
-  v.rangée = court(v.rangréponse - 1);
-  // Beside a dividend of five digits the sign would start left of the page.
-  v.colonne = court(std::max(1, première + disposition(é).décalagemoins));
+  const int16 début = colonneécrite(é);
+  // The sign of the number taken away stands on its row, left of the partial dividend above it
+  // (its 0 included); beside a dividend of five digits, at the page's edge, its picture's blank
+  // margin reaches under the first digit's.
   v.symbole = glyphemoins;
-  écriresignedécalé(é);
-  v.xcadre = court(v.px - 2);
+  écrireglypheà(é, std::max(0, début * v.largeurcase - 34), v.rangréponse * hauteurcase);
+  v.xcadre = court(début * v.largeurcase - 2);
   const double a = première * v.largeurcase;
   if (v.nbbarres <= dernièrebarre) {
     Élément& barre = page.Shape4[v.nbbarres];

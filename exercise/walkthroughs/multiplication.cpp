@@ -302,12 +302,16 @@ void redemanderchiffre(ÉcranExercice& é) {
   });
 }
 
+// A wrong digit of the product at level 1 or 2 goes from its cell; the digit is worked again.
+void rejouerproduit(ÉcranExercice& é) {
+  effflèche(é);
+  é.page.Image_réponse[static_cast<std::size_t>(é.v.dernièreréponse)].visible = false;
+  rejouerchiffre(é);
+}
+
 void chiffrefaux(ÉcranExercice& é) {
   reprendrecase(é);
-  fautesuivantniveau(é, redemanderchiffre, [](ÉcranExercice& e) {
-    effflèche(e);
-    rejouerchiffre(e);
-  });
+  fautesuivantniveau(é, redemanderchiffre, rejouerproduit);
 }
 
 // The units of the leftmost product stay written; its carry goes in front.

@@ -75,15 +75,6 @@ std::string messagelettre(const ÉcranExercice& é) {
                            "E\xA0\xBB.";
 }
 
-// The key hint, once per exercise at levels 1 and 2.
-void montrertouche(ÉcranExercice& é) {
-  VariablesÉcran& v = é.v;
-  if (niveau(é) > 0 && v.message != v.messagetouche) {
-    v.message = v.messagetouche;
-    montrerligne(é, v.message);
-  }
-}
-
 void différenceemprunt(ÉcranExercice& é);
 void différenceretenue(ÉcranExercice& é);
 void gauchemoinsun(ÉcranExercice& é);
@@ -104,6 +95,8 @@ void colonneàtravailler(ÉcranExercice& é) {
   if (niveau(é) == 0) {
     montrerligne(é, messagelettre(é));
     v.attentelettre = 2;
+  } else if (!v.messagetouche.empty()) {
+    montrerligne(é, v.messagetouche); // the key hint, while the letter is what is asked
   }
   v.étape = Étape::lettre;
   texte(é, ModeSaisie::chiffres);
@@ -286,8 +279,10 @@ void gauchemoinsun(ÉcranExercice& é) {
   prochainchiffre(é);
 }
 
-// M and F. A counted error: the borrow, or the whole column, again at level 0.
+// M and F. A counted error: the borrow, or the whole column, again at level 0, without the
+// wrong digit.
 void fauteemprunt(ÉcranExercice& é) {
+  effacersaisie(é);
   reprendreauniveau0(é);
   if (é.p.colaux != 0) {
     if (niveaudelaleçon(é) == 2)
@@ -453,7 +448,8 @@ void lettreretenue(ÉcranExercice& é) {
   v.étape = Étape::résultat;
   v.attendu = 1;
   é.p.nbcases = 1;
-  v.rangréponse = static_cast<int16>(v.rangretenue + 4);
+  // Raised to the top of the digit, as borrowing writes it, so that the number still reads.
+  v.rangréponse = static_cast<int16>(v.rangretenue + 3);
   v.colréponse = static_cast<int16>(v.coldépart + 3 * v.position - 4);
   effacerligne(é);
   if (niveau(é) <= 1)
@@ -547,7 +543,6 @@ void débutcolonneretenue(ÉcranExercice& é) {
     if (position > 1)
       vs.chaîneaux[static_cast<std::size_t>(position - 2)] = '1';
   }
-  montrertouche(é);
   colonneàtravailler(é);
 }
 
@@ -559,7 +554,6 @@ void débutcolonneemprunt(ÉcranExercice& é) {
   p.texte3 = p.retenues.substr(static_cast<std::size_t>(v.position - 1), 1);
   p.nombre3 = chiffreen(p.texte3, 1);
   v.retenuesauvée = static_cast<int16>(p.nombre3);
-  montrertouche(é);
   colonneàtravailler(é);
 }
 
@@ -628,7 +622,6 @@ void commencersoustraction(ÉcranExercice& é) {
   VariablesÉcran& v = é.v;
   Problème& p = é.p;
   marqueremprunts(p);
-  v.message = "a";
   if (é.s.champB == 0)
     v.messagetouche.clear();
   else

@@ -1,7 +1,8 @@
 // A machine switched off while it writes a student file: a writer process writes the file over
 // and over and is killed (SIGKILL) at a random moment, a few hundred times. After each kill the
 // file must be there, whole, one of the versions written and none older than the last seen, and
-// what the write left behind must never count as a pupil of the group.
+// what the write left behind must never count as a pupil of the group: its temporary files are
+// cleaned at once, and its lock broken at once by the next writer, its writer being gone.
 //
 // kill_drill [-n KILLS] [FOLDER]: a fresh temporary folder by default. Exits 1 on any fault.
 
@@ -18,6 +19,7 @@
 
 #include "drill_folder.h"
 #include "files/groups.h"
+#include "files/lock.h"
 
 using namespace abaquix;
 using namespace abaquix::drill;
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
   std::uniform_int_distribution<int> attente(0, 20000); // µs: a few writes
   int absents = 0, déchirés = 0, inattendus = 0, reculs = 0, comptésàtort = 0;
   int temporaires = 0, verrous = 0, restésaprèsnettoyage = 0, dernière = 0, faits = 0;
+  int cassésaussitôt = 0;
+  std::chrono::steady_clock::duration pluslongueattente{};
   const auto début = std::chrono::steady_clock::now();
   for (; faits < tués && std::chrono::steady_clock::now() - début < duréemaximale; ++faits) {
     const pid_t écrivain = ::fork();
@@ -103,14 +107,19 @@ int main(int argc, char** argv) {
     const Restes reste = restes(groupe);
     temporaires += reste.temporaires;
     verrous += reste.verrous;
-    comptésàtort += compterfichiers(groupe) != 1;
-    nettoyertemporaires(groupe, std::chrono::seconds(0));
-    comptésàtort += compterfichiers(groupe) != 1;
+    comptésàtort += compterinscriptions(groupe) != 1;
+    // The usual age: what a writer known to be gone left is cleaned at once all the same.
+    nettoyertemporaires(groupe);
+    comptésàtort += compterinscriptions(groupe) != 1;
     restésaprèsnettoyage += restes(groupe).temporaires;
-    // A lock left by the kill is broken after a few seconds by the next writer; the drill does
-    // not wait for that.
-    if (reste.verrous > 0)
-      fs::remove(groupe + "." + nomdefichier("MARIE", "DUPONT") + "-verrou");
+    // A lock the kill left is broken at once by the next writer, without the stale limit.
+    if (reste.verrous > 0) {
+      const auto avant = std::chrono::steady_clock::now();
+      const Verrou verrou(chemin);
+      const auto attendu = std::chrono::steady_clock::now() - avant;
+      cassésaussitôt += verrou.pris() && verrou.acassé() && attendu < std::chrono::seconds(1);
+      pluslongueattente = std::max(pluslongueattente, attendu);
+    }
     if (état != 0)
       break; // nothing left to write from
   }
@@ -121,11 +130,18 @@ int main(int argc, char** argv) {
   std::printf("  student file missing %d, torn %d, not a version written %d, older than the "
               "last seen %d\n",
               absents, déchirés, inattendus, reculs);
-  std::printf("  left by the kills: %d temporary files (cleaned, %d left after), %d lock folders\n",
-              temporaires, restésaprèsnettoyage, verrous);
+  const Restes àlafin = restes(groupe);
+  std::printf("  left by the kills: %d temporary files (cleaned at once, %d left after), %d lock "
+              "folders (broken at once by the next writer: %d, longest wait %.0f ms)\n",
+              temporaires, restésaprèsnettoyage, verrous, cassésaussitôt,
+              std::chrono::duration<double, std::milli>(pluslongueattente).count());
   std::printf("  group counted other than 1 pupil: %d times\n", comptésàtort);
+  std::printf("  figures: %d kills, %d locks left, %d temporary files left\n", faits,
+              àlafin.verrous, àlafin.temporaires);
   if (temporaire)
     fs::remove_all(dossier);
-  const int fautes = absents + déchirés + inattendus + reculs + comptésàtort + restésaprèsnettoyage;
+  const int fautes = absents + déchirés + inattendus + reculs + comptésàtort +
+                     restésaprèsnettoyage + (verrous - cassésaussitôt) + àlafin.verrous +
+                     àlafin.temporaires;
   return fautes == 0 ? 0 : 1;
 }

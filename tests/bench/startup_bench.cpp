@@ -1,30 +1,34 @@
-// Start-up as a school sees it: the time from launching the program to its title picture on the
-// screen, and the resident memory once the identification screen is up. Each run is a fresh
-// process (this program again, with --enfant), so loading the libraries counts too.
+// Start-up as a school sees it. First the time from launching the program to its first window,
+// the title picture, painted on a real X server (Xvfb), against a bare Qt window launched in turn
+// on the same server at each screen size: both print the steady clock once their first paint is
+// done. The program is the one a school runs, from its own program folder. Then the resident
+// memory once the identification screen is up, in a fresh process on the offscreen platform
+// (this program again, with --enfant).
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/startup_screen.h"
 #include "files/settings.h"
-#include "session/startup_screen.h"
 
 using namespace abaquix;
 
 namespace {
 
-constexpr int lancements = 7;
+constexpr int lancements = 15; // of each, after two of each not counted
+constexpr int rodage = 2;
+constexpr int lancementsmémoire = 5;
 
 long long maintenantns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -41,44 +45,23 @@ long résidentko() {
   return 0;
 }
 
-// The first paint of the title picture ends the clock.
-class PremierePeinture final : public QObject {
-public:
-  explicit PremierePeinture(long long départns) : départns(départns) {}
-  double millisecondes = -1;
-
-protected:
-  bool eventFilter(QObject* objet, QEvent* événement) override {
-    if (événement->type() == QEvent::Paint && millisecondes < 0)
-      millisecondes = static_cast<double>(maintenantns() - départns) / 1e6;
-    return QObject::eventFilter(objet, événement);
-  }
-
-private:
-  long long départns;
-};
-
-// One launch: the program's own start-up, then the two ticks done at once instead of waiting
-// four seconds. Prints "<ms to title> <kB resident at identification>".
-int enfant(int argc, char* argv[], long long départns) {
+// One launch for the memory: the program's own start-up, then the two ticks done at once instead
+// of waiting four seconds. Prints the kB resident at the identification screen.
+int enfant(int argc, char* argv[]) {
   QApplication application(argc, argv);
   Session session;
   MDI1 fenêtre(session);
   session.écrans = &fenêtre;
-  depart départ(session, fenêtre);
-  PremierePeinture peinture(départns);
-  départ.findChild<QLabel*>(QStringLiteral("Dessin1"))->installEventFilter(&peinture);
-  if (!départ.ouvrir())
+  depart départ(session);
+  if (!départ.ouvrir(fenêtre))
     return 1;
-  while (peinture.millisecondes < 0)
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   départ.tic();
   départ.tic();
   if (!fenêtre.écranouvert(Écran::identification))
     return 1;
   for (int i = 0; i < 20; ++i)
     QApplication::processEvents();
-  std::printf("%.1f %ld\n", peinture.millisecondes, résidentko());
+  std::printf("%ld\n", résidentko());
   return 0;
 }
 
@@ -104,36 +87,123 @@ double médiane(std::vector<double> valeurs) {
   return valeurs[valeurs.size() / 2];
 }
 
+// A private X server for the launches, on a display it finds free itself.
+class ServeurX {
+public:
+  bool démarrer(const QString& taille) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+      return false;
+    serveur.start(xvfb,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
+    while (!serveur.canReadLine() && serveur.waitForReadyRead(10000)) {
+    }
+    const QByteArray numéro = serveur.readLine().trimmed();
+    if (numéro.isEmpty())
+      return false;
+    affichage = QStringLiteral(":") + QString::fromLatin1(numéro);
+    return true;
+  }
+  ~ServeurX() {
+    serveur.terminate();
+    serveur.waitForFinished(5000);
+  }
+  QString affichage;
+
+private:
+  QProcess serveur;
+};
+
+// Milliseconds from the launch of `programme` to the clock it prints after its first paint; the
+// program, which would go on, is then ended.
+std::optional<double> premièrefenêtre(const QString& programme, const QString& dossier,
+                                      const QString& affichage) {
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environnement.insert(QStringLiteral("DISPLAY"), affichage);
+  environnement.insert(QStringLiteral("ABAQUIX_FIRST_PAINT"), QStringLiteral("1"));
+  QProcess lancement;
+  lancement.setProcessEnvironment(environnement);
+  lancement.setWorkingDirectory(dossier);
+  const long long départ = maintenantns();
+  lancement.start(programme, {});
+  while (!lancement.canReadLine() && lancement.waitForReadyRead(10000)) {
+  }
+  const QByteArray ligne = lancement.readLine().trimmed();
+  lancement.kill();
+  lancement.waitForFinished(5000);
+  bool lu = false;
+  const long long peinte = ligne.toLongLong(&lu);
+  if (!lu) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(programme),
+                 lancement.readAllStandardError().constData());
+    return std::nullopt;
+  }
+  return static_cast<double>(peinte - départ) / 1e6;
+}
+
+// The program and the bare window launched in turn on a private X server of `taille` pixels.
+bool comparer(const QString& taille, const QString& dossier) {
+  ServeurX serveur;
+  if (!serveur.démarrer(taille)) {
+    std::printf("start-up under Xvfb %s: no X server (Debian package xvfb), no figure\n",
+                qPrintable(taille));
+    return true;
+  }
+  std::vector<double> programme, nue, rapports;
+  for (int i = 0; i < rodage + lancements; ++i) {
+    const auto tempsnue = premièrefenêtre(QStringLiteral(BARE_WINDOW), dossier, serveur.affichage);
+    const auto temps = premièrefenêtre(QStringLiteral(ABAQUIX_PROGRAM), dossier, serveur.affichage);
+    if (!tempsnue || !temps) {
+      std::fprintf(stderr, "launch %d under Xvfb %s printed no first paint\n", i,
+                   qPrintable(taille));
+      return false;
+    }
+    if (i < rodage)
+      continue;
+    nue.push_back(*tempsnue);
+    programme.push_back(*temps);
+    rapports.push_back(*temps / *tempsnue);
+  }
+  std::printf("start-up under Xvfb %s: launch to first window painted, median %.1f ms against "
+              "%.1f ms for a bare Qt window; first-window ratio to a bare Qt window, median %.2f, "
+              "worst %.2f (%d launches of each; target within 1.2)\n",
+              qPrintable(taille), médiane(programme), médiane(nue), médiane(rapports),
+              *std::max_element(rapports.begin(), rapports.end()), lancements);
+  return true;
+}
+
+bool mesurermémoire(const QString& dossier) {
+  std::vector<double> mémoires;
+  for (int i = 0; i < lancementsmémoire; ++i) {
+    QProcess lancement;
+    lancement.setWorkingDirectory(dossier);
+    lancement.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--enfant")});
+    if (!lancement.waitForFinished(30000) || lancement.exitCode() != 0) {
+      std::fprintf(stderr, "launch %d failed: %s\n", i, lancement.readAllStandardError().data());
+      return false;
+    }
+    mémoires.push_back(lancement.readAllStandardOutput().trimmed().toDouble() / 1024);
+  }
+  std::printf("start-up: resident memory at the identification screen, median %.1f MB, worst "
+              "%.1f MB (target under 60 MB)\n",
+              médiane(mémoires), *std::max_element(mémoires.begin(), mémoires.end()));
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc == 3 && std::string(argv[1]) == "--enfant")
-    return enfant(argc, argv, std::stoll(argv[2]));
+  if (argc == 2 && std::string(argv[1]) == "--enfant")
+    return enfant(argc, argv);
 
   QCoreApplication application(argc, argv);
   QTemporaryDir dossier;
   préparer(dossier);
-  std::vector<double> titres, mémoires;
-  for (int i = 0; i < lancements; ++i) {
-    QProcess lancement;
-    lancement.setWorkingDirectory(dossier.path());
-    lancement.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--enfant"), QString::number(maintenantns())});
-    if (!lancement.waitForFinished(30000) || lancement.exitCode() != 0) {
-      std::fprintf(stderr, "launch %d failed: %s\n", i, lancement.readAllStandardError().data());
+  for (const QString& taille : {QStringLiteral("1024x768"), QStringLiteral("1920x1080")})
+    if (!comparer(taille, dossier.path()))
       return 1;
-    }
-    double titre = 0, ko = 0;
-    if (std::sscanf(lancement.readAllStandardOutput().data(), "%lf %lf", &titre, &ko) != 2)
-      return 1;
-    titres.push_back(titre);
-    mémoires.push_back(ko / 1024);
-  }
-  std::printf("start-up: launch to title picture on screen, median %.0f ms, worst %.0f ms "
-              "(%d launches; target under 300 ms)\n",
-              médiane(titres), *std::max_element(titres.begin(), titres.end()), lancements);
-  std::printf("start-up: resident memory at the identification screen, median %.1f MB, worst "
-              "%.1f MB (target under 60 MB)\n",
-              médiane(mémoires), *std::max_element(mémoires.begin(), mémoires.end()));
-  return 0;
+  return mesurermémoire(dossier.path()) ? 0 : 1;
 }

@@ -243,8 +243,11 @@ TEST_F(LetterTest, AnEmptyAnswerToTheResultReadsZero) {
   }
 }
 
-TEST_F(LetterTest, TheFocusShowsTheLetterHint) {
+TEST_F(LetterTest, TheFocusShowsTheLetterHintWhileTheLetterIsAwaited) {
   é.v.messagetouche = "E = EMPRUNTER";
+  texte(é, ModeSaisie::chiffres);
+  EXPECT_EQ(é.page.Label5.texte, "") << "a digit is asked";
+  é.v.attentelettre = 1;
   texte(é, ModeSaisie::chiffres);
   EXPECT_EQ(é.page.Label5.texte, "E = EMPRUNTER");
   EXPECT_TRUE(é.page.Label5.visible);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "admin/class_list.h"
 #include "admin/csv.h"
 #include "fake_screens.h"
@@ -114,11 +116,98 @@ TEST(ClassListReading, AFileThatIsNotTextIsRefusedWhole) {
   EXPECT_TRUE(lirelisteclasse("").texte);
 }
 
+// The import reads a regular file only, and no more of it than a class list can need: a device
+// without end, a pipe without writer or a folder is refused at once, a file larger than the cap
+// is read up to its last whole line within it.
+TEST(ClassListReading, OnlyARegularFileIsReadAndNoMoreThanAClassListNeeds) {
+  test::DossierTemporaire dossier;
+  dossier.écrire("classe.csv", "MARIE;DUPONT\r\n");
+  FichierListe lu = lirefichierliste(dossier.chemin("classe.csv"));
+  EXPECT_EQ(lu.état, FichierListe::État::lu);
+  EXPECT_EQ(lu.octets, "MARIE;DUPONT\r\n");
+  EXPECT_FALSE(lu.coupé);
+
+  ASSERT_EQ(::mkfifo(dossier.chemin("tube").c_str(), 0600), 0);
+  for (const std::string& autre :
+       {std::string("/dev/zero"), dossier.chemin("tube"), dossier.texte()})
+    EXPECT_EQ(lirefichierliste(autre).état, FichierListe::État::pasunfichier) << autre;
+  lu = lirefichierliste(dossier.chemin("absente.csv"));
+  EXPECT_EQ(lu.état, FichierListe::État::illisible);
+  EXPECT_EQ(lu.cause, "fichier ou dossier absent");
+
+  const std::string ligne = "PRENOM;NOMDEFAMILLE\r\n"; // 21 bytes
+  std::string grand;
+  while (grand.size() < 3 * taillelisteclasse)
+    grand += ligne;
+  dossier.écrire("grande.csv", grand);
+  lu = lirefichierliste(dossier.chemin("grande.csv"));
+  EXPECT_EQ(lu.état, FichierListe::État::lu);
+  EXPECT_TRUE(lu.coupé);
+  EXPECT_EQ(lu.octets.size(), taillelisteclasse / ligne.size() * ligne.size())
+      << "whole lines, within the cap";
+  dossier.écrire("pile.csv", grand.substr(0, taillelisteclasse - taillelisteclasse % ligne.size()));
+  EXPECT_FALSE(lirefichierliste(dossier.chemin("pile.csv")).coupé) << "exactly the cap";
+}
+
+// Whatever the records, the list keeps what its preview can show: lignesgardées pupils, and of
+// each record a few fields of a bounded length; what it leaves out is counted and said.
+TEST(ClassListReading, TheListKeepsWhatThePreviewCanShowAndSaysWhatItLeaves) {
+  std::string classe = "Nom;Prénom\r\n";
+  for (std::size_t i = 0; i < lignesgardées + 25; ++i)
+    classe += "DUPONT;MARIE\r\n";
+  ListeClasse liste = lirelisteclasse(classe);
+  EXPECT_TRUE(liste.entête);
+  EXPECT_EQ(liste.lignes.size(), lignesgardées) << "the header line is no pupil";
+  EXPECT_EQ(liste.laissées, 25u);
+  EXPECT_EQ(liste.lignes.back().ligne, static_cast<int>(lignesgardées) + 1);
+
+  AperçuImport aperçu;
+  EXPECT_EQ(partielaissée(aperçu), "");
+  aperçu.laissées = 25;
+  EXPECT_EQ(partielaissée(aperçu), "25 lignes de la liste ne sont pas montrées ni inscrites\xA0: "
+                                   "seules les 1000 premières le sont.");
+  aperçu.laissées = 1;
+  aperçu.coupée = true;
+  EXPECT_EQ(partielaissée(aperçu), "Ce fichier dépasse 1 Mo, bien plus qu'une liste de "
+                                   "classe\xA0: la suite n'a pas été lue. 1 ligne de la liste "
+                                   "n'est pas montrée ni inscrite\xA0: seules les 1000 premières "
+                                   "le sont.");
+  EXPECT_TRUE(aperçuimport(lirelisteclasse("A;B", true), "/nulle/part").coupée);
+
+  // One line of a million letters, a million separators, a record of a million fields.
+  const std::size_t million = 1000 * 1000;
+  liste = lirelisteclasse("JEAN;" + std::string(million, 'X') + "\r\nPAUL;ROUX\r\n");
+  ASSERT_EQ(liste.lignes.size(), 2u);
+  EXPECT_EQ(liste.lignes[0].nom.size(), longueurchampgardée);
+  EXPECT_EQ(liste.lignes[0].erreur, "nom trop long (plus de 24 caractères)");
+  EXPECT_EQ(liste.lignes[1].nom, "ROUX");
+  liste = lirelisteclasse(std::string(million, ';'));
+  EXPECT_TRUE(liste.lignes.empty());
+  std::string champs = "MARIE;DUPONT";
+  while (champs.size() < million)
+    champs += ";x";
+  const std::vector<Enregistrement> lus =
+      lirecsv(*décodertexte(champs), u';', {lignesgardées, champsgardés, longueurchampgardée});
+  ASSERT_EQ(lus.size(), 1u);
+  EXPECT_EQ(lus[0].champs.size(), champsgardés);
+  EXPECT_EQ(lirelisteclasse(champs).lignes.at(0).prénom, "MARIE");
+}
+
 TEST(ClassListWriting, FieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(lignecsv({"DUPONT", "58,3", "a;b", "dit \"oui\"", ""}),
             "DUPONT;58,3;\"a;b\";\"dit \"\"oui\"\"\";\r\n");
   // A name a spreadsheet would take for a formula stays text.
   EXPECT_EQ(lignecsv({"-1+1", "=A1", "+B", "@C", "D-E"}), "'-1+1;'=A1;'+B;'@C;D-E\r\n");
+  // The same after what a spreadsheet passes over before a formula: spaces, tabs, control
+  // characters, the no-break and other Unicode spaces, a byte-order mark.
+  for (const std::string blanc :
+       {" ", "\t", "\x01", "\x7F", "   \t", "\xC2\xA0", "\xC2\x85", "\xE2\x80\x83", "\xE2\x80\x8B",
+        "\xE2\x80\xAF", "\xE3\x80\x80", "\xEF\xBB\xBF", " \xC2\xA0\t"})
+    for (const char* formule : {"=1+1", "+1", "-1", "@SUM(A1)"})
+      EXPECT_EQ(lignecsv({blanc + formule}), "'" + blanc + formule + "\r\n")
+          << static_cast<int>(static_cast<unsigned char>(blanc[0])) << formule;
+  for (const std::string texte : {" 1+1", "\tA=B", "\xC2\xA9=", "\xE2\x82\xAC-"})
+    EXPECT_EQ(lignecsv({texte}), texte + "\r\n") << texte;
   // What the writer writes, the reader reads back.
   const auto lu = lirecsv(*décodertexte(lignecsv({"a;b", "dit \"oui\"", "x\r\ny", "\";\""})), u';');
   ASSERT_EQ(lu.size(), 1u);

@@ -38,6 +38,18 @@ std::string horsdelapage(const Page& page, const Tableau& éléments, const char
   return {};
 }
 
+// The first element on show that passes the page's foot, the landing marks and the landed
+// aircraft included: the screen is no taller than the page. (The aircraft come in from above it.)
+std::string souslepied(Page& page) {
+  for (const Élément* é : page.tous())
+    if (é->visible && é->bas() > page.hauteur) {
+      std::ostringstream d;
+      d << "an element at " << é->x << "," << é->y << ", " << é->largeur << " x " << é->hauteur;
+      return d.str();
+    }
+  return {};
+}
+
 std::string horsdelapage(const Page& page) {
   for (const std::string& d :
        {horsdelapage(page, page.Image_problème, "Image_problème"),
@@ -65,6 +77,7 @@ TEST_F(ShippedLayoutTest, PicturesAndHelpStayOnThePage) {
     int exercice = 0, erreurs = 0;
     for (int pas = 0; pas < 3000 && !écran.page.Command1.visible; ++pas) {
       ASSERT_EQ(horsdelapage(écran.page), "") << "step " << pas;
+      ASSERT_EQ(souslepied(écran.page), "") << "step " << pas;
       if (robot.animer())
         continue;
       ASSERT_GE(écran.page.focus, 0) << "nothing to answer";

@@ -139,6 +139,34 @@ TEST(ShippedTextsTest, GuideExplainsEveryChoiceOfTheSettingsScreen) {
     EXPECT_NE(texte.find(choix), std::string::npos) << choix;
 }
 
+TEST(ShippedTextsTest, EveryEntryOfTheGuidesContentsIsAHeading) {
+  const std::vector<std::string> guide = lignes(fichierlivré("abaquix.txt"));
+  const auto sommaire = std::find(guide.begin(), guide.end(), "Sommaire");
+  ASSERT_NE(sommaire, guide.end());
+  const auto texte = std::find(sommaire, guide.end(), "_");
+  int entrées = 0;
+  for (auto ligne = sommaire + 1; ligne != texte; ++ligne) {
+    if (!ligne->starts_with("    "))
+      continue;
+    ++entrées;
+    EXPECT_NE(std::find(texte, guide.end(), ligne->substr(4)), guide.end()) << *ligne;
+  }
+  EXPECT_GT(entrées, 10);
+}
+
+// The guide tells where the files are on this system, and how to bring a class in and its
+// results out: no drive letter or diskette of another system.
+TEST(ShippedTextsTest, GuideSpeaksOfThisSystemsFoldersAndClassFiles) {
+  const std::string guide = fichierlivré("abaquix.txt");
+  for (const char* absent : {"C:\\", "A:", "disquette", "Windows"})
+    EXPECT_EQ(guide.find(absent), std::string::npos) << absent;
+  for (const char* présent :
+       {"/var/lib/abaquix", "build/program", "/usr/share/abaquix", "dossier Documents",
+        "Un dossier partagé par plusieurs ordinateurs", "Importer une liste d'élèves...",
+        "Exporter les résultats (tableur)", "Imprimer la page du groupe", "fichier PDF"})
+    EXPECT_NE(guide.find(présent), std::string::npos) << présent;
+}
+
 TEST(ShippedTextsTest, AnnexesListEveryLessonSequenceAndFact) {
   const std::string annexes = fichierlivré("annexes.txt");
   // Read as spaces, the no-break spaces that hold a line's words together.

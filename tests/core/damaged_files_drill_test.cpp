@@ -1,18 +1,24 @@
 // Each file of the program folder damaged in each way a school's machine meets it: the program
 // names the file and stops, or takes the file's fall-back and goes on; nothing crashes, and the
-// pupil's file is neither lost nor changed (a damaged student file is the card's drill).
+// pupil's file is neither lost nor changed. A pupil's file damaged, replaced or surrounded by
+// foreign files is damaged, never another pupil's, on the card, in registration, in an import and
+// in the results; only pupils count towards a group's 40.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "admin/class_list.h"
 #include "admin/document_rules.h"
+#include "admin/registration.h"
 #include "fake_screens.h"
+#include "files/groups.h"
 #include "files/passwords.h"
 #include "files/settings.h"
 #include "files/student.h"
 #include "new_student_file.h"
 #include "pupil/identification.h"
+#include "pupil/report.h"
 #include "read_only.h"
 #include "session/sequencer.h"
 #include "session/startup.h"
@@ -259,4 +265,175 @@ TEST_F(DamagedFilesDrill, TheGuideAndTheAnnexesAreShownOrNamed) {
             << cas;
     }
   }
+}
+
+namespace {
+
+// What else than his own file a school finds at a pupil's file name.
+enum class Remplacement { aucun, copieautre, listeclasse };
+struct CasÉlève {
+  Dégât dégât;
+  Remplacement remplacement;
+  const char* quoi;
+  bool nomsgardés; // its first lines still hold her names: a damaged registration of hers
+};
+
+std::vector<CasÉlève> caséléve() {
+  std::vector<CasÉlève> cas;
+  // A byte more or less at the very end leaves its 23 lines whole: it is still her file.
+  for (const auto& [dégât, quoi] : dégâts)
+    if (dégât != Dégât::absent && dégât != Dégât::unoctetdemoins && dégât != Dégât::unoctetdeplus)
+      cas.push_back(
+          {dégât, Remplacement::aucun, quoi, dégât == Dégât::tronqué || dégât == Dégât::énorme});
+  cas.push_back(
+      {Dégât::absent, Remplacement::copieautre, "another pupil's file copied there", false});
+  cas.push_back(
+      {Dégât::absent, Remplacement::listeclasse, "a class list saved under its name", false});
+  return cas;
+}
+
+} // namespace
+
+// Marie's file damaged in every way, or replaced by another pupil's file or by a teacher's list:
+// her card says it is damaged and names it, registration refuses to register her over it, an
+// import refuses her line, the results name it; nothing anywhere takes the names it holds for
+// another pupil's, and it stays as it was. While its first lines still say it is hers it is a
+// registration, listed as damaged for the teacher to delete (a file too large for a student file
+// too); a file that no longer says whose it is is nobody's registration and counts for none.
+TEST_F(DamagedFilesDrill, ADamagedStudentFileIsDamagedOnTheCardInRegistrationImportAndResults) {
+  const std::string abîmé = "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" + fichierélève();
+  const std::string elias = test::fichiernouveau("ELIAS", "MARTIN", 5, "023045046");
+  for (const CasÉlève& c : caséléve()) {
+    installer();
+    switch (c.remplacement) {
+    case Remplacement::aucun:
+      endommager(fichierélève(), c.dégât);
+      break;
+    case Remplacement::copieautre:
+      dossier.écrire("eleves/abq#05/MARCYDUP.EGL", elias);
+      break;
+    case Remplacement::listeclasse:
+      dossier.écrire("eleves/abq#05/MARCYDUP.EGL", "ELIAS;MARTIN\r\nMARIE;DUPONT\r\n");
+      break;
+    }
+    const auto état = [&] {
+      std::error_code erreur;
+      return fs::is_directory(fichierélève())
+                 ? std::string("<folder>")
+                 : std::to_string(fs::file_size(fichierélève(), erreur)) +
+                       lirefichier(fichierélève(), 1 << 20).value_or("<unread>");
+    };
+    const std::string avant = état();
+    s = Session{};
+    s.écrans = &écrans;
+    ASSERT_EQ(démarrer(Dégât::absent), std::optional<bool>(true)) << c.quoi;
+    const std::string groupe = dossiernuméro(s, 5);
+    std::vector<Inscription> liste;
+    {
+      const test::CommeUnUtilisateur utilisateur(c.dégât == Dégât::illisible);
+
+      écrans.messages.clear();
+      Identification carte{s};
+      carte.ouvrir();
+      carte.valider("5", "MARIE", "DUPONT");
+      ASSERT_EQ(écrans.messages.size(), 1u) << c.quoi;
+      EXPECT_TRUE(écrans.messages[0].texte.starts_with(abîmé))
+          << c.quoi << ": " << écrans.messages[0].texte;
+      EXPECT_FALSE(carte.vue().cadreinscription) << c.quoi;
+      EXPECT_FALSE(carte.quitté()) << c.quoi;
+      EXPECT_EQ(écrans.légende, "MARIE -- ABAQUIX") << c.quoi;
+
+      écrans.messages.clear();
+      s.dossiergroupe = groupe + "/";
+      EXPECT_FALSE(inscrire(s, Fiche{"MARIE", "DUPONT", 0, 2, vrai})) << c.quoi;
+      ASSERT_EQ(écrans.messages.size(), 1u) << c.quoi;
+      EXPECT_TRUE(écrans.messages[0].texte.starts_with(abîmé)) << c.quoi;
+
+      liste = lireinscriptions(groupe).inscriptions;
+      EXPECT_EQ(compterinscriptions(groupe), c.nomsgardés ? 1 : 0) << c.quoi;
+      ASSERT_EQ(liste.size(), c.nomsgardés ? 1u : 0u) << c.quoi;
+      if (c.nomsgardés) {
+        EXPECT_TRUE(liste[0].abîmée) << c.quoi;
+        EXPECT_EQ(liste[0].nom, "DUPONT MARIE") << c.quoi;
+      }
+
+      const AperçuImport aperçu =
+          aperçuimport(lirelisteclasse("MARIE;DUPONT\r\nPAUL;DURAND\r\n"), groupe);
+      ASSERT_EQ(aperçu.lignes.size(), 2u) << c.quoi;
+      EXPECT_EQ(aperçu.lignes[0].état, ÉtatImport::abîmé) << c.quoi;
+      EXPECT_EQ(aperçu.lignes[0].message,
+                "refusé\xA0: le fichier MARCYDUP.EGL de ce groupe est abîmé")
+          << c.quoi;
+      EXPECT_EQ(aperçu.lignes[1].état, ÉtatImport::àinscrire) << c.quoi;
+
+      const InscriptionLue résultats = lireinscription(fichierélève());
+      EXPECT_FALSE(résultats.lue) << c.quoi;
+      EXPECT_EQ(résultats.prénom, c.nomsgardés ? "MARIE" : "?") << c.quoi;
+      EXPECT_TRUE(résultats.messageabîmé.starts_with(abîmé)) << c.quoi;
+    }
+    if (fs::exists(fichierélève()))
+      fs::permissions(fichierélève(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(état(), avant) << c.quoi << ": left as it was";
+
+    // The teacher sees it in the list, and deletes it.
+    if (c.nomsgardés) {
+      EXPECT_EQ(supprimerinscriptions(liste, {true}).inscriptions, 1) << c.quoi;
+      EXPECT_FALSE(fs::exists(fichierélève())) << c.quoi;
+    }
+  }
+}
+
+// One pupil, and 39 files that are no pupils': what a file server, a teacher, a copy or another
+// system leaves in a group folder. The card, registration and an import all count one pupil; none
+// of those files is listed, and deleting the group leaves every one of them.
+TEST_F(DamagedFilesDrill, OnlyPupilsCountTowardsTheForty) {
+  installer();
+  const std::string groupe = élèves() + "abq#05";
+  const std::vector<std::pair<std::string, std::string>> étrangers = {
+      {"MARCYDUP - Copie.EGL", contenuélève},
+      {"Copie de MARCYDUP.EGL", contenuélève},
+      {"MARCYDUP.EGL.bak", contenuélève},
+      {"MARCYDUP (conflicted copy).EGL", contenuélève},
+      {"ALICDUP.EGL", contenuélève},
+      {"liste.csv", "MARIE;DUPONT\r\nPAUL;DURAND\r\n"},
+      {"Thumbs.db", test::octetsauhasard(4096, 1)},
+      {"desktop.ini", "[.ShellClassInfo]\r\n"},
+      {"LISEZMOI.TXT", "MARIE\r\nDUPONT\r\n"},
+      {".DS_Store", test::octetsauhasard(512, 2)},
+  };
+  for (const auto& [nom, contenu] : étrangers)
+    std::ofstream(groupe + "/" + nom, std::ios::binary) << contenu;
+  for (std::size_t i = étrangers.size(); i < 39; ++i)
+    std::ofstream(groupe + "/photo" + std::to_string(i) + ".JPG", std::ios::binary)
+        << test::octetsauhasard(800, static_cast<unsigned>(i));
+  ASSERT_EQ(std::distance(fs::directory_iterator(groupe), {}), 40);
+
+  s = Session{};
+  s.écrans = &écrans;
+  ASSERT_EQ(démarrer(Dégât::absent), std::optional<bool>(true));
+  EXPECT_EQ(compterinscriptions(groupe), 1);
+
+  écrans.messages.clear();
+  Identification carte{s};
+  carte.ouvrir();
+  carte.valider("5", "PAUL", "DURAND");
+  EXPECT_TRUE(écrans.messages.empty()) << écrans.messages[0].texte;
+  EXPECT_TRUE(carte.vue().cadreinscription) << "one pupil: room for 39 more";
+
+  const ListeGroupe liste = lireinscriptions(groupe);
+  ASSERT_EQ(liste.inscriptions.size(), 1u);
+  EXPECT_EQ(liste.inscriptions[0].nom, "DUPONT MARIE");
+
+  std::string classe;
+  for (int i = 0; i < 40; ++i)
+    classe += std::string(static_cast<std::size_t>(2 + i / 26), static_cast<char>('A' + i % 26)) +
+              ";MARTIN\r\n";
+  const AperçuImport aperçu = aperçuimport(lirelisteclasse(classe), groupe);
+  EXPECT_EQ(aperçu.déjàinscrits, 1);
+  EXPECT_EQ(aperçu.àinscrire(), 39);
+  EXPECT_EQ(aperçu.lignes.back().état, ÉtatImport::groupeplein);
+
+  EXPECT_EQ(supprimergroupe(groupe).inscriptions, 1);
+  EXPECT_FALSE(fs::exists(fichierélève()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(groupe), {}), 39) << "the others stay";
 }

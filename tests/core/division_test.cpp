@@ -147,8 +147,11 @@ TEST_F(DivisionTest, The847By3ExampleAsksWhatThePupilDoesByHand) {
               (std::vector<std::string>{"3 x     =|6|2 est-il le bon choix" + a + "?",
                                         "3 x     =|24|8 est-il le bon choix" + a + "?",
                                         "3 x     =|6|2 est-il le bon choix" + a + "?"}));
-    const double x0 = gauche ? 130 : 234;
-    EXPECT_EQ(xquotient, (std::vector<double>{x0, x0 + 40, x0 + 80}));
+    // Under the divisor 40 pixels apart, or over the 8, the 4 and the 7 that end its partial
+    // dividends.
+    const std::vector<double> places =
+        gauche ? std::vector<double>{130, 169, 208} : std::vector<double>{234, 274, 314};
+    EXPECT_EQ(xquotient, places);
     EXPECT_TRUE(reste);
     ASSERT_FALSE(robot.exercices.empty());
     EXPECT_EQ(robot.exercices[0].erreurs, 0);

@@ -77,7 +77,7 @@ TEST_F(EndOfSessionTest, SummaryText) {
     ASSERT_EQ(écrans.messages.size(), 1u) << c.attendu;
     EXPECT_EQ(écrans.messages[0].texte, c.attendu);
     EXPECT_EQ(écrans.messages[0].légende, "BILAN");
-    EXPECT_EQ(écrans.messages[0].icône, Icône::information);
+    EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
     EXPECT_EQ(écrans.messages[0].boutons, Boutons::ok);
     EXPECT_EQ(s.leçonsfaites, 0);
     EXPECT_EQ(s.sommenotes, 0);

@@ -9,6 +9,7 @@
 #include "exercise/acceptance.h"
 #include "exercise/generator.h"
 #include "exercise/problem.h"
+#include "lesson_fields.h"
 #include "session/session.h"
 
 using namespace abaquix;
@@ -303,6 +304,90 @@ TEST(GeneratorTest, TheThirdSignIsPlusOrMinusAsTheOperationSays) {
   }
   EXPECT_GT(moins, 400);
   EXPECT_LT(moins, 600);
+}
+
+// Every draw of the mental types reaches both ends of its range: the largest and the smallest
+// term, and a result equal to each bound of its range, which the range includes; a fact lesson
+// of type 15 takes a fact whose sum equals its least sum (it only refuses those below).
+TEST(GeneratorTest, EachDrawOfTheMentalTypesReachesTheBoundsOfItsRange) {
+  using Borne = std::pair<const char*, std::function<bool(const Problème&)>>;
+  const auto terme = [](int32 n) {
+    return [n](const Problème& p) { return p.nombre1 == n || p.nombre2 == n; };
+  };
+  const auto résultat = [](int32 n) { return [n](const Problème& p) { return p.résultat == n; }; };
+  struct CasBornes {
+    const char* nom;
+    Champs champs;
+    std::vector<Borne> bornes;
+  };
+  const CasBornes cas[] = {
+      {"sum of pictures, terms 1 to 5, sums 3 to 8, type 1",
+       {1, 1, 2, 3, 1, 5, 1, 8, 3},
+       {{"a term of 5", terme(5)},
+        {"a term of 1", terme(1)},
+        {"a sum of 8", résultat(8)},
+        {"a sum of 3", résultat(3)}}},
+      {"sharing, 2 to 4 groups of 2 to 4, type 5",
+       {5, 4, 1, 3, 1, 4, 2, 4, 2},
+       {{"4 groups", résultat(4)},
+        {"2 groups", résultat(2)},
+        {"groups of 4", [](const Problème& p) { return p.nombre2 == 4; }},
+        {"groups of 2", [](const Problème& p) { return p.nombre2 == 2; }}}},
+      {"pictures taken away, 5 to 15, differences 0 to 14, lesson 27, type 9",
+       {9, 2, 1, 3, 1, 15, 5, 14, 0, 27},
+       {{"9 taken away", [](const Problème& p) { return p.nombre2 == 9; }},
+        {"1 taken away", [](const Problème& p) { return p.nombre2 == 1; }},
+        {"15 to start with", [](const Problème& p) { return p.nombre1 == 15; }},
+        {"5 to start with", [](const Problème& p) { return p.nombre1 == 5; }},
+        {"14 left", résultat(14)},
+        {"none left", résultat(0)}}},
+      {"three terms of 1 to 9, sums 5 to 20, type 12",
+       {12, 5, 0, 0, 1, 9, 1, 20, 5},
+       {{"a sum of 20", résultat(20)},
+        {"a sum of 5", résultat(5)},
+        {"a term of 9",
+         [](const Problème& p) { return p.nombre1 == 9 || p.nombre2 == 9 || p.nombre3 == 9; }},
+        {"a term of 1",
+         [](const Problème& p) { return p.nombre1 == 1 || p.nombre2 == 1 || p.nombre3 == 1; }}}},
+      {"groups of pictures, 2 to 5 groups of 2 to 6, type 14",
+       {14, 3, 1, 1, 1, 5, 2, 6, 2},
+       {{"5 groups", [](const Problème& p) { return p.nombre1 == 5; }},
+        {"groups of 6", [](const Problème& p) { return p.nombre2 == 6; }},
+        {"2 groups", [](const Problème& p) { return p.nombre1 == 2; }}}},
+      {"products of 2 to 9 by 2 to 9, type 18",
+       {18, 3, 0, 0, 1, 9, 2, 9, 2},
+       {{"9 times", [](const Problème& p) { return p.nombre1 == 9; }},
+        {"by 9", [](const Problème& p) { return p.nombre2 == 9; }},
+        {"2 times", [](const Problème& p) { return p.nombre1 == 2; }},
+        {"by 2", [](const Problème& p) { return p.nombre2 == 2; }}}},
+      // Facts 73 to 81 are 9 + 1 to 9 + 9.
+      {"facts 73 to 81 whose sum is at least 10, type 15",
+       {15, 0, 0, 0, 0, 81, 73, 10, 0},
+       {{"9 + 1, whose sum is 10", [](const Problème& p) { return p.nombre2 == 1; }},
+        {"9 + 9, the last fact", [](const Problème& p) { return p.nombre2 == 9; }},
+        {"the first term blank", [](const Problème& p) { return p.termemanquant == 1; }},
+        {"the second term blank", [](const Problème& p) { return p.termemanquant == 2; }}}},
+      {"facts 73 to 81, type 16",
+       {16, 0, 0, 0, 0, 81, 73, 0, 0},
+       {{"9 + 1, the first fact", [](const Problème& p) { return p.nombre2 == 1; }},
+        {"9 + 9, the last fact", [](const Problème& p) { return p.nombre2 == 9; }}}},
+  };
+  for (const CasBornes& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Session s;
+    Problème p;
+    s.hasard.figer(17);
+    test::chargerfaits(s);
+    poserchamps(s, p, c.champs);
+    std::vector<bool> atteintes(c.bornes.size(), false);
+    for (int exercice = 0; exercice < 400; ++exercice) {
+      ASSERT_EQ(nouveauproblème(s, p), Issue::accepté);
+      for (std::size_t i = 0; i < c.bornes.size(); ++i)
+        atteintes[i] = atteintes[i] || c.bornes[i].second(p);
+    }
+    for (std::size_t i = 0; i < c.bornes.size(); ++i)
+      EXPECT_TRUE(atteintes[i]) << c.bornes[i].first << " never comes up";
+  }
 }
 
 TEST(GeneratorTest, PicturesTakenAwayMayBeOneUpToLesson27) {

@@ -324,10 +324,15 @@ TEST_F(IdentificationTest, CancellingTheSequenceGoesBackToTheCard) {
   EXPECT_FALSE(fs::exists(fichiermarie()));
 }
 
+// Only pupils count towards the 40: the files a school's server, a teacher or a copy leaves in
+// the folder never fill it.
 TEST_F(IdentificationTest, FullGroupRefusesNewPupil) {
   fs::create_directory(groupe5());
-  for (int i = 0; i < 40; ++i)
-    dossier.écrire("eleves/abq#05/F" + std::to_string(i), "x");
+  for (int i = 0; i < 40; ++i) {
+    const std::string prénom(static_cast<std::size_t>(2 + i / 26), static_cast<char>('A' + i % 26));
+    dossier.écrire("eleves/abq#05/" + nomdefichier(prénom, "MARTIN"),
+                   test::fichiernouveau(prénom, "MARTIN", 5, "023"));
+  }
   carte.valider("5", "MARIE", "DUPONT");
   ASSERT_EQ(écrans.messages.size(), 1u);
   EXPECT_EQ(écrans.messages[0].texte,
@@ -337,10 +342,12 @@ TEST_F(IdentificationTest, FullGroupRefusesNewPupil) {
   EXPECT_FALSE(carte.vue().cadreinscription);
   EXPECT_EQ(carte.focusdemandé(), Contrôle::groupe);
 
-  fs::remove(groupe5() + "/F0");
+  fs::remove(groupe5() + "/" + nomdefichier("AA", "MARTIN"));
+  for (int i = 0; i < 40; ++i)
+    dossier.écrire("eleves/abq#05/F" + std::to_string(i), "x");
   Identification autre(s);
   autre.valider("5", "MARIE", "DUPONT");
-  EXPECT_TRUE(autre.vue().cadreinscription) << "39 files leave room";
+  EXPECT_TRUE(autre.vue().cadreinscription) << "39 pupils and foreign files leave room";
 }
 
 TEST_F(IdentificationTest, FloppyGroupIsNeverCounted) {

@@ -12,7 +12,7 @@ class PageTest : public test::ExerciceTest {};
 TEST_F(PageTest, DesignPlacesAreDesignPixels) {
   const Page& page = é.page;
   EXPECT_DOUBLE_EQ(page.largeur, 638);
-  EXPECT_DOUBLE_EQ(page.hauteur, 460);
+  EXPECT_DOUBLE_EQ(page.hauteur, 454);
   const Élément& boîte = page.Text1[5];
   EXPECT_EQ(boîte.genre, Genre::saisie);
   EXPECT_DOUBLE_EQ(boîte.x, 608);

@@ -233,11 +233,12 @@ TEST_F(RegistrationTest, ARenameOntoAnotherFileIsRefusedAndChangesNothing) {
   const std::string tout = avant();
   struct Cas {
     const char* prénom;
-    const char* message;
+    std::string message;
   };
-  for (const Cas& c : {Cas{"ELIAS", "Dans ce groupe, un autre élève"},
-                       Cas{"ELISA", "Dans ce groupe, ELIAS DUPONT a un nom"},
-                       Cas{"LUC", "Dans ce groupe, un autre élève a un nom"}}) {
+  for (const Cas& c :
+       {Cas{"ELIAS", "Dans ce groupe, un autre élève"},
+        Cas{"ELISA", "Dans ce groupe, ELIAS DUPONT a un nom"},
+        Cas{"LUC", "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" + cachée}}) {
     écrans.messages.clear();
     ASSERT_TRUE(choisirinscription(s, anne));
     EXPECT_EQ(modifierinscription(s, anne, Fiche{c.prénom, "DUPONT", 0, 2, vrai}),
@@ -314,8 +315,9 @@ TEST_F(RegistrationTest, DeletingRemovesOnlyTheChosenStudentFiles) {
   const std::string alice = écrire("ALICE", "MARTIN");
   std::ofstream(marie + ".a8Kd9z") << "temp";
   const ListeGroupe liste = lireinscriptions(groupe());
-  // ALICE's file was replaced meanwhile by something that is not a student file.
-  std::ofstream(alice, std::ios::binary) << "foreign";
+  // ALICE's file was replaced meanwhile by something that is no registration.
+  fs::remove(alice);
+  fs::create_directory(alice);
   const Suppression faite =
       supprimerinscriptions(liste.inscriptions, {true, false, true}); // MARIE, ZOE, ALICE
   EXPECT_EQ(faite.inscriptions, 1);

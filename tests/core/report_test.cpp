@@ -266,9 +266,12 @@ TEST_F(ReportRead, ARegistrationIsReadIntoARecordOfItsOwn) {
   EXPECT_EQ(lue.progrès, élève.progrès);
   EXPECT_EQ(s.prénom, "PAUL"); // the session is not touched
 
-  dossier.écrire("ABIME.EGL", "JEAN\r\nMARTIN\r\n");
-  for (const std::string& illisible :
-       {dossier.texte() + "ABSENT.EGL", dossier.texte() + "ABIME.EGL"}) {
+  // Damaged: cut after its names; and Marie's file copied at another pupil's name.
+  const std::string jean = dossier.texte() + nomdefichier("JEAN", "MARTIN");
+  const std::string copie = dossier.texte() + nomdefichier("PAUL", "MARTIN");
+  dossier.écrire(nomdefichier("JEAN", "MARTIN"), "JEAN\r\nMARTIN\r\n");
+  std::filesystem::copy_file(fichier, copie);
+  for (const std::string& illisible : {dossier.texte() + "ABSENT.EGL", jean, copie}) {
     const InscriptionLue vide = lireinscription(illisible);
     EXPECT_FALSE(vide.lue) << illisible;
     EXPECT_EQ(vide.progrès, rien()) << illisible;
@@ -276,5 +279,6 @@ TEST_F(ReportRead, ARegistrationIsReadIntoARecordOfItsOwn) {
               "Le fichier de cet utilisateur est abîmé.\r\n«\u00A0" + illisible + "\u00A0».");
   }
   EXPECT_EQ(lireinscription(dossier.texte() + "ABSENT.EGL").prénom, "?");
-  EXPECT_EQ(lireinscription(dossier.texte() + "ABIME.EGL").prénom, "JEAN");
+  EXPECT_EQ(lireinscription(jean).prénom, "JEAN") << "the names that still give its name";
+  EXPECT_EQ(lireinscription(copie).prénom, "?") << "never the names of another's file";
 }

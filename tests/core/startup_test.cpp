@@ -151,29 +151,62 @@ TEST(StudentsFolder, EndsWithASeparatorAndFloppiesGoToTheirRoot) {
     EXPECT_EQ(dossierélèvesprêt(c.lu), c.prêt) << c.lu;
 }
 
-// Deleting defaut and defaut1 must not open the settings to all: with a manager's password in
-// the passwords file, the first run asks for it, again and again until it is given.
-TEST_F(StartupTest, TheFirstRunAsksForTheManagersPasswordWhenThereIsOne) {
-  continuerpremièreutilisation(s);
-  EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir paramètres"}) << "no password set";
-
+// Deleting defaut and defaut1 must not open the settings to all: the first run asks the password
+// the access digits require for the settings and the techniques it goes through, again and again
+// until it is given; where the digits open them to all, nothing is asked.
+TEST_F(StartupTest, TheFirstRunAsksThePasswordTheSettingsRequire) {
+  struct Cas {
+    const char* quoi;
+    std::string accès; // digits 5 and 6: the settings and the techniques
+    const char *enseignant, *gestionnaire;
+    std::vector<std::string> refusés; // typed at the prompt, each refused
+    const char* accepté;              // nullptr: no prompt
+  };
+  const std::string zéros(8, '0');
+  const Cas cas[] = {
+      {"no password", "0000000" + zéros, "", "", {}, nullptr},
+      {"open to all, a manager's password", "0000000" + zéros, "", "CHEF", {}, nullptr},
+      {"teacher's level, only his password", "0000110" + zéros, "PROF", "", {"", "CHEF"}, "PROF"},
+      {"teacher's level, both passwords", "0000110" + zéros, "PROF", "CHEF", {"X"}, "CHEF"},
+      {"manager's level", "0000220" + zéros, "PROF", "CHEF", {"PROF"}, "CHEF"},
+      {"techniques at the manager's", "0000120" + zéros, "PROF", "CHEF", {"PROF"}, "CHEF"},
+  };
   s.fichiermotpasse = dossier.chemin("motpasse");
-  ASSERT_EQ(écriremotsdepasse(s, std::string(15, '0'), "", *hacher("CHEF")), 0);
-  EXPECT_FALSE(réglagesdépart(s));
-  écrans.appels.clear();
-  continuerpremièreutilisation(s);
-  EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir motpasrep"});
-
-  écrans.appels.clear();
-  réponsemotdepasse(s, true, "PROF");
-  ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
-  EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir motpasrep"}));
-
-  écrans.appels.clear();
-  réponsemotdepasse(s, true, "CHEF");
-  EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir paramètres"}));
-  EXPECT_EQ(s.fonctiongestion, premièreutilisation) << "the first run's chain goes on";
+  for (const Cas& c : cas) {
+    ASSERT_EQ(écriremotsdepasse(s, c.accès, *hacher(c.enseignant), *hacher(c.gestionnaire)), 0);
+    liremotsdepasse(s);
+    s.niveauaccès = 0;
+    EXPECT_FALSE(réglagesdépart(s)) << c.quoi;
+    écrans.appels.clear();
+    écrans.messages.clear();
+    continuerpremièreutilisation(s);
+    if (!c.accepté) {
+      EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir paramètres"}) << c.quoi;
+      continue;
+    }
+    EXPECT_EQ(écrans.appels, std::vector<std::string>{"ouvrir motpasrep"}) << c.quoi;
+    for (const std::string& refusé : c.refusés) {
+      écrans.appels.clear();
+      écrans.messages.clear();
+      réponsemotdepasse(s, true, refusé);
+      ASSERT_EQ(écrans.messages.size(), 1u) << c.quoi << ", " << refusé;
+      // The teacher's own password, right but not the manager's the settings require, is told so.
+      EXPECT_EQ(écrans.messages[0].texte,
+                refusé == "PROF" ? "Ce menu est réservé au gestionnaire des ordinateurs\xA0: il "
+                                   "faut écrire le mot de passe du gestionnaire."
+                                 : "Mot de passe inexact")
+          << c.quoi << ", " << refusé;
+      EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir motpasrep"}))
+          << c.quoi << ", " << refusé;
+    }
+    écrans.appels.clear();
+    écrans.messages.clear();
+    réponsemotdepasse(s, true, c.accepté);
+    EXPECT_TRUE(écrans.messages.empty()) << c.quoi;
+    EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir paramètres"}))
+        << c.quoi;
+    EXPECT_EQ(s.fonctiongestion, premièreutilisation) << "the first run's chain goes on";
+  }
 }
 
 // A damaged data file stops the program at start-up, named, instead of passing every pupil's

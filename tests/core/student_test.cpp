@@ -151,6 +151,12 @@ TEST_F(StudentTest, ReaderAnswersOneTwoOrZero) {
       contenu += l + "\r\n";
     return contenu;
   };
+  const auto entrées = [](std::size_t n) {
+    std::string liste;
+    for (std::size_t i = 0; i < n; ++i)
+      liste += "023";
+    return liste;
+  };
   std::string sanscr;
   for (const char c : bon)
     if (c != '\r')
@@ -175,6 +181,9 @@ TEST_F(StudentTest, ReaderAnswersOneTwoOrZero) {
       {"progress string too short", remplacée(7, std::string(404, '#')), faux, 2},
       {"mastery string too long", remplacée(15, std::string(255, '0')), faux, 2},
       {"comma ends a field", remplacée(3, " 7 , 9"), faux, 0},
+      // The list position is 16 bits: a longer list would wrap it, never to be read.
+      {"lesson list the position can count", remplacée(5, entrées(32767)), faux, 0},
+      {"lesson list longer than the position counts", remplacée(5, entrées(33400)), faux, 2},
   };
   for (const Cas& c : cas) {
     dossier.écrire("ELEVE", c.contenu);

@@ -85,6 +85,12 @@ protected:
       EXPECT_TRUE(cases.insert({brique.x, brique.y}).second) << "two bricks in one cell";
     }
     EXPECT_EQ(posées, c.briques);
+    // The screen is no taller than the page: the finished construction and all about it lie on
+    // it.
+    for (const Élément* é : j.page.ordredessin())
+      EXPECT_TRUE(é->x >= 0 && é->y >= 0 && é->droite() <= j.page.largeur &&
+                  é->bas() <= j.page.hauteur)
+          << "off the page at " << é->x << "," << é->y;
   }
 };
 

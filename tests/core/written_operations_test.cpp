@@ -315,8 +315,9 @@ TEST_F(WrittenOperationsTest, TwoBorrowsWriteTheirDigitsThreeRowsApart) {
 TEST_F(WrittenOperationsTest, CarryingWritesTwoOnesAndKeepsTheLeadingZero) {
   s.techniquesoustraction = vrai;
   commencer(23, 553, 548);
+  // The « 1 » before the top digit on its row (9), raised as borrowing writes it.
   jouer({{Étape::lettre, 23, 21, "R"},
-         {Étape::gauchemoinsun, 22, 10, "1"},
+         {Étape::gauchemoinsun, 22, 9, "1"},
          {Étape::chiffreréécrit, 20, 16, "1"},
          {Étape::chiffredifférence, 23, 21, "5"},
          {Étape::chiffredifférence, 20, 21, "0"}});
@@ -327,11 +328,11 @@ TEST_F(WrittenOperationsTest, CarryingThroughAZeroCarriesIntoEachColumn) {
   s.techniquesoustraction = vrai;
   commencer(23, 305, 118);
   jouer({{Étape::lettre, 23, 21, "R"},
-         {Étape::gauchemoinsun, 22, 10, "1"},
+         {Étape::gauchemoinsun, 22, 9, "1"},
          {Étape::chiffreréécrit, 20, 16, "1"},
          {Étape::chiffredifférence, 23, 21, "7"},
          {Étape::lettre, 20, 21, "R"},
-         {Étape::gauchemoinsun, 19, 10, "1"},
+         {Étape::gauchemoinsun, 19, 9, "1"},
          {Étape::chiffreréécrit, 17, 16, "1"},
          {Étape::chiffredifférence, 20, 21, "8"},
          {Étape::chiffredifférence, 17, 21, "1"}});

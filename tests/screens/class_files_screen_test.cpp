@@ -195,6 +195,41 @@ private slots:
              QStringLiteral("Fiche d'inscription #31"));
   }
 
+  // /dev/zero typed in the chooser is refused at once; a file far larger than a class shows its
+  // first lines in the preview and says what it leaves out.
+  void aDeviceIsRefusedAndAHugeFileShowsWhatAClassNeeds() {
+    ouvrir(fonctioninscrire);
+    DialogueImport::répondre(QStringLiteral("/dev/zero"));
+    trouver<QPushButton>(QStringLiteral("Importer"))->click();
+    QCOMPARE(écrans.messages.size(), std::size_t(1));
+    QVERIFY(versQString(écrans.messages[0].texte)
+                .startsWith(
+                    QStringLiteral("Ce fichier n'est pas un fichier texte\u00a0:\r\n/dev/zero")));
+
+    std::string grande;
+    for (int i = 0; grande.size() < 3 * taillelisteclasse; ++i)
+      grande += "PRENOM;NOM" + std::to_string(i) + "\r\n";
+    const QString fichier = dossier->filePath(QStringLiteral("grande.csv"));
+    QVERIFY(écrireatomique(fichier.toStdString(), grande));
+    DialogueImport::répondre(fichier);
+    int rangées = 0;
+    QString résumé;
+    QTimer::singleShot(50, [&] {
+      auto* dialogue = dynamic_cast<DialogueImport*>(QApplication::activeModalWidget());
+      if (!dialogue)
+        return;
+      rangées = dialogue->findChild<QTableWidget*>(QStringLiteral("aperçu"))->rowCount();
+      résumé = dialogue->findChild<QLabel*>(QStringLiteral("résumé"))->text();
+      dialogue->reject();
+    });
+    trouver<QPushButton>(QStringLiteral("Importer"))->click();
+    QCOMPARE(rangées, static_cast<int>(lignesgardées));
+    QVERIFY2(résumé.contains(QStringLiteral("\nCe fichier dépasse 1 Mo")), qPrintable(résumé));
+    QVERIFY2(résumé.contains(QStringLiteral("seules les 1000 premières le sont.")),
+             qPrintable(résumé));
+    QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(groupe()), {})), 0);
+  }
+
   void exportsAndPrintsTheGroupsResults() {
     écrire("MARIE", "DUPONT");
     for (const char* prénom : {"ADAM", "L\xC9O"}) {

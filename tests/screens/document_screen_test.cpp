@@ -193,7 +193,7 @@ private slots:
       s->échelle = s->échelledessin = static_cast<float>(échelle);
       document* écran = ouvrir();
       QVERIFY(écran);
-      QCOMPARE(écran->width(), static_cast<int>(std::lround(9650.0 * échelle / 15)));
+      QCOMPARE(écran->width(), 640 * échelle); // the design surface's width, never wider
       test::vérifiermiseenpage(écran);
       test::photographier(écran, QStringLiteral("guide_scale%1").arg(échelle));
       écran->Commande1[1]->click();

@@ -78,7 +78,7 @@ private slots:
     feuille.show();
     QVERIFY(QTest::qWaitForWindowExposed(&feuille));
     QTRY_VERIFY(feuille.écran().page.focus == 0); // the lesson starts once the loop runs
-    QCOMPARE(feuille.size(), QSize(qRound(638 * échelle), qRound(460 * échelle)));
+    QCOMPARE(feuille.size(), QSize(qRound(638 * échelle), qRound(454 * échelle)));
     const Élément& modèle = feuille.écran().page.Text1[0];
     QLineEdit* boîte = feuille.boîtes()[0];
     QVERIFY(boîte->isVisible());

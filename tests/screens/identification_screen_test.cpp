@@ -197,8 +197,12 @@ private slots:
 
   void fullGroupRefusesANewPupil() {
     fs::create_directory(groupe5());
-    for (int i = 0; i < 40; ++i)
-      abaquix::écrireatomique(groupe5() + "/F" + std::to_string(i), "x");
+    for (int i = 0; i < 40; ++i) {
+      const std::string prénom(static_cast<std::size_t>(2 + i / 26),
+                               static_cast<char>('A' + i % 26));
+      abaquix::écrireatomique(groupe5() + "/" + nomdefichier(prénom, "MARTIN"),
+                              test::fichiernouveau(prénom, "MARTIN", 5, "023"));
+    }
     ouvrir();
     remplirfiche(QStringLiteral("5"), QStringLiteral("MARIE"), QStringLiteral("DUPONT"));
     entrée();

@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <algorithm>
+#include <optional>
+#include <random>
 
 #include "choice_helpers.h"
 #include "french_keys.h"
@@ -30,6 +32,19 @@ QColor fond(const QLabel* l) {
 }
 QColor encre(const QLabel* l) {
   return l->palette().color(QPalette::WindowText);
+}
+
+// The run the two boxes show, worked out from what they hold: every lesson from the smaller
+// number to the larger, when both are lesson numbers.
+std::optional<std::string> runmontré(const QString& a, const QString& b) {
+  bool lu = false, lu2 = false;
+  const int premier = a.toInt(&lu), dernier = b.toInt(&lu2);
+  if (!lu || !lu2 || premier < 1 || premier > 400 || dernier < 1 || dernier > 400)
+    return std::nullopt;
+  std::string liste;
+  for (int leçon = std::min(premier, dernier); leçon <= std::max(premier, dernier); ++leçon)
+    liste += QString::number(leçon).rightJustified(3, QLatin1Char('0')).toStdString();
+  return liste;
 }
 
 } // namespace
@@ -64,6 +79,71 @@ class LessonChoiceScreenTest : public ProgrammeEnEssai {
     article("&Leçons", activité)->trigger();
     QVERIFY(choix());
     QVERIFY(QTest::qWaitForWindowExposed(choix()));
+  }
+
+  enum class Geste { chiffre, tabulation, clic, autre };
+
+  // One gesture of a pupil on the two boxes, told in `journal`: a digit from any keyboard, a
+  // letter, Enter, Tab, Shift+Tab, Backspace, an arrow, Home, End, or a click on a box.
+  std::pair<Geste, char> gesteauhasard(std::mt19937& hasard, QString& journal) {
+    const auto tirer = [&hasard](int n) {
+      return std::uniform_int_distribution<int>(0, n - 1)(hasard);
+    };
+    QWidget* focus = QApplication::focusWidget();
+    const auto touche = [&](Qt::Key clé, const char* nom, Qt::KeyboardModifiers mod = {}) {
+      journal += QLatin1String(nom) + QLatin1Char(' ');
+      QTest::keyClick(focus, clé, mod);
+    };
+    switch (tirer(14)) {
+    case 0:
+      touche(Qt::Key_Return, "Enter");
+      return {Geste::tabulation, 0};
+    case 1:
+      touche(Qt::Key_Tab, "Tab");
+      return {Geste::tabulation, 0};
+    case 2:
+      touche(Qt::Key_Backtab, "Shift+Tab", Qt::ShiftModifier);
+      return {Geste::tabulation, 0};
+    case 3:
+      touche(Qt::Key_Backspace, "Backspace");
+      return {Geste::autre, 0};
+    case 4:
+      touche(Qt::Key_Left, "Left", tirer(2) ? Qt::ShiftModifier : Qt::NoModifier);
+      return {Geste::autre, 0};
+    case 5:
+      touche(Qt::Key_Right, "Right");
+      return {Geste::autre, 0};
+    case 6:
+      touche(tirer(2) ? Qt::Key_Home : Qt::Key_End, "Home/End",
+             tirer(2) ? Qt::ShiftModifier : Qt::NoModifier);
+      return {Geste::autre, 0};
+    case 7:
+      touche(Qt::Key_A, "a");
+      return {Geste::autre, 0};
+    case 8: {
+      QLineEdit* cible = boîte(tirer(2));
+      const QPoint point(tirer(cible->width()), cible->height() / 2);
+      journal += QStringLiteral("click(%1,%2) ").arg(cible->objectName()).arg(point.x());
+      QTest::mouseClick(cible, Qt::LeftButton, {}, point);
+      return {Geste::clic, 0};
+    }
+    default: { // digits most of the time, from the top row, the keypad or a plain digit key
+      const char chiffre = static_cast<char>('0' + tirer(10));
+      journal += QString(QLatin1Char(chiffre)) + QLatin1Char(' ');
+      switch (tirer(3)) {
+      case 0:
+        appuyer(focus, azerty(chiffre));
+        break;
+      case 1:
+        appuyer(focus, pavé(chiffre));
+        break;
+      default:
+        QTest::keyClick(focus, chiffre);
+        break;
+      }
+      return {Geste::chiffre, chiffre};
+    }
+    }
   }
 
   void taper(const QString& texte) {
@@ -209,6 +289,98 @@ private slots:
     cliquer(image(0));
     QCOMPARE(s->listeleçons, std::string("045046047048"));
     QCOMPARE(s->leçon, 45);
+  }
+
+  // The third digit moves the focus on, Enter brings it back to the full first box, whose digits
+  // are then refused without moving it: no run 89 to 289, only the message.
+  void twoEightyNineEnterTwoEightyNineStartsNoRun_data() { uneligneparclavier(); }
+  void twoEightyNineEnterTwoEightyNineStartsNoRun() {
+    QFETCH(bool, avecpavé);
+    ouvrirchoix(4);
+    taperchiffres("289", avecpavé);
+    QCOMPARE(QApplication::focusWidget(), boîte(1));
+    QTest::keyClick(boîte(1), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), boîte(0));
+    taperchiffres("289", avecpavé);
+    QCOMPARE(boîte(0)->text(), QStringLiteral("289"));
+    QCOMPARE(boîte(1)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), boîte(0));
+    cliquer(image(0));
+    QTRY_COMPARE(boîtes->textes(), QStringList{horslimites});
+    QVERIFY(choix());
+    QCOMPARE(s->listeleçons, std::string());
+  }
+
+  // Random keys and clicks on the two boxes, then "Continue": the boxes never hold more than
+  // three digits, a digit is written where it was typed or refused with the focus staying, the
+  // focus moves only on Enter, Tab, a click or the third digit, and the run that starts is the
+  // one the boxes show, or none with the message.
+  void randomKeysNeverStartARunTheBoxesDoNotShow() {
+    std::mt19937 hasard(2025);
+    for (int essai = 0; essai < 24; ++essai) {
+      fenêtre->fermer(Écran::choixleçons);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ouvrirchoix(4);
+      // The message box of the last try gave the activation away.
+      fenêtre->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(fenêtre.get()));
+      QCOMPARE(QApplication::focusWidget(), boîte(0));
+      boîtes->vues.clear();
+      QString journal;
+      for (int i = 0; i < 30; ++i) {
+        auto* avant = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(avant == boîte(0) || avant == boîte(1), qPrintable(journal));
+        const int tapée = avant == boîte(0) ? 0 : 1;
+        const QString textes[2] = {boîte(0)->text(), boîte(1)->text()};
+        const int là = avant->hasSelectedText() ? avant->selectionStart() : avant->cursorPosition();
+        const auto [genre, chiffre] = gesteauhasard(hasard, journal);
+        QLineEdit* après = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const QString message = journal;
+        for (int b = 0; b < 2; ++b) {
+          QVERIFY2(boîte(b)->text().size() <= 3, qPrintable(message));
+          for (const QChar c : boîte(b)->text())
+            QVERIFY2(c.isDigit(), qPrintable(message));
+        }
+        QVERIFY2(après == boîte(0) || après == boîte(1), qPrintable(message));
+        QVERIFY2(boîte(1 - tapée)->text() == textes[1 - tapée] || genre == Geste::clic,
+                 qPrintable(message));
+        const bool bougé = après != avant;
+        switch (genre) {
+        case Geste::chiffre:
+          if (boîte(tapée)->text() == textes[tapée]) {
+            QVERIFY2(!bougé, qPrintable(message)); // refused: the next digit still goes here
+          } else {
+            QVERIFY2(boîte(tapée)->text().at(là) == QLatin1Char(chiffre), qPrintable(message));
+            QVERIFY2(bougé == (boîte(tapée)->text().size() == 3), qPrintable(message));
+          }
+          break;
+        case Geste::tabulation:
+          QVERIFY2(bougé && boîte(tapée)->text() == textes[tapée], qPrintable(message));
+          break;
+        case Geste::clic:
+          break;
+        case Geste::autre:
+          QVERIFY2(!bougé, qPrintable(message));
+          break;
+        }
+      }
+      const QString première = boîte(0)->text(), dernière = boîte(1)->text();
+      const std::optional<std::string> attendue = runmontré(première, dernière);
+      cliquer(image(0));
+      if (attendue) {
+        QVERIFY2(!choix(), qPrintable(journal));
+        QCOMPARE(s->listeleçons, *attendue);
+        QCOMPARE(s->leçon, std::stoi(attendue->substr(0, 3)));
+        fenêtre->fermer(Écran::exercice);
+        fenêtre->fermer(Écran::tables);
+        fenêtre->ouvrir(Écran::identification);
+      } else {
+        QTRY_COMPARE(boîtes->textes(), QStringList{horslimites});
+        QVERIFY2(choix(), qPrintable(journal));
+        QCOMPARE(s->listeleçons, std::string());
+        QCOMPARE(fenêtre->focusWidget(), boîte(0));
+      }
+    }
   }
 
   void badNumbersAreRefusedWithTheMessage() {

@@ -204,6 +204,7 @@ private slots:
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
     QCOMPARE(boîtes->vues[0].légende, QStringLiteral("BILAN"));
     QCOMPARE(boîtes->vues[0].texte, bilanattendu);
+    QCOMPARE(boîtes->vues[0].icône, QMessageBox::Warning); // the exclamation mark
     QCOMPARE(fins, 1);
   }
 

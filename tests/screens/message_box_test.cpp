@@ -65,13 +65,13 @@ private slots:
         icône = image->pixmap().deviceIndependentSize().toSize().width();
         QTest::keyClick(boîte, Qt::Key_Return);
       });
-      afficherMessage(nullptr, "Bravo", "BILAN", Icône::information, Boutons::ok, échelle);
+      afficherMessage(nullptr, "Bravo", "BILAN", Icône::exclamation, Boutons::ok, échelle);
       if (échelle == 1.0) {
         pointsà1 = points;
         icôneà1 = icône;
       }
       QCOMPARE(points, pointsà1 * échelle);
-      QCOMPARE(genre, QMessageBox::Information);
+      QCOMPARE(genre, QMessageBox::Warning);
       QVERIFY(icôneà1 > 0);
       QCOMPARE(icône, qRound(icôneà1 * échelle));
     }
@@ -92,7 +92,7 @@ private slots:
         QTest::keyClick(boîte, Qt::Key_Return);
       });
       afficherMessage(nullptr, ligne + "\r\n\r\nTu as obtenu 100 sur 100.", "BILAN",
-                      Icône::information, Boutons::ok, échelle);
+                      Icône::exclamation, Boutons::ok, échelle);
       QVERIFY2(largeur >= nécessaire,
                qPrintable(
                    QStringLiteral("scale %1: %2 < %3").arg(échelle).arg(largeur).arg(nécessaire)));

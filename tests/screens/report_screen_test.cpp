@@ -82,7 +82,8 @@ class ReportScreenTest : public ProgrammeEnEssai {
     fiche.nom = élève.nom;
     for (const auto& [leçon, note] : élève.notes)
       noter(fiche.progrès, leçon, note);
-    const std::string fichier = dossier->chemin(QString::fromStdString(élève.prénom + ".EGL"));
+    const std::string fichier =
+        dossier->chemin(QString::fromStdString(nomdefichier(élève.prénom, élève.nom)));
     if (!écrireélève(fiche, fichier))
       qFatal("cannot write %s", fichier.c_str());
     return {élève.prénom + " " + élève.nom, fichier, choisie};

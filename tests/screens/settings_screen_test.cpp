@@ -99,6 +99,19 @@ class SettingsScreenTest : public QObject {
   }
   void entrée() { QTest::keyClick(focus(), Qt::Key_Return); }
 
+  // The pixels of `twips` of a picture at the scale in force.
+  double pixels(double twips) const { return dessinverspixels(*s, twips / (15.0 * s->échelle)); }
+
+  // The ink of `glyphe` written after `avant` in the text of `trait`, as the picture draws it.
+  QRectF encre(const Trait& trait, const QString& avant, const QString& glyphe) const {
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(trait.points);
+    police.setBold(true);
+    const QFontMetricsF mesures(police);
+    return mesures.tightBoundingRect(glyphe).translated(
+        pixels(trait.x1) + mesures.horizontalAdvance(avant), pixels(trait.y1) + mesures.ascent());
+  }
+
 private slots:
   void init() {
     dossier = std::make_unique<QTemporaryDir>();
@@ -329,19 +342,6 @@ private slots:
   void theSmallCarryStandsClearOfTheDigits() {
     for (const double échelle : {1.0, 2.0}) {
       s->échelle = s->échelledessin = static_cast<float>(échelle);
-      const auto pixels = [&](double twips) {
-        return dessinverspixels(*s, twips / (15.0 * échelle));
-      };
-      // The ink of `glyphe` written after `avant` in the text of `trait`, as the picture draws it.
-      const auto encre = [&](const Trait& trait, const QString& avant, const QString& glyphe) {
-        QFont police(QStringLiteral("Arial"));
-        police.setPointSizeF(trait.points);
-        police.setBold(true);
-        const QFontMetricsF mesures(police);
-        return mesures.tightBoundingRect(glyphe).translated(pixels(trait.x1) +
-                                                                mesures.horizontalAdvance(avant),
-                                                            pixels(trait.y1) + mesures.ascent());
-      };
       for (const int image : {0, 1}) {
         const std::vector<Trait> traits = exempletechnique(image, échelle);
         const Trait& haut = traits.front();
@@ -361,6 +361,28 @@ private slots:
               QVERIFY2(!un.contains(point), qPrintable(où));
             }
       }
+    }
+  }
+
+  // Divisor on the left, 280 / 4 = 70: the 7 of the quotient stands above the 8, which ends its
+  // partial dividend 28, and the 0 above the 0, at both scales.
+  void theQuotientOnTheLeftStandsOverItsPartialDividends() {
+    for (const double échelle : {1.0, 2.0}) {
+      s->échelle = s->échelledessin = static_cast<float>(échelle);
+      const std::vector<Trait> traits = exempletechnique(3, échelle);
+      const auto texte = [&traits](const char* t) {
+        return *std::find_if(traits.begin(), traits.end(),
+                             [t](const Trait& trait) { return trait.texte == t; });
+      };
+      const Trait dividende = texte("280"), quotient = texte("70");
+      const auto milieu = [](const QRectF& r) { return r.center().x(); };
+      const QString où = QStringLiteral("scale %1").arg(échelle);
+      QVERIFY2(std::abs(milieu(encre(quotient, {}, QStringLiteral("7"))) -
+                        milieu(encre(dividende, QStringLiteral("2"), QStringLiteral("8")))) < 2,
+               qPrintable(où));
+      QVERIFY2(std::abs(milieu(encre(quotient, QStringLiteral("7"), QStringLiteral("0"))) -
+                        milieu(encre(dividende, QStringLiteral("28"), QStringLiteral("0")))) < 2,
+               qPrintable(où));
     }
   }
 };

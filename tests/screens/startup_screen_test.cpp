@@ -6,11 +6,12 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "app/startup_screen.h"
 #include "controls.h"
 #include "files/settings.h"
+#include "pictures/picture_store_qt.h"
 #include "program_fixture.h"
 #include "session/startup.h"
-#include "session/startup_screen.h"
 #include "widgets/scaling_qt.h"
 #include "widgets/shape_widget.h"
 
@@ -23,6 +24,18 @@ QRadioButton* option(QWidget* écran, int i) {
 }
 QPushButton* commande(QWidget* écran, int i) {
   return test::contrôle<QPushButton>(écran, "Commande1", i);
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int écartmaximal(const QImage& a, const QImage& b) {
+  int écart = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      écart = std::max({écart, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                        std::abs(p.blue() - q.blue())});
+    }
+  return écart;
 }
 
 } // namespace
@@ -43,16 +56,34 @@ class StartupScreenTest : public test::ProgrammeEnEssai {
 private slots:
   void init() {
     ouvrirprogramme();
-    départ = std::make_unique<depart>(*s, *fenêtre);
+    départ = std::make_unique<depart>(*s);
   }
   void cleanup() {
     départ.reset();
     fermerprogramme();
   }
 
-  void missingLessonsFileEndsBeforeAnythingIsShown() {
+  // The title picture is the first thing shown, at the screen's scale: the rest of the start-up
+  // waits until it is painted (here it finds the lessons file missing, and says so then).
+  void theTitleComesFirstAndTheRestOnceItIsPainted() {
     dossier->effacer("lecons.abq");
-    QVERIFY(!départ->ouvrir());
+    int suites = 0;
+    départ->montrertitre([&] {
+      ++suites;
+      QVERIFY(!départ->ouvrir(*fenêtre));
+    });
+    QVERIFY(départ->isVisible());
+    QCOMPARE(départ->Dessin1->size(), QSize(verspixels(*s, 10100), verspixels(*s, 7495)));
+    QCOMPARE(suites, 0);
+    QTRY_COMPARE(suites, 1);
+    QCOMPARE(boîtes->textes(),
+             QStringList{QStringLiteral("Le fichier «\u00A0%1\u00A0» est absent ou défectueux.")
+                             .arg(QString::fromStdString(dossier->texte()) + "lecons.abq")});
+  }
+
+  void missingLessonsFileEndsWithItsMessage() {
+    dossier->effacer("lecons.abq");
+    QVERIFY(!départ->ouvrir(*fenêtre));
     QCOMPARE(boîtes->vues.size(), std::size_t{1});
     QCOMPARE(boîtes->vues[0].texte,
              QStringLiteral("Le fichier «\u00A0%1\u00A0» est absent ou défectueux.")
@@ -64,7 +95,7 @@ private slots:
   }
 
   void titlePictureIsScaledAndCentred() {
-    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->ouvrir(*fenêtre));
     QVERIFY(départ->isVisible());
     const QRect écran = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(départ->geometry(), écran);
@@ -72,7 +103,12 @@ private slots:
     QVERIFY(qAbs(titre.center().x() - écran.center().x()) <= 1);
     QCOMPARE(titre.size(), QSize(verspixels(*s, 10100), verspixels(*s, 7495)));
     QVERIFY(titre.width() >= écran.width());
-    QVERIFY(!départ->Dessin1->pixmap().isNull());
+    // Painted whole, every band in its place: the picture as the store draws it in one piece.
+    QVERIFY(QTest::qWaitForWindowExposed(départ.get()));
+    const QImage montrée = départ->Dessin1->grab().toImage();
+    const QImage entière = Dessins().image(ImageÉcran::titre, titre.size()).toImage();
+    QCOMPARE(montrée.size(), entière.size());
+    QVERIFY(écartmaximal(montrée, entière) <= 2); // an edge's shading may round otherwise
     QVERIFY(!départ->Commande1->isVisible());
     QVERIFY(départ->Minuterie1->isActive());
   }
@@ -81,7 +117,7 @@ private slots:
     const std::string élèves = dossier->texte() + "eleves";
     QVERIFY(QDir().mkpath(QString::fromStdString(élèves)));
     réglages("defaut", élèves);
-    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->ouvrir(*fenêtre));
     départ->tic();
     QCOMPARE(départ->Minuterie1->interval(), 4000);
     QVERIFY(!fenêtre->isVisible());
@@ -96,7 +132,7 @@ private slots:
 
   void fallbackCopyAloneRestoresTheSettingsFile() {
     réglages("defaut1", "/ecole/");
-    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->ouvrir(*fenêtre));
     départ->tic();
     départ->tic();
     QVERIFY(fenêtre->écranouvert(Écran::identification));
@@ -104,7 +140,7 @@ private slots:
   }
 
   void firstRunAsksForTheOptions() {
-    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->ouvrir(*fenêtre));
     départ->tic();
     départ->tic();
     QCOMPARE(s->fonctiongestion, premièreutilisation);
@@ -127,7 +163,7 @@ private slots:
   }
 
   void firstRunSavesBothScreensThenIdentifies() {
-    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->ouvrir(*fenêtre));
     départ->tic();
     départ->tic();
     départ->Commande1->click();
@@ -154,7 +190,7 @@ private slots:
   }
 
   void closingTheTitleScreenEndsTheProgram() {
-    QVERIFY(départ->ouvrir());
+    QVERIFY(départ->ouvrir(*fenêtre));
     départ->close();
     QCOMPARE(fins, 1);
     QVERIFY(!départ->isVisible());

@@ -86,7 +86,7 @@ private slots:
     préparer(156, scale);
     const auto feuille = ouvrir();
     QVERIFY(feuille);
-    QCOMPARE(feuille->size(), QSize(qRound(639 * scale), qRound(456 * scale)));
+    QCOMPARE(feuille->size(), QSize(qRound(639 * scale), qRound(454 * scale)));
     commencer(*feuille);
     const Élément& boîte = feuille->jeu().page.Text1[0];
     QCOMPARE(feuille->boîtes()[0]->geometry(),

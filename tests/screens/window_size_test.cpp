@@ -37,6 +37,22 @@ private slots:
     QVERIFY(zone->viewport()->height() >= écran->y() + écran->height());
     QVERIFY(écran->x() >= 0);
   }
+
+  // A screen larger than the others holds the window open to its size only while it is shown.
+  void aScreenThatLeavesGivesItsRoomBack() {
+    fenêtre->ouvrirfenêtre();
+    fenêtre->ouvrir(Écran::identification);
+    auto* zone = fenêtre->findChild<QMdiArea*>();
+    QVERIFY(zone);
+    const QSize avant = zone->minimumSize();
+    auto* grand = new QWidget;
+    grand->setFixedSize(avant.width() + 300, avant.height() + 200);
+    fenêtre->afficher(Écran::guide, grand);
+    QVERIFY(zone->minimumWidth() >= grand->width());
+    QTest::qWait(50); // the window grows
+    fenêtre->fermer(Écran::guide);
+    QTRY_COMPARE(zone->minimumSize(), avant);
+  }
 };
 
 QTEST_MAIN(WindowSizeTest)
