@@ -151,9 +151,9 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
     // The first run has no other way on than the settings: the prompt comes back until the
     // password they require is given.
     if (ok && !premièreutilisationaccordée(s))
-      s.écrans->message(refus(s, std::max(niveauexigé(s, articleparamètres),
-                                          niveauexigé(s, articletechniques))),
-                        s.titre, Icône::exclamation, Boutons::ok);
+      s.écrans->message(
+          refus(s, std::max(niveauexigé(s, articleparamètres), niveauexigé(s, articletechniques))),
+          s.titre, Icône::exclamation, Boutons::ok);
     continuerpremièreutilisation(s);
     return;
   }
