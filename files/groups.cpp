@@ -1,7 +1,6 @@
 #include "files/groups.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -41,13 +40,6 @@ Inscription inscriptionde(Session& lecteur, const std::string& fichier) {
   if (const auto noms = nomsinscrits(fichier))
     return {fichier, nomaffiché(noms->first, noms->second), true};
   return {fichier, fichier.substr(fichier.find_last_of(séparateur) + 1), true};
-}
-
-bool écritrécemment(const std::string& chemin) {
-  std::error_code erreur;
-  const auto écrit = fs::last_write_time(disque(chemin), erreur);
-  return !erreur &&
-         fs::file_time_type::clock::now() - écrit < std::chrono::minutes(minutesautravail);
 }
 
 } // namespace
@@ -129,9 +121,11 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 
 bool effacerélève(const std::string& chemin) {
   std::error_code erreur;
-  if (!fs::exists(fs::symlink_status(disque(chemin), erreur)))
-    return true;
-  return genrefichier(chemin) != GenreFichier::autre && fs::remove(disque(chemin), erreur);
+  if (fs::exists(fs::symlink_status(disque(chemin), erreur)) &&
+      (genrefichier(chemin) == GenreFichier::autre || !fs::remove(disque(chemin), erreur)))
+    return false;
+  effacertravail(chemin);
+  return true;
 }
 
 Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
@@ -159,7 +153,7 @@ Suppression parcourirgroupe(const std::string& dossier, bool effacer) {
   Session lecteur;
   for (const std::string& fichier : fichiers) {
     const auto nom = [&] { return inscriptionde(lecteur, fichier).nom; };
-    if (!effacer && écritrécemment(fichier))
+    if (!effacer && atravaillérécemment(fichier, minutesautravail))
       faite.autravail.push_back(nom());
     if (!effacer || effacerélève(fichier))
       ++faite.inscriptions;
@@ -203,7 +197,7 @@ std::vector<std::string> autravail(const std::vector<Inscription>& liste,
                                    const std::vector<bool>& choisies) {
   std::vector<std::string> noms;
   for (std::size_t i = 0; i < liste.size() && i < choisies.size(); ++i)
-    if (choisies[i] && écritrécemment(liste[i].fichier))
+    if (choisies[i] && atravaillérécemment(liste[i].fichier, minutesautravail))
       noms.push_back(liste[i].nom);
   return noms;
 }
