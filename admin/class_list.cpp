@@ -90,6 +90,19 @@ std::string nomcomplet(const std::string& prénom, const std::string& nom) {
   return prénom + " " + nom;
 }
 
+std::string messageaperçu(const LigneAperçu& a) {
+  switch (a.état) {
+  case ÉtatImport::àinscrire:
+    return "à inscrire";
+  case ÉtatImport::déjàinscrit:
+    return "déjà inscrit, gardé tel quel";
+  case ÉtatImport::doublon:
+    return a.raison;
+  default:
+    return "refusé" + std::string(fine) + ": " + a.raison;
+  }
+}
+
 } // namespace
 
 FichierListe lirefichierliste(const std::filesystem::path& chemin) {
@@ -172,6 +185,15 @@ int AperçuImport::àinscrire() const {
   }));
 }
 
+namespace {
+
+// What the teacher does for two pupils whose names give one file.
+const std::string conseilcollision = std::string(fine) +
+                                     "; ajouter une initiale ou un chiffre au prénom ou au nom "
+                                     "dans la liste";
+
+} // namespace
+
 std::string partielaissée(const AperçuImport& aperçu) {
   std::string texte;
   if (aperçu.coupée)
@@ -194,42 +216,39 @@ AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier
   int places = élèvesmaximum - aperçu.déjàinscrits;
   std::map<std::string, std::size_t> fichiers; // file name: the list's line that takes it
   for (const LigneListe& l : liste.lignes) {
-    LigneAperçu a{l, ÉtatImport::refusée, {}};
+    LigneAperçu a{l, ÉtatImport::refusée, {}, {}};
     const std::string fichier = l.erreur.empty() ? nomdefichier(l.prénom, l.nom) : std::string();
     const auto avant = fichiers.find(fichier);
     const OccupantFichier occupant =
         l.erreur.empty() ? occupantdufichier(dossier + séparateur + fichier, l.prénom, l.nom)
                          : OccupantFichier{};
     if (!l.erreur.empty()) {
-      a.message = "refusé" + std::string(fine) + ": " + l.erreur;
+      a.raison = l.erreur;
     } else if (occupant.qui == OccupantFichier::Qui::lemême) {
       a.état = ÉtatImport::déjàinscrit;
-      a.message = "déjà inscrit, gardé tel quel";
     } else if (occupant.qui == OccupantFichier::Qui::unautre) {
       a.état = ÉtatImport::collision;
-      a.message = "refusé" + std::string(fine) + ": " +
-                  nomcomplet(rogner(occupant.prénom), rogner(occupant.nom)) +
-                  ", déjà inscrit, a le même fichier";
+      a.raison = nomcomplet(rogner(occupant.prénom), rogner(occupant.nom)) +
+                 ", déjà inscrit, a le même fichier" + conseilcollision;
     } else if (occupant.qui == OccupantFichier::Qui::abîmé) {
       a.état = ÉtatImport::abîmé;
-      a.message =
-          "refusé" + std::string(fine) + ": le fichier " + fichier + " de ce groupe est abîmé";
+      a.raison = "le fichier " + fichier + " de ce groupe est abîmé";
     } else if (avant != fichiers.end()) {
       const LigneListe& autre = aperçu.lignes[avant->second].ligne;
       const bool même = mêmesnoms(l.prénom, l.nom, autre.prénom, autre.nom);
       a.état = même ? ÉtatImport::doublon : ÉtatImport::collision;
-      a.message = même ? "en double avec la ligne " + std::to_string(autre.ligne)
-                       : "refusé" + std::string(fine) + ": " + nomcomplet(autre.prénom, autre.nom) +
-                             " (ligne " + std::to_string(autre.ligne) + ") aurait le même fichier";
+      a.raison = même ? "en double avec la ligne " + std::to_string(autre.ligne)
+                      : nomcomplet(autre.prénom, autre.nom) + " (ligne " +
+                            std::to_string(autre.ligne) + ") aurait le même fichier" +
+                            conseilcollision;
     } else if (places <= 0) {
       a.état = ÉtatImport::groupeplein;
-      a.message = "refusé" + std::string(fine) + ": le groupe aurait plus de " +
-                  std::to_string(élèvesmaximum) + " élèves";
+      a.raison = "le groupe aurait plus de " + std::to_string(élèvesmaximum) + " élèves";
     } else {
       a.état = ÉtatImport::àinscrire;
-      a.message = "à inscrire";
       --places;
     }
+    a.message = messageaperçu(a);
     if (l.erreur.empty())
       fichiers.emplace(fichier, aperçu.lignes.size());
     if (!l.refusés.empty())
@@ -245,11 +264,16 @@ RésultatImport importer(Session& s, const AperçuImport& aperçu, const Fiche& 
   RésultatImport fait;
   s.dossiergroupe = aperçu.dossier + séparateur;
   for (const LigneAperçu& a : aperçu.lignes) {
-    if (a.état != ÉtatImport::àinscrire)
-      continue;
     const LigneListe& l = a.ligne;
+    const bool sansnom = l.prénom.empty() && l.nom.empty();
     const std::string qui = "ligne " + std::to_string(l.ligne) + fine + ": " +
-                            nomcomplet(l.prénom, l.nom) + fine + ": ";
+                            (sansnom ? "" : nomcomplet(l.prénom, l.nom) + fine + ": ");
+    if (a.état == ÉtatImport::déjàinscrit)
+      continue;
+    if (a.état != ÉtatImport::àinscrire) {
+      fait.noninscrits.push_back(qui + a.raison);
+      continue;
+    }
     if (fait.interrompu) {
       fait.noninscrits.push_back(qui + "importation interrompue");
       continue;
@@ -297,8 +321,10 @@ void direimport(Session& s, const RésultatImport& fait) {
         texte += s.saut + nom;
     }
   }
-  if (!fait.noninscrits.empty()) {
-    texte += s.saut + s.saut + "Non inscrits" + fine + ":";
+  if (const std::size_t n = fait.noninscrits.size(); n > 0) {
+    texte += s.saut + s.saut + std::to_string(n) +
+             (n > 1 ? " lignes n'ont pas été inscrites" : " ligne n'a pas été inscrite") + fine +
+             ":";
     for (const std::string& ligne : fait.noninscrits)
       texte += s.saut + ligne;
   }

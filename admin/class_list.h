@@ -71,6 +71,7 @@ struct LigneAperçu {
   LigneListe ligne;
   ÉtatImport état = ÉtatImport::refusée;
   std::string message; // what the preview says of the line
+  std::string raison;  // why the line is not registered; "" for a line registered or kept
 };
 
 struct AperçuImport {
@@ -93,9 +94,11 @@ AperçuImport aperçuimport(const ListeClasse& liste, const std::string& dossier
 // ---- Registering -------------------------------------------------------------------------------
 
 struct RésultatImport {
-  std::vector<std::string> inscrits;    // display names, in the list's order
-  std::vector<std::string> noninscrits; // "line N: names: why", for those the preview accepted
-  bool interrompu = false;              // the teacher gave up after a failed write
+  std::vector<std::string> inscrits; // display names, in the list's order
+  // "line N: names: why", for every line neither registered nor kept as already registered, in
+  // the list's order: those the preview refused as those that failed.
+  std::vector<std::string> noninscrits;
+  bool interrompu = false; // the teacher gave up after a failed write
 };
 
 // Registers the lines the preview accepted in dossiergroupe, each with the sequence, tables share
@@ -103,7 +106,8 @@ struct RésultatImport {
 // against the disk, which another machine may have changed since the preview.
 RésultatImport importer(Session& s, const AperçuImport& aperçu, const Fiche& réglages);
 
-// What the import made and did not make, said in one message.
+// What the import made and did not make, said in one message: the pupils registered counted, the
+// lines not registered counted and named.
 void direimport(Session& s, const RésultatImport& fait);
 // "Ce fichier n'est pas un fichier texte." and its name.
 void pasdetexte(Session& s, const std::string& fichier);

@@ -10,12 +10,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/cp1252_qt.h"
 #include "files/groups.h"
 #include "widgets/palette.h"
+#include "widgets/printing_qt.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
@@ -53,12 +57,36 @@ QString résumé(const AperçuImport& a) {
   if (refusés > 0)
     texte += refusés == 1 ? QStringLiteral(", 1 ligne est refusée")
                           : QStringLiteral(", %1 lignes sont refusées").arg(refusés);
-  texte += QStringLiteral(".\nLe groupe comptera %1 élèves sur %2.")
-               .arg(a.déjàinscrits + nouveaux)
+  const int total = a.déjàinscrits + nouveaux;
+  texte += QStringLiteral(".\nLe groupe comptera %1 élève%2 sur %3.")
+               .arg(total)
+               .arg(total > 1 ? QStringLiteral("s") : QString())
                .arg(élèvesmaximum);
   if (const std::string laissée = partielaissée(a); !laissée.empty())
     texte += QStringLiteral("\n") + versQString(laissée);
   return texte;
+}
+
+// The names keep the width they need, the reason takes what is left and wraps there: however long
+// the names, it stays in view, and nothing is ever scrolled sideways.
+void montrercolonnes(QTableWidget* table, const Session& s) {
+  table->resizeColumnsToContents();
+  int voulue = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < 4; ++c)
+    voulue += table->columnWidth(c);
+  QHeaderView* entête = table->horizontalHeader();
+  for (int c = 0; c < 3; ++c)
+    entête->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  entête->setSectionResizeMode(3, QHeaderView::Stretch);
+  table->setWordWrap(true);
+  table->setTextElideMode(Qt::ElideNone);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int plusétroite = verspixels(s, 8400);
+  const QScreen* écran = table->screen();
+  const int disponible = écran ? écran->availableGeometry().width() * 9 / 10 : voulue;
+  table->setMinimumSize(std::clamp(voulue, plusétroite, std::max(disponible, plusétroite)),
+                        verspixels(s, 4200));
 }
 
 } // namespace
@@ -70,9 +98,15 @@ void DialogueImport::répondre(std::optional<QString> chemin) {
 QString DialogueImport::choisirfichier(QWidget* parent) {
   if (const auto& réponse = réponseessai())
     return *réponse;
-  return QFileDialog::getOpenFileName(
-      parent, QStringLiteral("Importer une liste d'élèves"), QString(),
-      QStringLiteral("Listes d'élèves (*.csv *.txt);;Tous les fichiers (*)"));
+  QFileDialog choix(parent, QStringLiteral("Importer une liste d'élèves"));
+  choix.setObjectName(QStringLiteral("choixliste"));
+  choix.setFileMode(QFileDialog::ExistingFile);
+  // A class list is a spreadsheet saved as text, where the teacher keeps his own files; the
+  // program's folder holds nothing of his.
+  choix.setDirectory(dossierpdf());
+  choix.setNameFilters({QStringLiteral("Listes d'élèves d'un tableur (*.csv *.tsv *.txt)"),
+                        QStringLiteral("Tous les fichiers (*)")});
+  return choix.exec() == QDialog::Accepted ? choix.selectedFiles().value(0) : QString();
 }
 
 DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, const QString& fichier,
@@ -108,9 +142,7 @@ DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, c
       table->setItem(r, c, cellule);
     }
   }
-  table->resizeColumnsToContents();
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->setMinimumSize(verspixels(s, 8400), verspixels(s, 4200));
+  montrercolonnes(table, s);
   colonne->addWidget(table);
 
   auto* bilan = new QLabel(résumé(aperçu), this);
@@ -126,11 +158,10 @@ DialogueImport::DialogueImport(const Session& s, const AperçuImport& aperçu, c
   séquence->setObjectName(QStringLiteral("séquence"));
   séquence->addItem(QStringLiteral("0\u00a0: L'élève choisira ses leçons"));
   numéros.push_back(0);
-  for (const TitreSéquence& t : titresséquences(s))
-    if (séquencevalide(s, t.numéro)) {
-      séquence->addItem(QStringLiteral("%1\u00a0: %2").arg(t.numéro).arg(versQString(t.titre)));
-      numéros.push_back(t.numéro);
-    }
+  for (const TitreSéquence& t : titresséquences(s)) {
+    séquence->addItem(QStringLiteral("%1\u00a0: %2").arg(t.numéro).arg(versQString(t.titre)));
+    numéros.push_back(t.numéro);
+  }
   grille->addWidget(séquence, 0, 1, 1, 3);
 
   const QString textes[] = {QStringLiteral("0\u00a0%"), QStringLiteral("50\u00a0%"),

@@ -22,7 +22,8 @@ public:
   // The sequence, tables share and retake chosen for the list.
   Fiche réglages() const;
 
-  // The file of a class list, asked of the teacher; empty when he cancelled. Tests answer in his
+  // The file of a class list, asked of the teacher in his Documents folder; empty when he
+  // cancelled. Tests answer in his
   // place with `répondre` (std::nullopt gives the real file dialog back).
   static QString choisirfichier(QWidget* parent);
   static void répondre(std::optional<QString> chemin);

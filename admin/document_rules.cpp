@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/file_io.h"
+#include "session/management.h"
 
 namespace abaquix {
 
@@ -185,9 +186,7 @@ std::vector<PageImprimée> mettreenpages(std::string_view texte, double largeur,
 }
 
 void quitterdocument(Session& s) {
-  s.écrans->ouvrir(Écran::identification);
-  s.écrans->mosaïque();
-  s.écrans->fermer(Écran::guide);
+  retourcarte(s, Écran::guide);
 }
 
 } // namespace abaquix

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "session/management.h"
 #include "widgets/frame_widget.h"
 #include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
@@ -36,8 +37,9 @@ QString envelopper(const QString& texte, const QFontMetrics& mesure, int largeur
 
 } // namespace
 
-ÉcranOptions::ÉcranOptions(Session& s, std::span<const CadreOptions> ordre, QWidget* parent)
-    : QWidget(parent), s(s), ordre(ordre) {
+ÉcranOptions::ÉcranOptions(Session& s, Écran nom, std::span<const CadreOptions> ordre,
+                           QWidget* parent)
+    : QWidget(parent), s(s), nom(nom), ordre(ordre) {
   dimensionnerécran(this, s, 9600, 6645);
   setAutoFillBackground(true);
   colorer(this, QPalette::Window, couleurs::gris);
@@ -96,9 +98,10 @@ QRadioButton* ÉcranOptions::ajouteroption(Cadre* cadre, int index, const char* 
   return bouton;
 }
 
-void ÉcranOptions::ajouterboutons(double haut0, double haut1) {
-  const char* légendes[] = {"&Enregistrer ces paramètres", "&Annuler les modifications"};
-  const double hauts[] = {haut0, haut1};
+void ÉcranOptions::ajouterboutons(double haut0, double haut1, double haut2) {
+  const char* légendes[] = {"&Enregistrer ces paramètres", "&Annuler les modifications",
+                            "Quitter &sans enregistrer"};
+  const double hauts[] = {haut0, haut1, haut2};
   for (std::size_t i = 0; i < Commande1.size(); ++i) {
     auto* bouton = new QPushButton(QString::fromUtf8(légendes[i]), this);
     bouton->setObjectName(QStringLiteral("Commande1(%1)").arg(i));
@@ -108,6 +111,12 @@ void ÉcranOptions::ajouterboutons(double haut0, double haut1) {
   }
   connect(Commande1[0], &QPushButton::clicked, this, [this] { enregistrer(); });
   connect(Commande1[1], &QPushButton::clicked, this, [this] { Minuterie1.start(); });
+  connect(Commande1[2], &QPushButton::clicked, this, [this] { retourcarte(this->s, nom); });
+  Commande1[2]->setVisible(!premierlancement(s));
+}
+
+bool ÉcranOptions::modifié() const {
+  return sélection() != enregistrée();
 }
 
 QRadioButton* ÉcranOptions::option(int index) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/passwords.h"
+#include "session/management.h"
 
 namespace abaquix {
 
@@ -115,9 +116,7 @@ std::optional<Refus> enregistrermotsdepasse(Session& s, const Niveaux& niveaux,
                       Icône::exclamation, Boutons::ok);
     return Refus{};
   }
-  s.écrans->ouvrir(Écran::identification);
-  s.écrans->mosaïque();
-  s.écrans->fermer(Écran::motsdepasse);
+  retourcarte(s, Écran::motsdepasse);
   return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
+#include "session/management.h"
 #include "widgets/key_filter_qt.h"
 #include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
@@ -23,14 +24,21 @@ namespace {
 
 constexpr std::array<double, nombrefonctions> hautslignes = {840,  1260, 1785, 2205,
                                                              2730, 3120, 3480};
-constexpr std::array<const char16_t*, nombrefonctions> fonctions = {
-    u" Inscrire des utilisateurs", u" Supprimer des inscriptions", u" Modifier des inscriptions",
-    u" Afficher des inscriptions", u" Paramètres de gestion",      u" Paramètres des opérations",
-    u" Créer séquence de leçons"};
 constexpr std::array<const char16_t*, nombreniveaux> groupes = {u"Tous", u"Enseignant",
                                                                 u"Gestionnaire"};
-constexpr std::array<double, nombreniveaux> gauchesoptions = {2640, 3600, 5160};
-constexpr std::array<double, nombreniveaux> largeursoptions = {900, 1500, 1500};
+// The rows name the functions as the "Gestionnaire" menu does, the longest in full: the options
+// take a smaller font to leave them the room.
+constexpr double largeurfonction = 3480;
+constexpr std::array<double, nombreniveaux> gauchesoptions = {3570, 4290, 5460};
+constexpr std::array<double, nombreniveaux> largeursoptions = {690, 1155, 1260};
+
+// Row i is digit i + 1 of accès: the menu's items 0 to 3, then 5 to 7 past the separator.
+QString nomdelaligne(int rang) {
+  return QLatin1Char(' ') +
+         versQString(légendearticle(static_cast<int16>(rang < 4 ? rang : rang + 1)))
+             .remove(QLatin1Char('&'))
+             .trimmed();
+}
 
 // Design tops of the teacher's and the manager's boxes; each confirmation sits below its box.
 constexpr std::array<double, 2> hautsboîtes = {4020, 4800};
@@ -48,7 +56,8 @@ const QString aidemotsdepasse = QStringLiteral(
     "\n\n\nÉcrire le mot de passe de l'enseignant et du gestionnaire des ordinateurs si c'est "
     "nécessaire.\n\n"
     "Chaque mot de passe peut compter jusqu'à douze caractères.\n\n"
-    "Les caractères possibles sont les lettres non accentuées et les chiffres.\n\n"
+    "Tous les caractères sont possibles\u00A0; les minuscules et les majuscules ne sont pas "
+    "distinguées.\n\n"
     "Un nouveau mot de passe s'écrit deux fois. Une case laissée vide garde le mot de passe "
     "enregistré\u00A0; «\u00A0Supprimer\u00A0» l'efface.");
 
@@ -84,15 +93,15 @@ motpasse::motpasse(Session& s, QWidget* parent) : QWidget(parent), s(s) {
   placer(Forme1, s, 120, 480, 6735, 420);
   Forme1->setAutoFillBackground(true);
   colorer(Forme1, QPalette::Window, couleurs::marine);
-  for (const auto& [texte, gauche, largeur] : {std::tuple{u"Menus du gestionnaire", 195.0, 2445.0},
-                                               std::tuple{u"Accessibilité", 3480.0, 2355.0}}) {
+  for (const auto& [texte, gauche, largeur] : {std::tuple{u"Menus du gestionnaire", 195.0, 3330.0},
+                                               std::tuple{u"Accessibilité", 3570.0, 3150.0}}) {
     QLabel* titre = étiquette(this, QString::fromUtf16(texte), gauche, 525, largeur, 285, s);
     titre->setAlignment(Qt::AlignCenter);
     mettrepolice(titre, s, polices::arial, 8.25, true);
     colorer(titre, QPalette::WindowText, couleurs::gris);
   }
 
-  Etiquette4 = étiquette(this, QString(), 6960, 480, 2535, 5775, s);
+  Etiquette4 = étiquette(this, QString(), 6960, 480, 2535, 5280, s);
   Etiquette4->setObjectName(QStringLiteral("Etiquette4"));
   Etiquette4->setWordWrap(true);
   Etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -118,7 +127,7 @@ void motpasse::ajouterlignes() {
     placer(ligne, s, 120, hautslignes[r], 6735, 435);
     ligne->setAutoFillBackground(true);
     colorer(ligne, QPalette::Window, couleurs::gris);
-    QLabel* nom = étiquette(ligne, QString::fromUtf16(fonctions[r]), 45, 45, 2490, 315, s);
+    QLabel* nom = étiquette(ligne, nomdelaligne(rang), 45, 45, largeurfonction, 315, s);
     nom->setAutoFillBackground(true);
     nom->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     colorer(nom, QPalette::Window, couleurs::marine);
@@ -129,7 +138,7 @@ void motpasse::ajouterlignes() {
       auto* option = new QRadioButton(QString::fromUtf16(groupes[v]), ligne);
       option->setObjectName(QStringLiteral("Option1(%1)").arg(3 * rang + niveau));
       placer(option, s, gauchesoptions[v], 60, largeursoptions[v], 315);
-      mettrepolice(option, s, polices::arial, 9.75);
+      mettrepolice(option, s, polices::arial, 8.25);
       option->installEventFilter(this);
       Option1[3 * r + v] = option;
     }
@@ -188,19 +197,32 @@ void motpasse::ajoutermotsdepasse() {
 }
 
 void motpasse::ajouterboutons() {
-  const std::array<QString, 2> légendes = {QStringLiteral("&Enregistrer ces données"),
-                                           QStringLiteral("&Annuler les modifications")};
-  const std::array<double, 2> gauches = {120, 3960};
-  for (int i = 0; i < 2; ++i) {
-    const auto k = static_cast<std::size_t>(i);
+  const std::array<QString, 3> légendes = {QStringLiteral("&Enregistrer ces données"),
+                                           QStringLiteral("&Annuler les modifications"),
+                                           QStringLiteral("Quitter &sans enregistrer")};
+  const std::array<double, 3> gauches = {120, 3240, 6360};
+  for (std::size_t k = 0; k < légendes.size(); ++k) {
     Commande1[k] = new QPushButton(légendes[k], this);
-    Commande1[k]->setObjectName(QStringLiteral("Commande1(%1)").arg(i));
+    Commande1[k]->setObjectName(QStringLiteral("Commande1(%1)").arg(k));
     placer(Commande1[k], s, gauches[k], 5880, 2895, 375);
     mettrepolice(Commande1[k], s, polices::arial, 9.75, true);
     Commande1[k]->setAutoDefault(true);
   }
   connect(Commande1[0], &QPushButton::clicked, this, &motpasse::enregistrer);
   connect(Commande1[1], &QPushButton::clicked, this, [this] { Minuterie1.start(); });
+  connect(Commande1[2], &QPushButton::clicked, this,
+          [this] { retourcarte(this->s, Écran::motsdepasse); });
+}
+
+bool motpasse::modifié() const {
+  const auto affichés = niveauxaffichés(s);
+  const Niveaux choisis = niveaux();
+  for (std::size_t rang = 0; rang < affichés.size(); ++rang)
+    if (choisis[rang] != affichés[rang])
+      return true;
+  return std::any_of(Texte1.begin(), Texte1.end(), [](auto* b) { return !b->text().isEmpty(); }) ||
+         std::any_of(Texte2.begin(), Texte2.end(), [](auto* b) { return !b->text().isEmpty(); }) ||
+         std::any_of(Case1.begin(), Case1.end(), [](auto* c) { return c->isChecked(); });
 }
 
 void motpasse::tic() {

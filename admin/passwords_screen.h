@@ -7,6 +7,7 @@
 #include <array>
 
 #include "admin/passwords_rules.h"
+#include "widgets/pending_changes.h"
 
 class QCheckBox;
 class QFrame;
@@ -17,9 +18,12 @@ class QRadioButton;
 
 namespace abaquix {
 
-class motpasse final : public QWidget {
+class motpasse final : public QWidget, public ModificationsEnCours {
 public:
   explicit motpasse(Session& s, QWidget* parent = nullptr);
+
+  // A level changed, a password typed or a removal asked.
+  bool modifié() const override;
 
   // Option 3i + v of row i stands for level v.
   std::array<QRadioButton*, 3 * nombrefonctions> Option1{};
@@ -29,8 +33,9 @@ public:
   std::array<QLineEdit*, 2> Texte2{};
   std::array<QLabel*, 2> Etiquette5{};
   std::array<QCheckBox*, 2> Case1{};
-  QLabel* Etiquette4;                      // help of the control in focus
-  std::array<QPushButton*, 2> Commande1{}; // "Enregistrer ces données", "Annuler ..."
+  QLabel* Etiquette4; // help of the control in focus
+  // "Enregistrer ces données", "Annuler les modifications", "Quitter sans enregistrer".
+  std::array<QPushButton*, 3> Commande1{};
 
 protected:
   bool eventFilter(QObject* objet, QEvent* événement) override;

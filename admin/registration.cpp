@@ -54,6 +54,19 @@ ChoixBilan choixbilan(const std::vector<Inscription>& inscriptions,
 
 // ---- The form -----------------------------------------------------------------------------------
 
+namespace {
+
+// The sequence gives lessons: its list, read as a pupil's would be, holds one at least.
+bool donnedesleçons(const Session& s, int numéro) {
+  Session lecteur;
+  lecteur.dossierprogramme = s.dossierprogramme;
+  lecteur.séquence = static_cast<int16>(numéro);
+  chargerséquence(lecteur);
+  return !lecteur.listeleçons.empty();
+}
+
+} // namespace
+
 std::vector<TitreSéquence> titresséquences(const Session& s) {
   Session lecteur;
   lecteur.dossierprogramme = s.dossierprogramme;
@@ -62,7 +75,7 @@ std::vector<TitreSéquence> titresséquences(const Session& s) {
   for (int k = 1; k <= nombreséquences; ++k) {
     const std::string titre = rogner(
         std::string_view(lecteur.tamponséquence).substr(longueurtitre * (k - 1), longueurtitre));
-    if (!titre.empty())
+    if (!titre.empty() && donnedesleçons(s, k))
       titres.push_back({k, titre});
   }
   return titres;
@@ -72,14 +85,8 @@ bool séquencevalide(const Session& s, int numéro) {
   if (numéro == 0)
     return true;
   const auto titres = titresséquences(s);
-  if (std::none_of(titres.begin(), titres.end(),
-                   [numéro](const TitreSéquence& t) { return t.numéro == numéro; }))
-    return false;
-  Session lecteur;
-  lecteur.dossierprogramme = s.dossierprogramme;
-  lecteur.séquence = static_cast<int16>(numéro);
-  chargerséquence(lecteur);
-  return !lecteur.listeleçons.empty();
+  return std::any_of(titres.begin(), titres.end(),
+                     [numéro](const TitreSéquence& t) { return t.numéro == numéro; });
 }
 
 bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte) {
@@ -152,7 +159,9 @@ void échecssuppression(Session& s, const Suppression& faite) {
   std::string noms;
   for (const std::string& nom : faite.échecs)
     noms += s.saut + nom;
-  s.écrans->message("Impossible de supprimer le(s) inscription(s)" + std::string(fine) + ":" + noms,
+  s.écrans->message((faite.échecs.size() > 1 ? "Impossible de supprimer ces inscriptions"
+                                             : "Impossible de supprimer cette inscription") +
+                        std::string(fine) + ":" + noms,
                     s.titre, Icône::exclamation, Boutons::ok);
 }
 
@@ -290,6 +299,8 @@ Modification modifierinscription(Session& s, const std::string& chemin, const Fi
     s.écrans->message("Le journal de cet élève n'a pas pu suivre son nouveau nom" +
                           std::string(fine) + ":" + s.saut + cheminjournal(chemin),
                       s.titre, Icône::exclamation, Boutons::ok);
+  if (nouveau != chemin)
+    déplacertravail(chemin, nouveau);
   if (nouveau != chemin && !effacerélève(chemin, journalsuivi))
     s.écrans->message("L'ancien fichier de cet élève n'a pas pu être supprimé" + std::string(fine) +
                           ":" + s.saut + chemin,
@@ -302,15 +313,19 @@ Modification modifierinscription(Session& s, const std::string& chemin, const Fi
 std::string avertissementautravail(const Session& s, const std::vector<std::string>& noms) {
   if (noms.empty())
     return {};
-  std::string qui;
-  for (std::size_t i = 0; i < noms.size() && i < 3; ++i)
-    qui += (i == 0 ? "" : ", ") + noms[i];
-  if (noms.size() > 3)
-    qui += " et " + std::to_string(noms.size() - 3) + " autres";
-  return s.saut + s.saut + "Attention" + fine + ": " + qui + (noms.size() > 1 ? " ont" : " a") +
-         " travaillé il y a moins de " + std::to_string(minutesautravail) + " minutes" + s.saut +
-         (noms.size() > 1 ? "et travaillent" : "et travaille") +
-         " peut-être en ce moment sur un autre ordinateur.";
+  const std::string quand =
+      " travaillé il y a moins de " + std::to_string(minutesautravail) + " minutes" + s.saut;
+  const std::string où = " peut-être en ce moment sur un autre ordinateur";
+  if (noms.size() == 1)
+    return s.saut + s.saut + "Attention" + fine + ": " + noms[0] + " a" + quand + "et travaille" +
+           où + ".";
+  // Every one of them is named: the teacher must know whom to ask.
+  std::string texte = s.saut + s.saut + "Attention" + fine + ": ces " +
+                      std::to_string(noms.size()) + " élèves ont" + quand + "et travaillent" + où +
+                      fine + ":";
+  for (const std::string& nom : noms)
+    texte += s.saut + nom;
+  return texte;
 }
 
 namespace {
@@ -338,8 +353,11 @@ Réponse questiontout(Session& s) {
 }
 
 Réponse questiontoutconfirmée(Session& s, const Suppression& prévue) {
-  return demander(s, "La suppression touchera" + avecespace(prévue.groupes) + " groupe(s) et" +
-                         avecespace(prévue.inscriptions) + " inscription(s)." +
+  const auto nombre = [](int n, const std::string& nom) {
+    return avecespace(n) + " " + nom + (n > 1 ? "s" : "");
+  };
+  return demander(s, "La suppression touchera" + nombre(prévue.groupes, "groupe") + " et" +
+                         nombre(prévue.inscriptions, "inscription") + "." +
                          avertissementautravail(s, prévue.autravail) + s.saut + s.saut +
                          "Confirmez-vous la suppression de toutes ces inscriptions" + fine + "?");
 }

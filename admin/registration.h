@@ -57,10 +57,10 @@ struct TitreSéquence {
   int numéro;
   std::string titre;
 };
-// The sequences with a title, in order.
+// The sequences a pupil may be given, in order: a title, and a list that gives one lesson at
+// least (an erased sequence keeps its title and loses its list).
 std::vector<TitreSéquence> titresséquences(const Session& s);
-// A sequence may be given to a pupil: 0 (he chooses his lessons), or a titled one whose list
-// gives at least one lesson.
+// A sequence may be given to a pupil: 0 (he chooses his lessons), or one titresséquences lists.
 bool séquencevalide(const Session& s, int numéro);
 
 // The fields élève(0) to élève(3) of the screen.

@@ -81,7 +81,16 @@ class PanneauSéquences final : public QWidget {
 public:
   PanneauSéquences(const Session& s, QWidget* parent) : QWidget(parent), s(s) {}
 
-  std::vector<TitreSéquence> titres;
+  // The lines under the title: "0", then each sequence a pupil may be given. What the panel
+  // draws is also its accessible description, for screen readers (and tests).
+  void remplir(const std::vector<TitreSéquence>& titres) {
+    lignes = {QStringLiteral("  0\u00A0: L'élève choisira ses leçons")};
+    for (const TitreSéquence& t : titres)
+      lignes << (lignes.size() < 10 ? QStringLiteral("  ") : QString()) +
+                    QString::number(t.numéro) + QStringLiteral("\u00A0: ") + versQString(t.titre);
+    setAccessibleDescription(lignes.join(QLatin1Char('\n')));
+  }
+  qsizetype nombre() const { return lignes.size() - 1; }
 
 protected:
   void paintEvent(QPaintEvent*) override {
@@ -92,19 +101,14 @@ protected:
     écrire(peintre, s, 200, 60,
            QStringLiteral("Choisir le numéro d'une des séquences de leçons ci-dessous."));
     peintre.setFont(police(s, 8));
-    écrire(peintre, s, 100, 380, QStringLiteral("  0\u00A0: L'élève choisira ses leçons"));
-    for (std::size_t rang = 0; rang < titres.size(); ++rang) {
-      const std::size_t i = rang + 1;
-      const QString numéro =
-          (i < 10 ? QStringLiteral("  ") : QString()) + QString::number(titres[rang].numéro);
+    for (qsizetype i = 0; i < lignes.size(); ++i)
       écrire(peintre, s, static_cast<double>(i / 11) * 3150 + 100,
-             static_cast<double>(i % 11) * 250 + 380,
-             numéro + QStringLiteral("\u00A0: ") + versQString(titres[rang].titre));
-    }
+             static_cast<double>(i % 11) * 250 + 380, lignes[i]);
   }
 
 private:
   const Session& s;
+  QStringList lignes;
 };
 
 QLabel* étiquette(QWidget* parent, const QString& texte, const QString& nom) {
@@ -348,8 +352,8 @@ void inscription::créerfiche() {
   image1 = new PanneauSéquences(s, this);
   image1->setObjectName(QStringLiteral("image1"));
   auto* panneau = static_cast<PanneauSéquences*>(image1);
-  panneau->titres = titresséquences(s);
-  placer(image1, s, 100, 100, panneau->titres.size() < 28 ? 6900 : 9380, 3450);
+  panneau->remplir(titresséquences(s));
+  placer(image1, s, 100, 100, panneau->nombre() < 28 ? 6900 : 9380, 3450);
   image1->hide();
 }
 
@@ -359,7 +363,7 @@ void inscription::créerboutons() {
     double gauche, haut, largeur;
   } boutons[] = {{"Inscription &suivante", 3720, 5400, 2295},
                  {"&Corriger", 6240, 5400, 1215},
-                 {"&Changer de groupe", 3720, 5880, 2295},
+                 {"Changer de &groupe", 3720, 5880, 2295},
                  {"&Annuler", 6240, 5880, 1215},
                  {"&Quitter", 7680, 5640, 975}};
   for (int i = 0; i < 5; ++i) {

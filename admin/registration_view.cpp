@@ -222,6 +222,8 @@ void GestionInscriptions::remplirlistes() {
   for (const Inscription& i : liste)
     v.noms.push_back(i.nom + (i.abîmée ? " (fichier abîmé)" : ""));
   ++v.remplissages;
+  // The panel follows the disk: the group of a first registration is a group from now on.
+  v.groupes = groupescréés(s);
   // A list filled again shows nothing chosen.
   v.choisies.assign(liste.size(), false);
   if (fonctionouverte != fonctioninscrire)

@@ -5,6 +5,7 @@
 #include "files/fields.h"
 #include "files/sequences.h"
 #include "session/lesson_list.h"
+#include "session/management.h"
 
 namespace abaquix {
 
@@ -175,9 +176,7 @@ bool confirmereffacement(Session& s) {
 }
 
 void quitterséquences(Session& s) {
-  s.écrans->ouvrir(Écran::identification);
-  s.écrans->mosaïque();
-  s.écrans->fermer(Écran::séquences);
+  retourcarte(s, Écran::séquences);
 }
 
 } // namespace abaquix

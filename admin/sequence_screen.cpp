@@ -157,7 +157,8 @@ void sequence::ajouteredition() {
   });
 
   Etiquette1 = new QLabel(
-      QStringLiteral("Après avoir écrit le titre de la séquence, appuyer sur «\u00A0ENTER\u00A0»."),
+      QStringLiteral(
+          "Après avoir écrit le titre de la séquence, appuyer sur «\u00A0Entrée\u00A0»."),
       this);
   placer(Etiquette1, s, 2880, 2640, 4095, 735);
   Etiquette1->setWordWrap(true);

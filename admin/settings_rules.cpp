@@ -9,17 +9,18 @@
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/settings.h"
+#include "session/management.h"
 #include "session/startup.h"
 
 namespace abaquix {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 bool premierlancement(const Session& s) {
   return s.fonctiongestion == premièreutilisation;
 }
+
+namespace {
 
 // Until the techniques are saved on the first run, only "Quitter" is left, without restart.
 void menusdespremièresoptions(Session& s) {
@@ -217,10 +218,8 @@ void enregistrertechniques(Session& s, const Sélection& sélection) {
   s.techniquedivision = coché(sélection, 3);
   s.techniquemultiplication = coché(sélection, 5);
   écrirelesréglages(s);
-  s.écrans->ouvrir(Écran::identification);
-  s.écrans->mosaïque();
   s.écrans->activermenu(Menu::redémarrer, true);
-  s.écrans->fermer(Écran::techniques);
+  retourcarte(s, Écran::techniques);
 }
 
 namespace {

@@ -48,6 +48,9 @@ inline constexpr int longueurdossier = 80;
 // The folder box keeps what it is given but control characters.
 std::optional<char> filtredossier(bool vide, char c);
 
+// The settings screens are the first run's: they have no way out but saving.
+bool premierlancement(const Session& s);
+
 // Opening of the settings screen: caption, menus, and the information line it returns.
 std::string ouvrirparamètres(Session& s);
 // The options that show the settings.

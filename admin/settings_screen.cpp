@@ -90,7 +90,8 @@ const CadreParamètre cadres[] = {
 
 } // namespace
 
-parametre::parametre(Session& s, QWidget* parent) : ÉcranOptions(s, cadresparamètres, parent) {
+parametre::parametre(Session& s, QWidget* parent)
+    : ÉcranOptions(s, Écran::paramètres, cadresparamètres, parent) {
   setObjectName(QStringLiteral("parametre"));
   QLabel* information = ajouterinformation(120, 10.5);
 
@@ -116,7 +117,7 @@ parametre::parametre(Session& s, QWidget* parent) : ÉcranOptions(s, cadresparam
       new FiltreTouches([](char c) { return filtredossier(false, c); }, Texte1, true));
   Texte1->installEventFilter(this);
 
-  ajouterboutons(5280, 5760);
+  ajouterboutons(5280, 5760, 6240);
   information->setText(versQString(ouvrirparamètres(s)));
 }
 
@@ -126,6 +127,14 @@ void parametre::montrerréglages() {
   cocher(choix);
   mettrefocus(s.délai + 13);
   mettrefocus(s.critère + 2);
+}
+
+Sélection parametre::enregistrée() const {
+  return sélectionparamètres(s);
+}
+
+bool parametre::modifié() const {
+  return ÉcranOptions::modifié() || Texte1->text().trimmed() != versQString(s.dossierélèves);
 }
 
 void parametre::enregistrer() {

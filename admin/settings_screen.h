@@ -12,10 +12,13 @@ namespace abaquix {
 class parametre final : public ÉcranOptions {
 public:
   explicit parametre(Session& s, QWidget* parent = nullptr);
+  // The options, or the folder typed.
+  bool modifié() const override;
 
 protected:
   bool eventFilter(QObject* objet, QEvent* événement) override;
   void montrerréglages() override;
+  Sélection enregistrée() const override;
   void enregistrer() override;
   void aprèslesoptions() override;
 

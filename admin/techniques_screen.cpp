@@ -98,7 +98,8 @@ const CadreTechnique cadres[] = {
 
 } // namespace
 
-parametr2::parametr2(Session& s, QWidget* parent) : ÉcranOptions(s, cadrestechniques, parent) {
+parametr2::parametr2(Session& s, QWidget* parent)
+    : ÉcranOptions(s, Écran::techniques, cadrestechniques, parent) {
   setObjectName(QStringLiteral("parametr2"));
   QLabel* information = ajouterinformation(240, 12);
 
@@ -113,7 +114,7 @@ parametr2::parametr2(Session& s, QWidget* parent) : ÉcranOptions(s, cadrestechn
     for (const Option& o : c.options)
       ajouteroption(cadre, o.index, o.légende, o.gauche, o.haut, o.largeur, o.hauteur);
   }
-  ajouterboutons(4560, 5160);
+  ajouterboutons(4560, 5160, 5760);
 
   ouvrirtechniques(s);
   information->setText(QStringLiteral("Cette option permet de choisir les techniques enseignées."));
@@ -122,6 +123,10 @@ parametr2::parametr2(Session& s, QWidget* parent) : ÉcranOptions(s, cadrestechn
 void parametr2::montrerréglages() {
   cocher(sélectiontechniques(s));
   mettrefocus(s.techniquesoustraction ? 1 : 0);
+}
+
+Sélection parametr2::enregistrée() const {
+  return sélectiontechniques(s);
 }
 
 void parametr2::enregistrer() {

@@ -13,6 +13,7 @@ public:
 
 protected:
   void montrerréglages() override;
+  Sélection enregistrée() const override;
   void enregistrer() override;
   void aprèslesoptions() override;
 };

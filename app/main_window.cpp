@@ -1,15 +1,19 @@
 #include "app/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcutEvent>
 #include <algorithm>
+#include <functional>
 
 #include "admin/document_screen.h"
 #include "admin/passwords_screen.h"
@@ -31,6 +35,7 @@
 #include "session/scale.h"
 #include "session/sequencer.h"
 #include "tables/tables_screen.h"
+#include "widgets/pending_changes.h"
 #include "widgets/scaling_qt.h"
 
 namespace abaquix {
@@ -65,6 +70,12 @@ bool menugrisé(const QMenuBar* barre, const QKeySequence& touches) {
   });
 }
 
+// The window's own widget that `objet` is, when it is one of this window's.
+bool delafenêtre(const QObject* objet, const QWidget* fenêtre) {
+  const auto* widget = qobject_cast<const QWidget*>(objet);
+  return widget && widget->window() == fenêtre;
+}
+
 // On a screen wider than 4:3 the page stands between two bands: a shade of the page's own
 // colour, paler in colour and darker, frames it without drawing the eye.
 QColor teintebandes(const QColor& fond) {
@@ -72,9 +83,32 @@ QColor teintebandes(const QColor& fond) {
   return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF() / 2, hsv.valueF() * 0.6f);
 }
 
+// Sees every event of the program for the main window, and keeps the Alt+letters it takes.
+class FiltreRaccourcis final : public QObject {
+public:
+  explicit FiltreRaccourcis(std::function<bool(QObject*, const QShortcutEvent&)> prendre)
+      : prendre(std::move(prendre)) {}
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* événement) override {
+    return événement->type() == QEvent::Shortcut &&
+           prendre(objet, *static_cast<QShortcutEvent*>(événement));
+  }
+
+private:
+  std::function<bool(QObject*, const QShortcutEvent&)> prendre;
+};
+
 } // namespace
 
-MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this)) {
+MDI1::MDI1(Session& s)
+    : s(s), zone(new QMdiArea(this)), total(new QLabel(this)),
+      raccourcis(new FiltreRaccourcis([this](QObject* objet, const QShortcutEvent& raccourci) {
+        return raccourcidelécran(objet, raccourci);
+      })) {
+  if (traductionqt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&traductionqt);
   setWindowTitle(QStringLiteral("Abaquix"));
   zone->setBackground(Qt::black);
   zone->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -83,7 +117,14 @@ MDI1::MDI1(Session& s) : s(s), zone(new QMdiArea(this)), total(new QLabel(this))
   setCentralWidget(zone);
   menuBar()->setStyle(new StyleBarreMenus(s, menuBar()));
   menuBar()->installEventFilter(this);
+  // Every Alt+letter of the window is seen first: a screen's own wins over the menu bar's.
+  QCoreApplication::instance()->installEventFilter(raccourcis);
   créermenus();
+}
+
+MDI1::~MDI1() {
+  delete raccourcis; // before the window it asks about goes
+  QCoreApplication::removeTranslator(&traductionqt);
 }
 
 QMenu* MDI1::ajoutermenu(const QString& légende, const QStringList& articles,
@@ -119,15 +160,11 @@ void MDI1::créermenus() {
                   &MDI1::couleurclic);
   bilan = menuBar()->addAction(QStringLiteral("&Bilan"));
   connect(bilan, &QAction::triggered, this, &MDI1::bilanclic);
-  QMenu* gestionnaire = ajoutermenu(
-      QStringLiteral("&Gestionnaire"),
-      {QStringLiteral("&Inscrire des utilisateurs"), QStringLiteral("&Supprimer des inscriptions"),
-       QStringLiteral("&Modifier des inscriptions"), QStringLiteral("&Afficher les résultats "),
-       QString(), QStringLiteral("Modifier les &paramètres de gestion"),
-       QStringLiteral("Modifier les paramètres des &opérations"),
-       QStringLiteral("Créer une sé&quence de leçons"),
-       QStringLiteral("Modifier le m&ot de passe")},
-      &MDI1::gestionnaireclic);
+  QStringList fonctions;
+  for (int16 article = 0; article < articlesgestionnaire; ++article)
+    fonctions << versQString(légendearticle(article));
+  QMenu* gestionnaire =
+      ajoutermenu(QStringLiteral("&Gestionnaire"), fonctions, &MDI1::gestionnaireclic);
   QMenu* info = ajoutermenu(QStringLiteral("&Informations"),
                             {QStringLiteral("É&diteur"), QStringLiteral("&Guide et annexes")},
                             &MDI1::infoclic);
@@ -283,6 +320,34 @@ void MDI1::colorerbandes() {
   zone->setBackground(teintebandes(fond));
 }
 
+QAbstractButton* MDI1::boutondelalettre(const QKeySequence& touches) const {
+  QList<QMdiSubWindow*> fenêtres = zone->subWindowList(QMdiArea::StackingOrder);
+  std::reverse(fenêtres.begin(), fenêtres.end()); // the one in front first
+  for (const QMdiSubWindow* fenêtre : fenêtres) {
+    if (!fenêtre->isVisible() || !fenêtre->widget())
+      continue;
+    for (QAbstractButton* bouton : fenêtre->widget()->findChildren<QAbstractButton*>())
+      if (bouton->isVisible() && bouton->isEnabled() &&
+          QKeySequence::mnemonic(bouton->text()) == touches)
+        return bouton;
+  }
+  return nullptr;
+}
+
+// Qt calls a letter both the menu bar and a screen's button take ambiguous, and then gives it
+// to neither: the screen in front has it, as on the screen's own.
+bool MDI1::raccourcidelécran(QObject* objet, const QShortcutEvent& raccourci) {
+  if (!delafenêtre(objet, this))
+    return false;
+  QAbstractButton* bouton = boutondelalettre(raccourci.key());
+  if (!bouton || (bouton == objet && !raccourci.isAmbiguous()))
+    return false;
+  if (bouton->focusPolicy() != Qt::NoFocus)
+    bouton->setFocus(Qt::ShortcutFocusReason);
+  bouton->animateClick();
+  return true;
+}
+
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   if (objet == zone->viewport() && événement->type() == QEvent::Resize)
     mosaïque();
@@ -362,6 +427,13 @@ Réponse MDI1::messageunicode(const std::u16string& texte, const std::string& l�
                          boutons, s.échelle);
 }
 
+bool MDI1::modificationsnonenregistrées() const {
+  return std::any_of(fenêtres.begin(), fenêtres.end(), [this](const auto& fenêtre) {
+    const auto* écran = dynamic_cast<const ModificationsEnCours*>(écranouvert(fenêtre.first));
+    return écran && écran->modifié();
+  });
+}
+
 void MDI1::terminerprogramme() {
   terminé = true;
   for (QWidget* fenêtre : QApplication::topLevelWidgets())
@@ -386,7 +458,8 @@ void MDI1::quitteclic(int article) {
     quitterlogiciel(s);
     return;
   }
-  redémarrer(s);
+  if (!redémarrer(s))
+    return;
   // The main window closes and opens again: its screens go, the scale is taken afresh.
   fermertout();
   ouvrirfenêtre();

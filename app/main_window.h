@@ -4,13 +4,17 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 #include <map>
 
 #include "pictures/picture_store_qt.h"
 #include "session/screens.h"
 #include "session/session.h"
 
+class QAbstractButton;
 class QAction;
+class QKeySequence;
+class QShortcutEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -32,6 +36,7 @@ signals:
 class MDI1 final : public QMainWindow, public Écrans {
 public:
   explicit MDI1(Session& s);
+  ~MDI1() override;
 
   // Opening of the main window: a fresh session and the scale of the screen, then shown
   // maximised with no screen in front.
@@ -51,6 +56,7 @@ public:
   Réponse messageunicode(const std::u16string& texte, const std::string& légende, Icône icône,
                          Boutons boutons) override;
   void terminerprogramme() override;
+  bool modificationsnonenregistrées() const override;
 
   // `écran` shown as the child window `nom`, centred horizontally, its top `haut` pixels below
   // the top of the client area. The child window goes when the screen closes.
@@ -72,8 +78,11 @@ protected:
 
 private:
   Session& s;
+  // Qt's own French: the file chooser, the print dialog, the text boxes' context menus.
+  QTranslator traductionqt;
   QMdiArea* zone;
   QLabel* total;
+  QObject* raccourcis; // the application's filter of Alt+letters, deleted with the window
   QMenu* quitte = nullptr;
   QAction* bilan = nullptr;
   std::map<Menu, QAction*> actions;
@@ -81,6 +90,10 @@ private:
   QString textetotal;
   Dessins dessins; // the picture store the lesson screens draw from
   bool terminé = false;
+
+  // The button on show and enabled whose Alt+letter is `touches`, the screen in front first.
+  QAbstractButton* boutondelalettre(const QKeySequence& touches) const;
+  bool raccourcidelécran(QObject* objet, const QShortcutEvent& raccourci);
 
   void créermenus();
   QMenu* ajoutermenu(const QString& légende, const QStringList& articles, void (MDI1::*clic)(int));

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "admin/document_rules.h"
 #include "pupil/lesson_choice.h"
 #include "session/sequencer.h"
 
@@ -20,14 +21,10 @@ std::string joindre(std::initializer_list<std::string> morceaux, const std::stri
   return texte;
 }
 
-// The publisher's addresses, one per line in the "Éditeur" message.
-constexpr std::array<const char*, 2> adresses = {"www.abaquix.example",
-                                                 "www.abaquix.example/ecoles"};
-
 std::string aideidentification(const std::string& saut) {
   return "Remplir la fiche en indiquant d'abord le" + saut + "numéro d'un groupe entre 0 et 99." +
          saut + saut + "Écrire ensuite ton prénom et ton nom." + saut + saut +
-         "Après chaque information, appuyer sur" + saut + "la touche TAB ou ENTER." + saut;
+         "Après chaque information, appuyer sur" + saut + "la touche Tab ou Entrée." + saut;
 }
 
 std::string aideexercice(const std::string& saut) {
@@ -74,10 +71,15 @@ void menubilan(Session& s) {
 }
 
 void menuéditeur(Session& s) {
-  std::string texte = "Pour vous informer sur nos logiciels," + s.saut +
-                      "visitez un de nos sites Internet\xA0:" + s.saut;
-  for (const char* adresse : adresses)
-    texte += adresse + s.saut;
+  const std::string texte = joindre(
+      {"ABAQUIX, version " ABAQUIX_VERSION,
+       "Logiciel d'arithmétique pour l'école primaire, par les développeurs d'Abaquix.",
+       "Licence\xA0: logiciel propriétaire, tous droits réservés\xA0; chaque école reçoit sa "
+       "licence de l'éditeur.",
+       "Le guide de l'enseignant s'ouvre par le menu «\xA0Informations\xA0», «\xA0Guide et "
+       "annexes\xA0»\xA0; c'est le fichier «\xA0" +
+           chemindocument(s, 0) + "\xA0»."},
+      s.saut + s.saut);
   s.écrans->message(texte, "Éditeur", Icône::aucune, Boutons::ok);
 }
 

@@ -23,7 +23,7 @@ void menuleçons(Session& s, int16 article);
 bool menucouleur(Session& s, int16 article);
 // "Bilan": the learning report opened afresh.
 void menubilan(Session& s);
-// "Informations", item "Éditeur".
+// "Informations", item "Éditeur": the program's version and licence, and where its guide is.
 void menuéditeur(Session& s);
 // "Aide": the help of the screen in front, when it has one in a message box.
 void menuaide(Session& s);

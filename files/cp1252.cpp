@@ -29,6 +29,22 @@ std::optional<unsigned char> octetde(char16_t caractère) {
   return std::nullopt;
 }
 
+char majuscule(char octet) {
+  const auto o = static_cast<unsigned char>(octet);
+  if ((o >= 'a' && o <= 'z') || (o >= 0xE0 && o <= 0xFE && o != 0xF7)) // à..þ, but not ÷
+    return static_cast<char>(o - 0x20);
+  switch (o) {
+  case 0x9A: // š
+  case 0x9C: // œ
+  case 0x9E: // ž
+    return static_cast<char>(o - 0x10);
+  case 0xFF: // ÿ
+    return '\x9F';
+  default:
+    return octet;
+  }
+}
+
 std::u16string versutf16(const std::string& octets) {
   std::u16string texte;
   texte.reserve(octets.size());

@@ -11,6 +11,9 @@ namespace abaquix {
 char16_t unicodede(unsigned char octet);
 std::optional<unsigned char> octetde(char16_t caractère);
 
+// The capital of a letter (é gives É, ÿ gives Ÿ, œ gives Œ); any other byte as it is.
+char majuscule(char octet);
+
 std::u16string versutf16(const std::string& octets);
 // Characters outside cp1252 become "?".
 std::string depuisutf16(const std::u16string& texte);

@@ -1,7 +1,6 @@
 #include "files/groups.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -42,13 +41,6 @@ Inscription inscriptionde(Session& lecteur, const std::string& fichier) {
   if (const auto noms = nomsinscrits(fichier))
     return {fichier, nomaffiché(noms->first, noms->second), true};
   return {fichier, fichier.substr(fichier.find_last_of(séparateur) + 1), true};
-}
-
-bool écritrécemment(const std::string& chemin) {
-  std::error_code erreur;
-  const auto écrit = fs::last_write_time(disque(chemin), erreur);
-  return !erreur &&
-         fs::file_time_type::clock::now() - écrit < std::chrono::minutes(minutesautravail);
 }
 
 } // namespace
@@ -130,13 +122,14 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 
 bool effacerélève(const std::string& chemin, bool avecjournal) {
   std::error_code erreur;
-  const bool effacé =
-      !fs::exists(fs::symlink_status(disque(chemin), erreur)) ||
-      (genrefichier(chemin) != GenreFichier::autre && fs::remove(disque(chemin), erreur));
+  if (fs::exists(fs::symlink_status(disque(chemin), erreur)) &&
+      (genrefichier(chemin) == GenreFichier::autre || !fs::remove(disque(chemin), erreur)))
+    return false;
+  effacertravail(chemin);
   // His journal goes with him.
-  if (effacé && avecjournal)
+  if (avecjournal)
     effacerjournal(chemin);
-  return effacé;
+  return true;
 }
 
 Suppression supprimerinscriptions(const std::vector<Inscription>& liste,
@@ -164,7 +157,7 @@ Suppression parcourirgroupe(const std::string& dossier, bool effacer) {
   Session lecteur;
   for (const std::string& fichier : fichiers) {
     const auto nom = [&] { return inscriptionde(lecteur, fichier).nom; };
-    if (!effacer && écritrécemment(fichier))
+    if (!effacer && atravaillérécemment(fichier, minutesautravail))
       faite.autravail.push_back(nom());
     if (!effacer || effacerélève(fichier))
       ++faite.inscriptions;
@@ -208,7 +201,7 @@ std::vector<std::string> autravail(const std::vector<Inscription>& liste,
                                    const std::vector<bool>& choisies) {
   std::vector<std::string> noms;
   for (std::size_t i = 0; i < liste.size() && i < choisies.size(); ++i)
-    if (choisies[i] && écritrécemment(liste[i].fichier))
+    if (choisies[i] && atravaillérécemment(liste[i].fichier, minutesautravail))
       noms.push_back(liste[i].nom);
   return noms;
 }

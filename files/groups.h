@@ -15,7 +15,7 @@ namespace abaquix {
 inline constexpr int groupesmaximum = 100;     // groups 0 to 99
 inline constexpr int élèvesmaximum = 40;       // a group holds at most 40 pupils
 inline constexpr int inscriptionslistées = 50; // the arrays fichiers and noms hold 51
-inline constexpr int minutesautravail = 20;    // a file written this recently: maybe at work
+inline constexpr int minutesautravail = 20;    // a pupil who worked this recently: maybe at work
 
 // dossierélèves & "abq#" & the group on two digits, without the final separator.
 std::string dossiernuméro(const Session& s, int groupe);
@@ -59,15 +59,16 @@ ListeGroupe lireinscriptions(const std::string& dossier);
 // Sorts by display name in increasing byte order, as an exchange sort does.
 void trierinscriptions(std::vector<Inscription>& inscriptions);
 
-// Removes a registration, a damaged one too, never a file that is no registration (or no longer
-// one), and its journal unless told otherwise. A file already gone is no failure.
+// Removes a registration, a damaged one too, and its work marker, never a file that is no
+// registration (or no longer one), and its journal unless told otherwise. A file already gone is
+// no failure.
 bool effacerélève(const std::string& chemin, bool avecjournal = true);
 
 struct Suppression {
   int groupes = 0;                    // group folders emptied of their registrations
   int inscriptions = 0;               // registrations deleted
   std::vector<std::string> échecs;    // display names of the registrations left on disk
-  std::vector<std::string> autravail; // when counting: those written in the last minutes
+  std::vector<std::string> autravail; // when counting: those who worked in the last minutes
 };
 
 // Deletes the chosen registrations that are still registrations.
@@ -81,8 +82,8 @@ Suppression supprimertouslesgroupes(const Session& s);
 // What deleting every group would remove, without removing anything, and who may be at work.
 Suppression décomptetouslesgroupes(const Session& s);
 
-// The registrations whose file was written in the last minutesautravail minutes: a pupil who
-// may be at work on another machine of the shared folder.
+// The chosen registrations whose pupil worked in the last minutesautravail minutes
+// (atravaillérécemment): he may be at work on another machine of the shared folder.
 std::vector<std::string> autravail(const std::vector<Inscription>& liste,
                                    const std::vector<bool>& choisies);
 

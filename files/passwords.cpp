@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "files/cp1252.h"
 #include "files/fields.h"
 #include "files/file_io.h"
 
@@ -122,11 +123,12 @@ int16 écriremotsdepasse(Session& s, const std::string& accès, const std::strin
 std::optional<char> filtremotdepasse(char touche) {
   if (touche == '\b')
     return touche;
-  if (touche >= 'a' && touche <= 'z')
-    touche = static_cast<char>(touche - 'a' + 'A');
-  const bool admis = (touche >= '0' && touche <= '9') || (touche >= 'A' && touche <= 'Z') ||
-                     touche == ':' || touche == '\\';
-  return admis ? std::optional<char>(touche) : std::nullopt;
+  // The control characters, and the five bytes cp1252 leaves undefined, are nothing one types.
+  const auto octet = static_cast<unsigned char>(touche);
+  if (octet < ' ' || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
+      octet == 0x90 || octet == 0x9D)
+    return std::nullopt;
+  return majuscule(touche);
 }
 
 } // namespace abaquix

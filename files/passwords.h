@@ -37,8 +37,9 @@ bool vérifier(const std::string& haché, const std::string& clair);
 int16 écriremotsdepasse(Session& s, const std::string& accès, const std::string& haché1,
                         const std::string& haché2);
 
-// Key filter of the password boxes: backspace passes, any other character is upper-cased and
-// kept only when it may be part of a password (digits, "A" to "Z", ":" and "\").
+// Key filter of the password boxes: backspace passes, any printable character is kept, a letter
+// as its capital (a password is the same whatever the case it is typed in); control characters
+// are refused.
 std::optional<char> filtremotdepasse(char touche);
 
 } // namespace abaquix

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include <fnmatch.h>
 
+#include "files/cp1252.h"
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
@@ -26,31 +29,35 @@ namespace {
 
 constexpr std::size_t longueurnom = 24;
 
-// Only the accented capitals the name rule replaces matter: every other accented letter is
-// dropped, upper-cased or not.
-char majuscule(char c) {
-  const auto octet = static_cast<unsigned char>(c);
-  if (octet >= 'a' && octet <= 'z')
-    return static_cast<char>(octet - 32);
-  if (octet >= 0xE0 && octet <= 0xFE && octet != 0xF7) // à..þ, but not ÷
-    return static_cast<char>(octet - 32);
-  return c;
-}
+// The accented capitals of French names, and what the file name keeps of each: JOSÉ is JOSE,
+// ANAÏS is ANAIS, LÆTITIA is LAETITIA. Every other accented letter is dropped.
+constexpr std::string_view majusculesaccentuées = "ÂÀÉÈÊÎÔÛÙÇÄËÏÖÜŸŒÆ";
+constexpr std::array<std::string_view, majusculesaccentuées.size()> sansaccents = {
+    "A", "A", "E", "E", "E", "I", "O", "U", "U", "C", "A", "E", "I", "O", "U", "Y", "OE", "AE"};
 
 // The characters of a name that count: upper-cased, accents taken off, digits and letters only.
 std::string gardés(const std::string& nom) {
-  static constexpr std::string_view accentuées = "ÂÀÉÈÊÎÔÛÙÇ";
-  static constexpr std::string_view simples = "AAEEEIOUUC";
   std::string résultat;
-  for (char c : std::string_view(nom).substr(0, longueurnom)) {
-    c = majuscule(c);
-    if (const auto place = accentuées.find(c); place != std::string_view::npos)
-      c = simples[place];
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+  for (const char lettre : std::string_view(nom).substr(0, longueurnom)) {
+    const char c = majuscule(lettre);
+    if (const auto place = majusculesaccentuées.find(c); place != std::string_view::npos)
+      résultat += sansaccents[place];
+    else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
       résultat += c;
   }
   return résultat;
 }
+
+} // namespace
+
+std::optional<char> lettreaccentuée(char c) {
+  const char capitale = majuscule(c);
+  if (majusculesaccentuées.find(capitale) == std::string_view::npos)
+    return std::nullopt;
+  return capitale;
+}
+
+namespace {
 
 int valeurcaractère(char c) {
   return c <= '9' ? c - '0' + 1 : c - 'A' + 11;
@@ -353,6 +360,38 @@ OccupantFichier occupantdufichier(const std::string& chemin, const std::string& 
   occupant.prénom = lu->prénom;
   occupant.nom = lu->nom;
   return occupant;
+}
+
+// ---- The pupil's work ------------------------------------------------------------------------
+
+namespace {
+
+fs::path marquetravail(const std::string& chemin) {
+  const fs::path fichier = disque(chemin);
+  return fichier.parent_path() / ("." + fichier.filename().string() + "-travail");
+}
+
+} // namespace
+
+void notertravail(const std::string& chemin) {
+  if (!chemin.empty())
+    std::ofstream(marquetravail(chemin), std::ios::binary | std::ios::trunc); // its time is all
+}
+
+bool atravaillérécemment(const std::string& chemin, int minutes) {
+  std::error_code erreur;
+  const auto noté = fs::last_write_time(marquetravail(chemin), erreur);
+  return !erreur && fs::file_time_type::clock::now() - noté < std::chrono::minutes(minutes);
+}
+
+void déplacertravail(const std::string& ancien, const std::string& nouveau) {
+  std::error_code erreur;
+  fs::rename(marquetravail(ancien), marquetravail(nouveau), erreur);
+}
+
+void effacertravail(const std::string& chemin) {
+  std::error_code erreur;
+  fs::remove(marquetravail(chemin), erreur);
 }
 
 // ---- Writing ---------------------------------------------------------------------------------

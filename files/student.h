@@ -20,8 +20,12 @@ void nomfichier(Session& s);
 // The 8.3 name alone.
 std::string nomdefichier(const std::string& prénom, const std::string& nom);
 
+// An accented letter of French names (é, ï, œ ..., either case) as its capital; nothing for any
+// other character.
+std::optional<char> lettreaccentuée(char c);
+
 // The characters of a name its file name counts: upper-cased, accents off, digits and letters,
-// from its first 24 characters.
+// from its first 24 characters; Œ and Æ count as two letters.
 std::string caractèresgardés(const std::string& nom);
 // A name a file name can be made from: two kept characters at least ("--" or "''" keep none).
 bool nomvalable(const std::string& nom);
@@ -57,6 +61,16 @@ bool lireinscriptionentière(Session& s, const std::string& chemin);
 // The names on lines 1 and 2 of the file, when they give its own name: whose registration it is,
 // whatever the rest of the file holds.
 std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::string& chemin);
+
+// The pupil's own work leaves a marker beside his file, "." + its name + "-travail", written as
+// each of his lessons starts and as he leaves: its time is when he last worked. Registering,
+// importing or modifying him never writes it, so a pupil who never worked has none.
+void notertravail(const std::string& chemin);
+// The pupil of `chemin` worked in the last `minutes` minutes.
+bool atravaillérécemment(const std::string& chemin, int minutes);
+// The marker follows its student file when it is renamed, and goes with it.
+void déplacertravail(const std::string& ancien, const std::string& nouveau);
+void effacertravail(const std::string& chemin);
 
 // The pupil's record (the 15 fields of the file) back to a fresh session's values, so that
 // nothing of one pupil survives into the next read.

@@ -15,8 +15,6 @@ namespace abaquix {
 
 namespace {
 
-constexpr std::string_view accentsminuscules = "âàéèêîôûùç";
-constexpr std::string_view accentsmajuscules = "ÂÀÉÈÊÎÔÛÙÇ";
 constexpr int séquencemaximum = 32;
 
 bool chiffre(char c) {
@@ -44,17 +42,13 @@ std::optional<int> nombretapé(const std::string& texte) {
 std::optional<char> filtrenom(bool vide, char c) {
   if (static_cast<unsigned char>(c) < ' ' || (c == ' ' && vide))
     return std::nullopt;
-  char r = c;
-  if (const std::size_t i = accentsminuscules.find(c); i != std::string_view::npos)
-    r = accentsmajuscules[i];
-  else if (c >= 'a' && c <= 'z')
-    r = static_cast<char>(c - 'a' + 'A');
+  if (const std::optional<char> accentuée = lettreaccentuée(c))
+    return accentuée;
+  const char r = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   const auto u = static_cast<unsigned char>(r);
   if (u < '0' && r != ' ' && r != '\'' && r != '-')
     return std::nullopt;
-  if (u >= 58 && u <= 64)
-    return std::nullopt;
-  if (u > 'Z' && accentsmajuscules.find(r) == std::string_view::npos)
+  if ((u >= 58 && u <= 64) || u > 'Z')
     return std::nullopt;
   return r;
 }
@@ -181,6 +175,11 @@ void Identification::valider(const std::string& groupe, const std::string& prén
   s.nom = rogner(nom);
   groupetapé = rogner(groupe);
   const std::string dossier = dossiernuméro(s, nombretapé(groupetapé).value_or(0) % groupesmaximum);
+  // His work could not be kept: said before he starts it.
+  if (!dossiersouverts(s, {s.dossierprogramme, s.dossierélèves, dossier})) {
+    focus = Contrôle::groupe;
+    return;
+  }
   // A pupil who may not register creates nothing, not even his group's folder.
   if (!s.inscriptionrefusée &&
       !écrireouredemander(s, dossier, [&] { return créerdossiergroupe(s, dossier).has_value(); })) {

@@ -94,7 +94,8 @@ void Feuille1::créerfiche() {
     élève[i] = champ;
   }
 
-  Commande1 = new QPushButton(QStringLiteral("&OK"), this);
+  // Alt+O is the new-registration frame's "Oui", shown beside the card.
+  Commande1 = new QPushButton(QStringLiteral("O&K"), this);
   Commande1->setObjectName(QStringLiteral("Commande1"));
   placer(Commande1, s, 3480, 4440, 855, 435);
   Commande2 = new QPushButton(QStringLiteral("&Corriger"), this);

@@ -73,6 +73,8 @@ std::string légendechoix(int activité) {
     return "x\xA0: multiplication" + espaces(20) + "÷\xA0: division" + espaces(19) +
            "*\xA0: révision des opérations";
   case 2:
+    return "+\xA0: addition" + espaces(13) + "±\xA0: addition ou soustraction" + espaces(13) +
+           "*\xA0: les quatre opérations";
   case 3:
     return "+\xA0: addition" + espaces(13) + "-\xA0: soustraction" + espaces(13) +
            "x\xA0: multiplication" + espaces(13) + "÷\xA0: division";

@@ -39,7 +39,7 @@ char codeleçon(const std::string& progrès, int leçon) {
 }
 
 std::string textecritère(int critère) {
-  return std::to_string(seuilréussite(critère) - codeminimum) + " et +";
+  return std::to_string(seuilréussite(critère) - codeminimum) + "\xA0% et +";
 }
 
 BilanÉlève bilanélève(const std::string& progrès, int critère) {

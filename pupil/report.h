@@ -28,7 +28,7 @@ bool leçonterminée(char code);
 bool leçonréussie(char code, int critère);
 // The code of lesson `leçon` (1 to 400) in `progrès`; "#" past its end.
 char codeleçon(const std::string& progrès, int leçon);
-// "70 et +": the criterion in percent.
+// "70 % et +": the criterion in percent.
 std::string textecritère(int critère);
 
 // Pupil mode: the most recent finished lessons, at most 133, in 19 columns from the lowest.

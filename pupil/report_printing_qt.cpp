@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "files/cp1252_qt.h"
@@ -139,11 +140,17 @@ bool imprimerbilans(QWidget* parent, const Session& s,
                     const std::vector<InscriptionListe>& inscriptions,
                     const std::string& groupetexte, const std::function<void()>& avant) {
   const QDate aujourdhui = QDate::currentDate();
+  // One pupil's report is found again by his name: bilan-DUPONT-MARIE-groupe-07-...
+  const QString qui =
+      inscriptions.size() == 1
+          ? QStringLiteral("bilan-") +
+                versQString(inscriptions.front().nom)
+                    .simplified()
+                    .replace(QRegularExpression(QStringLiteral("[ ']+")), QStringLiteral("-"))
+          : QStringLiteral("bilans");
   const QString nom =
       QStringLiteral("%1-groupe-%2-%3")
-          .arg(inscriptions.size() > 1 ? QStringLiteral("bilans") : QStringLiteral("bilan"))
-          .arg(versQString(groupetexte))
-          .arg(aujourdhui.toString(QStringLiteral("yyyy-MM-dd")));
+          .arg(qui, versQString(groupetexte), aujourdhui.toString(QStringLiteral("yyyy-MM-dd")));
   Impression travail(parent, s.titre, nom);
   if (!travail.commencer())
     return false;

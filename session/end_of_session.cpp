@@ -56,7 +56,16 @@ bool quitter(Session& s) {
   return true;
 }
 
+bool abandonnerlesmodifications(Session& s) {
+  return !s.écrans->modificationsnonenregistrées() ||
+         s.écrans->message("Les modifications de cet écran ne sont pas enregistrées." + s.saut +
+                               s.saut + "Quitter sans les enregistrer\xA0?",
+                           s.titre, Icône::question, Boutons::ouiNonDéfautNon) == Réponse::oui;
+}
+
 void quitterlogiciel(Session& s) {
+  if (!abandonnerlesmodifications(s))
+    return;
   enregistrerendépart(s);
   bilansession(s);
   // Even while a lesson's end is recorded the program ends, and the display mode comes back.
@@ -64,15 +73,20 @@ void quitterlogiciel(Session& s) {
     terminer(s);
 }
 
-void redémarrer(Session& s) {
+bool redémarrer(Session& s) {
+  if (!abandonnerlesmodifications(s))
+    return false;
   enregistrerendépart(s);
   bilansession(s);
   s.niveauaccès = 0;
   réinitialiser(s);
   initialiser(s);
+  return true;
 }
 
 void fermeturefenêtre(Session& s, bool parlutilisateur) {
+  if (parlutilisateur && !abandonnerlesmodifications(s))
+    return;
   const bool enregistré = enregistrerendépart(s);
   if (enregistré)
     bilansession(s);

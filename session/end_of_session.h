@@ -12,14 +12,20 @@ void bilansession(Session& s);
 // program. Does nothing, and answers false, while the end of a lesson is being recorded.
 bool quitter(Session& s);
 
-// Menu "Quitter", "Quitter le logiciel": the program ends even while a lesson's end is recorded.
+// Changes a management screen holds unsaved are given up only when the user says so (a question,
+// No by default); true when nothing is pending or he agreed.
+bool abandonnerlesmodifications(Session& s);
+
+// Menu "Quitter", "Quitter le logiciel": the program ends even while a lesson's end is recorded;
+// unsaved changes on the screen in front are asked about first.
 void quitterlogiciel(Session& s);
 // Menu "Quitter", "Redémarrer le logiciel": file, summary, then a fresh session with no access
 // unlocked. The main window then closes and opens again and shows the identification screen.
-void redémarrer(Session& s);
+// False, and nothing done, when the user kept the unsaved changes of the screen in front.
+bool redémarrer(Session& s);
 // The main window is closing: by the user (its close box) it also ends the program, unless a
-// lesson's end is being recorded; closed by the program, as during a restart, it only saves what
-// is pending.
+// lesson's end is being recorded or the user keeps the unsaved changes of the screen in front;
+// closed by the program, as during a restart, it only saves what is pending.
 void fermeturefenêtre(Session& s, bool parlutilisateur);
 
 } // namespace abaquix

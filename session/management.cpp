@@ -1,5 +1,7 @@
 #include "session/management.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "files/passwords.h"
@@ -26,6 +28,15 @@ void ouvririnviteouécran(Session& s, int16 code, bool invitedemandée) {
     s.écrans->ouvrir(Écran::motpasrep);
   else
     ouvrirgestion(s, code);
+}
+
+// Why the password typed opens nothing: the teacher's own password on a menu only the manager's
+// opens is right, and said to be.
+std::string refus(const Session& s, int16 requis) {
+  if (requis == 2 && s.niveauaccès == 1)
+    return "Ce menu est réservé au gestionnaire des ordinateurs\xA0: il faut écrire le mot de "
+           "passe du gestionnaire.";
+  return "Mot de passe inexact";
 }
 
 void désactivermenus(Session& s) {
@@ -65,7 +76,24 @@ std::optional<Destination> destination(int16 code, bool aprèsinvite) {
   }
 }
 
+constexpr std::array<const char*, articlesgestionnaire> légendes = {
+    "&Inscrire des utilisateurs",
+    "&Supprimer des inscriptions",
+    "&Modifier des inscriptions",
+    "&Afficher les résultats ",
+    "",
+    "Modifier les &paramètres de gestion",
+    "Modifier les paramètres des &opérations",
+    "Créer une sé&quence de leçons",
+    "Modifier le m&ot de passe"};
+
 } // namespace
+
+std::string légendearticle(int16 article) {
+  if (article < 0 || article >= articlesgestionnaire)
+    return {};
+  return légendes[static_cast<std::size_t>(article)];
+}
 
 bool niveauaccordé(int16 requis, int16 débloqué) {
   return requis == 0 || requis == débloqué || débloqué == 2;
@@ -122,19 +150,30 @@ void réponsemotdepasse(Session& s, bool ok, const std::string& texte) {
   if (s.fonctiongestion == premièreutilisation) {
     // The first run has no other way on than the settings: the prompt comes back until the
     // password they require is given.
-    if (!premièreutilisationaccordée(s))
-      s.écrans->message("Mot de passe inexact", s.titre, Icône::exclamation, Boutons::ok);
+    if (ok && !premièreutilisationaccordée(s))
+      s.écrans->message(
+          refus(s, std::max(niveauexigé(s, articleparamètres), niveauexigé(s, articletechniques))),
+          s.titre, Icône::exclamation, Boutons::ok);
     continuerpremièreutilisation(s);
     return;
   }
+  // Cancelled: nothing was asked, nothing is refused; the screen behind stays as it was.
+  if (!ok)
+    return;
   // Screens use travail1 freely while the prompt is open: take the level again.
   s.travail1 = niveaudelafonction(s);
   ouvrirgestion(s, s.fonctiongestion, true);
 }
 
+void retourcarte(Session& s, Écran écran) {
+  s.écrans->ouvrir(Écran::identification);
+  s.écrans->mosaïque();
+  s.écrans->fermer(écran);
+}
+
 void ouvrirgestion(Session& s, int16 code, bool aprèsinvite) {
   if (!accordé(s.travail1, s.niveauaccès, code)) {
-    s.écrans->message("Mot de passe inexact", s.titre, Icône::exclamation, Boutons::ok);
+    s.écrans->message(refus(s, s.travail1), s.titre, Icône::exclamation, Boutons::ok);
     return;
   }
   s.rangliste = 0;

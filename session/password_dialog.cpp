@@ -67,6 +67,10 @@ motpasrep::motpasrep(Session& s, QWidget* parent)
 }
 
 void motpasrep::keyPressEvent(QKeyEvent* événement) {
+  if (événement->key() == Qt::Key_Escape) {
+    Commande1[1]->click();
+    return;
+  }
   if (événement->key() != Qt::Key_Return && événement->key() != Qt::Key_Enter) {
     QFrame::keyPressEvent(événement);
     return;

@@ -25,7 +25,7 @@ public:
   std::array<QPushButton*, 2> Commande1; // "OK", "Annuler"
 
 protected:
-  // "OK" is the default button.
+  // "OK" is the default button, Escape "Annuler".
   void keyPressEvent(QKeyEvent* événement) override;
 
 private:

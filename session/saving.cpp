@@ -1,7 +1,11 @@
 #include "session/saving.h"
 
+#include <filesystem>
+
+#include "files/disk_names.h"
 #include "files/journal.h"
 #include "files/student.h"
+#include "files/write_access.h"
 
 namespace abaquix {
 
@@ -20,8 +24,21 @@ bool écrireélèveaudépart(Session& s) {
     return false;
   abandonnerreprise(s);
   oublierlistechoisie(s);
-  écrireélèveouredemander(s);
+  if (écrireélèveouredemander(s))
+    notertravail(s.fichierélève);
   écrirejournalenattente(s);
+  return true;
+}
+
+bool dossiersouverts(Session& s, std::initializer_list<std::string> dossiers) {
+  for (const std::string& dossier : dossiers) {
+    std::error_code erreur;
+    if (!std::filesystem::is_directory(disque(dossier), erreur) || dossierinscriptible(dossier))
+      continue;
+    s.écrans->message(messagedossierfermé(dossier, s.saut), s.titre, Icône::exclamation,
+                      Boutons::ok);
+    return false;
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 // the child told when his work on another machine was joined to this one's.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "session/session.h"
@@ -21,6 +22,11 @@ void oublierlistechoisie(Session& s);
 // is due (élèveàenregistrer), his retake is given up, his own choice forgotten, and the file
 // written to fichierélève, asked again on failure. True when the file was due.
 bool écrireélèveaudépart(Session& s);
+
+// Each folder of `dossiers` that exists takes writes (dossierinscriptible); otherwise the user is
+// told which cannot and what to do, before any work is done that could not be kept. True when
+// all can.
+bool dossiersouverts(Session& s, std::initializer_list<std::string> dossiers);
 
 // Runs `écrire` until it succeeds, asking Retry/Cancel about the disk or the diskette of `chemin`
 // after each failure. False when the user gave up.

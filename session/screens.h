@@ -55,6 +55,8 @@ public:
   }
   // Every screen closes and the program ends, without further questions.
   virtual void terminerprogramme() = 0;
+  // A management screen on show holds changes not yet saved (options, passwords).
+  virtual bool modificationsnonenregistrées() const { return false; }
 };
 
 // Stands in until the program plugs its screens in; asks nothing and answers OK or Cancel.

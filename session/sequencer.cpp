@@ -6,6 +6,7 @@
 
 #include "files/fields.h"
 #include "files/lessons.h"
+#include "files/student.h"
 #include "session/saving.h"
 
 namespace abaquix {
@@ -288,6 +289,8 @@ void leçonsuivante(Session& s) {
     switch (préparer(s)) {
     case Issue::donnée:
       oublierillisible(s);
+      if (élèveàenregistrer(s))
+        notertravail(s.fichierélève); // at work: registration warns before deleting him
       ouvrirleçon(s);
       return;
     case Issue::écartée: // its counters, if any, were the dropped lesson's

@@ -15,6 +15,7 @@
 #include "files/student.h"
 #include "session/display.h"
 #include "session/management.h"
+#include "session/saving.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -148,6 +149,7 @@ bool réglagesdépart(Session& s) {
   if (s.dossierélèves.empty()) {
     s.fonctiongestion = premièreutilisation;
     s.dossierélèves = répertoirecourant().value_or(".") + séparateur;
+    dossiersouverts(s, {s.dossierprogramme});
     return false;
   }
   s.dossierélèves = dossierélèvesprêt(s.dossierélèves);
@@ -160,6 +162,8 @@ bool réglagesdépart(Session& s) {
                           "Vérifiez que ce disque est accessible, ou choisissez un autre dossier "
                           "dans «\u00A0Modifier les paramètres de gestion\u00A0».",
                       s.titre, Icône::exclamation, Boutons::ok);
+  else if (!surdisquette(s.dossierélèves))
+    dossiersouverts(s, {s.dossierprogramme, s.dossierélèves});
   return true;
 }
 

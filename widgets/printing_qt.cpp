@@ -54,7 +54,7 @@ QString fichierlibre(const QString& dossier, const QString& nom, const QString& 
 
 Impression::Impression(QWidget* parent, const std::string& légende, const QString& nom)
     : parent(parent), légende(légende),
-      nom(QString(nom).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")),
+      nom(QString(nom).replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}_-]")),
                                QStringLiteral("_"))) {
   imprimante.setDocName(this->nom);
   imprimante.setPageSize(QPageSize(QPageSize::A4));

@@ -35,8 +35,8 @@ std::string utf16le(const std::string& utf8) {
 
 TEST(ClassListReading, EveryEncodingAndSeparatorGivesTheSameNames) {
   // UTF-8 bytes written out: the test's own literals are code page 1252.
-  const std::string utf8 = "\xC3\x89lise;B\xC3\xA9gin\r\nZo\xC3\xAB;Lef\xC3\xA8vre\r\n";
-  const std::string cp1252 = "\xC9lise;B\xE9gin\r\nZo\xEB;Lef\xE8vre\r\n";
+  const std::string utf8 = "\xC3\x89lise;B\xC3\xA9gin\r\nZo\xC3\xAB;Mu\xC3\xB1oz\r\n";
+  const std::string cp1252 = "\xC9lise;B\xE9gin\r\nZo\xEB;Mu\xF1oz\r\n";
   const auto avec = [](std::string texte, char séparateur) {
     std::replace(texte.begin(), texte.end(), ';', séparateur);
     return texte;
@@ -50,7 +50,7 @@ TEST(ClassListReading, EveryEncodingAndSeparatorGivesTheSameNames) {
         Cas{"utf8 ,", avec(utf8, ',')}, Cas{"utf8 bom ;", "\xEF\xBB\xBF" + utf8},
         Cas{"utf8 bom tab", "\xEF\xBB\xBF" + avec(utf8, '\t')},
         Cas{"utf16 tab", utf16le(avec(utf8, '\t'))}, Cas{"header", "Pr\xC3\xA9nom;Nom\n" + utf8},
-        Cas{"header reversed", "NOM,PRENOM,Classe\nB\xE9gin,\xC9lise,CE2\nLef\xE8vre,"
+        Cas{"header reversed", "NOM,PRENOM,Classe\nB\xE9gin,\xC9lise,CE2\nMu\xF1oz,"
                                "Zo\xEB,CE2\n"}}) {
     const ListeClasse liste = lirelisteclasse(c.octets);
     ASSERT_TRUE(liste.texte) << c.quoi;
@@ -58,10 +58,10 @@ TEST(ClassListReading, EveryEncodingAndSeparatorGivesTheSameNames) {
     EXPECT_EQ(liste.lignes[0].prénom, "\xC9LISE") << c.quoi;
     EXPECT_EQ(liste.lignes[0].nom, "B\xC9GIN") << c.quoi;
     EXPECT_EQ(liste.lignes[0].erreur, "") << c.quoi;
-    // ë is not on the card: left out, and named.
-    EXPECT_EQ(liste.lignes[1].prénom, "ZO") << c.quoi;
-    EXPECT_EQ(liste.lignes[1].nom, "LEF\xC8VRE") << c.quoi;
-    EXPECT_EQ(liste.lignes[1].refusés, "\xEB") << c.quoi;
+    // ë is on the card, ñ is not: left out, and named.
+    EXPECT_EQ(liste.lignes[1].prénom, "ZO\xCB") << c.quoi;
+    EXPECT_EQ(liste.lignes[1].nom, "MUOZ") << c.quoi;
+    EXPECT_EQ(liste.lignes[1].refusés, "\xF1") << c.quoi;
   }
 }
 
@@ -268,12 +268,16 @@ TEST_F(ClassImportTest, ThePreviewKeepsTheRegisteredRefusesCollisionsAndStopsAtF
   };
   const Attendu attendus[] = {
       {ÉtatImport::déjàinscrit, "déjà inscrit, gardé tel quel"},
-      {ÉtatImport::collision, "refusé\xA0: ELIAS MARTIN, déjà inscrit, a le même fichier"},
+      {ÉtatImport::collision, "refusé\xA0: ELIAS MARTIN, déjà inscrit, a le même fichier\xA0; "
+                              "ajouter une initiale ou un chiffre au prénom ou au nom dans la "
+                              "liste"},
       {ÉtatImport::àinscrire, "à inscrire"},
       {ÉtatImport::àinscrire, "à inscrire"},
       {ÉtatImport::doublon, "en double avec la ligne 5"},
       {ÉtatImport::àinscrire, "à inscrire"},
-      {ÉtatImport::collision, "refusé\xA0: MARION DURAND (ligne 7) aurait le même fichier"},
+      {ÉtatImport::collision, "refusé\xA0: MARION DURAND (ligne 7) aurait le même fichier\xA0; "
+                              "ajouter une initiale ou un chiffre au prénom ou au nom dans la "
+                              "liste"},
       {ÉtatImport::refusée, "refusé\xA0: prénom trop court"}};
   ASSERT_EQ(aperçu.lignes.size(), std::size(attendus));
   for (std::size_t i = 0; i < std::size(attendus); ++i) {
@@ -317,8 +321,34 @@ TEST_F(ClassImportTest, TheImportWritesEachPupilWithTheSettingsAndNeverOverAFile
   direimport(s, fait);
   ASSERT_EQ(écrans.messages.size(), 1u);
   EXPECT_EQ(écrans.messages[0].texte,
-            "1 élève a été inscrit.\r\n\r\nNon inscrits\xA0:\r\nligne 3\xA0: IN\xC8S PETIT\xA0: un "
-            "fichier de ce nom est apparu entre-temps");
+            "1 élève a été inscrit.\r\n\r\n1 ligne n'a pas été inscrite\xA0:\r\nligne 3\xA0: "
+            "IN\xC8S PETIT\xA0: un fichier de ce nom est apparu entre-temps");
+}
+
+TEST_F(ClassImportTest, TheClosingMessageCountsAndNamesEveryLineNotRegistered) {
+  écrire("ELIAS", "MARTIN");
+  const AperçuImport aperçu = aperçuimport(lirelisteclasse("Elias;Martin\n"   // 1: kept
+                                                           "Elisa;Martin\n"   // 2: his file
+                                                           "Paul;Roux\n"      // 3
+                                                           "X;Durand\n"       // 4: too short
+                                                           "Jean-Paul;Roux\n" // 5
+                                                           "Jeanpaul;Roux\n"  // 6: line 5 again
+                                                           "Lina\n"),         // 7: no last name
+                                           groupe());
+  const RésultatImport fait = importer(s, aperçu, Fiche{"", "", 0, 0, vrai});
+  EXPECT_EQ(fait.inscrits, (std::vector<std::string>{"PAUL ROUX", "JEAN-PAUL ROUX"}));
+  direimport(s, fait);
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte,
+            "2 élèves ont été inscrits.\r\n\r\n"
+            "4 lignes n'ont pas été inscrites\xA0:\r\n"
+            "ligne 2\xA0: ELISA MARTIN\xA0: ELIAS MARTIN, déjà inscrit, a le même fichier\xA0; "
+            "ajouter une initiale ou un chiffre au prénom ou au nom dans la liste\r\n"
+            "ligne 4\xA0: X DURAND\xA0: prénom trop court\r\n"
+            "ligne 6\xA0: JEANPAUL ROUX\xA0: en double avec la ligne 5\r\n"
+            "ligne 7\xA0: le prénom et le nom sont attendus, séparés par un point-virgule, une "
+            "virgule ou une tabulation");
+  EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
 }
 
 TEST_F(ClassImportTest, AnImportStoppedByAFailedWriteSaysWhichWereMade) {

@@ -124,6 +124,9 @@ protected:
     ASSERT_EQ(écriremotsdepasse(école, std::string(longueuraccès, '2'), "", haché), 0);
     fs::create_directories(élèves() + "abq#05");
     std::ofstream(fichierélève(), std::ios::binary) << contenuélève;
+    // The ordinary user of the unreadable cases may write where the program writes.
+    for (const std::string& d : {dossier.texte(), élèves(), élèves() + "abq#05"})
+      fs::permissions(d, fs::perms::all);
   }
 
   // The start-up as the start-up screen runs it, as an ordinary user for the unreadable cases.

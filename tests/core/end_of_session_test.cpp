@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "fake_screens.h"
 #include "files/file_io.h"
@@ -188,4 +189,35 @@ TEST_F(EndOfSessionTest, CancelledWriteStillGivesTheSummaryAndEnds) {
                                           "\u00A0»\u00A0: fichier ou dossier absent.");
   EXPECT_EQ(écrans.messages[1].légende, "BILAN");
   EXPECT_EQ(écrans.appels, std::vector<std::string>{"terminer"});
+}
+
+// A management screen holding unsaved changes: every way out asks first, No by default; No
+// leaves everything as it was, Yes goes on as without changes.
+TEST_F(EndOfSessionTest, UnsavedChangesAreAskedAboutBeforeEveryWayOut) {
+  const std::string question = "Les modifications de cet écran ne sont pas enregistrées.\r\n\r\n"
+                               "Quitter sans les enregistrer\xA0?";
+  const std::pair<const char*, std::function<void(Session&)>> départs[] = {
+      {"Quitter le logiciel", [](Session& s) { quitterlogiciel(s); }},
+      {"Redémarrer le logiciel", [](Session& s) { EXPECT_FALSE(redémarrer(s)); }},
+      {"the close box", [](Session& s) { fermeturefenêtre(s, true); }}};
+  for (const auto& [quoi, partir] : départs) {
+    écrans.modifications = true;
+    écrans.messages.clear();
+    écrans.appels.clear();
+    s.niveauaccès = 2;
+    partir(s);
+    ASSERT_EQ(écrans.messages.size(), 1u) << quoi;
+    EXPECT_EQ(écrans.messages[0].texte, question) << quoi;
+    EXPECT_EQ(écrans.messages[0].boutons, Boutons::ouiNonDéfautNon) << quoi;
+    EXPECT_TRUE(écrans.appels.empty()) << quoi;
+    EXPECT_EQ(s.niveauaccès, 2) << quoi;
+  }
+  écrans.réponses = {Réponse::oui};
+  quitterlogiciel(s);
+  EXPECT_EQ(écrans.appels.back(), "terminer");
+
+  écrans.modifications = false;
+  écrans.messages.clear();
+  EXPECT_TRUE(redémarrer(s));
+  EXPECT_TRUE(écrans.messages.empty()) << "nothing to lose, nothing asked";
 }

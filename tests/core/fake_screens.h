@@ -39,6 +39,8 @@ public:
   void activermenubilan(bool actif) override { bilanactif = actif; }
   void activermenu(Menu menu, bool actif) override { menus[menu] = actif; }
   void terminerprogramme() override { appels.push_back("terminer"); }
+  bool modifications = false; // a management screen holds unsaved changes
+  bool modificationsnonenregistrées() const override { return modifications; }
   std::function<void()> pendantmessage; // runs while a message box is up
 
   Réponse messageunicode(const std::u16string& texte, const std::string& titre, Icône icône,

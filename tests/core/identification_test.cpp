@@ -40,7 +40,15 @@ TEST(IdentificationKeys, CardFilterTurnsLettersToCapitalsAndRefusesTheRest) {
       {Champ::nom, false, ' ', ' '},
       {Champ::nom, true, ' ', std::nullopt},
       {Champ::nom, false, '\xF1' /* ñ */, std::nullopt},
-      {Champ::nom, false, '\xEB' /* ë */, std::nullopt},
+      {Champ::nom, false, '\xEB' /* ë */, '\xCB' /* Ë */},
+      {Champ::nom, false, '\xEF' /* ï */, '\xCF' /* Ï */},
+      {Champ::nom, false, '\xCF' /* Ï */, '\xCF' /* Ï */},
+      {Champ::nom, false, '\xFC' /* ü */, '\xDC' /* Ü */},
+      {Champ::nom, false, '\xFF' /* ÿ */, '\x9F' /* Ÿ */},
+      {Champ::nom, false, '\xE6' /* æ */, '\xC6' /* Æ */},
+      {Champ::nom, false, '\xC1' /* Á */, std::nullopt},
+      {Champ::nom, false, '\xDF' /* ß */, std::nullopt},
+      {Champ::nom, false, '\xF7' /* ÷ */, std::nullopt},
       {Champ::nom, false, '_', std::nullopt},
       {Champ::nom, false, '?', std::nullopt},
       {Champ::nom, false, ',', std::nullopt},
@@ -48,7 +56,7 @@ TEST(IdentificationKeys, CardFilterTurnsLettersToCapitalsAndRefusesTheRest) {
       {Champ::nom, false, '\t', std::nullopt},
       {Champ::nom, false, '\r', std::nullopt},
       {Champ::nom, false, '.', std::nullopt},
-      {Champ::nom, false, '\x9c', std::nullopt}, // œ
+      {Champ::nom, false, '\x9C' /* œ */, '\x8C' /* Œ */},
   };
   for (const CasFiltre& c : cas)
     EXPECT_EQ(filtrechamp(c.champ, c.vide, c.tapé), c.inséré)
@@ -496,6 +504,9 @@ TEST_F(IdentificationTest, ASpoiledFileIsSaidDamagedAndNeverReplaced) {
 TEST_F(IdentificationTest, AnUnreadableFileIsDamagedNotAbsent) {
   const std::string contenu = inscrire(5, "023045046", 0);
   fs::permissions(fichiermarie(), fs::perms::none);
+  // The user may write the folders, as one of the school's group: only the file is refused.
+  for (const std::string& d : {dossier.texte(), s.dossierélèves, s.dossierélèves + "abq#05"})
+    fs::permissions(d, fs::perms::all);
   if (::geteuid() == 0 && ::seteuid(65534) != 0)
     GTEST_SKIP() << "root could not give up his rights";
   carte.valider("5", "MARIE", "DUPONT");

@@ -204,8 +204,23 @@ TEST(LessonChoiceLegend, TheLegendsNameTheSymbols) {
             std::string("x" + nbsp + ": multiplication" + std::string(20, ' ') + "\xF7" + nbsp +
                         ": division")
                 .size());
-  EXPECT_EQ(légendechoix(2), légendechoix(3));
   EXPECT_EQ(légendechoix(4), "");
+}
+
+// Whatever mark a tile of a grid shows, the legend under that grid says what it means.
+TEST(LessonChoiceLegend, EveryMarkOfAGridIsInItsLegend) {
+  Session s;
+  remplircatalogues(s);
+  for (int activité = 0; activité < activitésuites; ++activité) {
+    const std::string& catalogue = s.catalogues[static_cast<std::size_t>(activité)];
+    const std::string légende = légendechoix(activité);
+    for (std::size_t entrée = 0; entrée < catalogue.size(); entrée += 4)
+      EXPECT_NE(légende.find(std::string(1, catalogue[entrée]) + "\xA0: "), std::string::npos)
+          << "activity " << activité << ", lesson " << catalogue.substr(entrée + 1, 3);
+  }
+  EXPECT_EQ(légendechoix(2), "+\xA0: addition" + std::string(13, ' ') +
+                                 "\xB1\xA0: addition ou soustraction" + std::string(13, ' ') +
+                                 "*\xA0: les quatre op\xE9rations");
   EXPECT_EQ(hautconsigne(2), 50);
   EXPECT_EQ(hautconsigne(0), 8);
 }

@@ -57,7 +57,7 @@ TEST_F(MenusTest, HelpOfTheScreenInFront) {
       "Remplir la fiche en indiquant d'abord le\r\nnum\xE9ro d'un groupe entre 0 et 99.\r\n\r\n"
       "\xC9"
       "crire ensuite ton pr\xE9nom et ton nom.\r\n\r\nApr\xE8s chaque information, "
-      "appuyer sur\r\nla touche TAB ou ENTER.\r\n");
+      "appuyer sur\r\nla touche Tab ou Entrée.\r\n");
   EXPECT_EQ(écrans.messages[0].légende, "Message");
   EXPECT_EQ(écrans.messages[0].icône, Icône::information);
 
@@ -88,8 +88,16 @@ TEST_F(MenusTest, PublisherMessage) {
   EXPECT_EQ(écrans.messages[0].légende, "\xC9"
                                         "diteur");
   EXPECT_EQ(écrans.messages[0].icône, Icône::aucune);
-  EXPECT_EQ(
-      écrans.messages[0].texte.rfind(
-          "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet\xA0:\r\n", 0),
-      0u);
+  // The version the project gives, the licence of the package, and where the guide is.
+  s.dossierprogramme = "/var/lib/abaquix/";
+  menuéditeur(s);
+  const std::string& texte = écrans.messages[1].texte;
+  EXPECT_EQ(texte.rfind("ABAQUIX, version " ABAQUIX_VERSION "\r\n", 0), 0u) << texte;
+  EXPECT_NE(texte.find("Licence\xA0: logiciel propriétaire, tous droits réservés"),
+            std::string::npos);
+  EXPECT_NE(texte.find("«\xA0Guide et annexes\xA0»\xA0; c'est le fichier "
+                       "«\xA0/var/lib/abaquix/abaquix.txt\xA0»."),
+            std::string::npos)
+      << texte;
+  EXPECT_EQ(texte.find("example"), std::string::npos) << "no placeholder address";
 }

@@ -149,22 +149,43 @@ TEST_F(PasswordsTest, FailedWriteKeepsFileAndSession) {
   EXPECT_EQ(dossier.lire("motpasse"), avant);
 }
 
-TEST(PasswordKeys, PromptFilterUpperCasesAndRefusesTheRest) {
+// A password is stored as a hash: any printable character may be part of it, letters whatever
+// their case.
+TEST(PasswordKeys, PromptFilterKeepsEveryPrintableCharacterAndUpperCasesLetters) {
   struct Cas {
     char touche;
     std::optional<char> gardé;
   };
-  const Cas cas[] = {{'a', 'A'},           {'z', 'Z'},   {'Q', 'Q'},   {'7', '7'},
-                     {':', ':'},           {'\\', '\\'}, {'\b', '\b'}, {'-', {}},
-                     {'\xE9' /* é */, {}}, {' ', {}},    {'\r', {}},   {'.', {}}};
+  const Cas cas[] = {{'a', 'A'},
+                     {'z', 'Z'},
+                     {'Q', 'Q'},
+                     {'7', '7'},
+                     {':', ':'},
+                     {'\\', '\\'},
+                     {'\b', '\b'},
+                     {'-', '-'},
+                     {' ', ' '},
+                     {'.', '.'},
+                     {'!', '!'},
+                     {'~', '~'},
+                     {'\x80' /* € */, '\x80'},
+                     {'\xE9' /* é */, '\xC9' /* É */},
+                     {'\xFF' /* ÿ */, '\x9F' /* Ÿ */},
+                     {'\x9C' /* œ */, '\x8C' /* Œ */},
+                     {'\xDF' /* ß */, '\xDF'},
+                     {'\xF7' /* ÷ */, '\xF7'},
+                     {'\r', {}},
+                     {'\t', {}},
+                     {'\x7F', {}},
+                     {'\x81', {}}};
   for (const Cas& c : cas)
     EXPECT_EQ(filtremotdepasse(c.touche), c.gardé) << static_cast<int>(c.touche);
 }
 
 TEST_F(PasswordsTest, LowerCaseTypedReadsAsTheUpperCasePassword) {
-  installer("100000000000000", "CLE2:B", "");
-  EXPECT_EQ(tapé("cle2:b"), "CLE2:B");
-  choisir(0, tapé("cle-2:b"));
+  installer("100000000000000", "CLÉ 2-B!", "");
+  EXPECT_EQ(tapé("clé 2-b!"), "CLÉ 2-B!");
+  choisir(0, tapé("clé 2-b!\t")); // a tab is no part of it
   EXPECT_EQ(s.niveauaccès, 1);
   EXPECT_EQ(écranouvert(), "inscription");
 }
@@ -200,9 +221,16 @@ TEST_F(PasswordsTest, ManagerMenuAsksAgainAtTeacherLevel) {
   EXPECT_TRUE(invitedemandée());
   EXPECT_EQ(écranouvert(), "") << "the teacher's password does not open a manager menu";
   ASSERT_EQ(écrans.messages.size(), 1u);
-  EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Ce menu est réservé au gestionnaire des ordinateurs\xA0: il faut écrire le mot de "
+            "passe du gestionnaire.")
+      << "the teacher's password is right, for the teacher's menus";
   EXPECT_EQ(écrans.messages[0].légende, "Message");
   EXPECT_EQ(écrans.messages[0].icône, Icône::exclamation);
+
+  choisir(5, "ELEVE");
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
 }
 
 TEST_F(PasswordsTest, NoPasswordAtAllOpensEverything) {
@@ -249,19 +277,29 @@ TEST_F(PasswordsTest, BothPasswordsEqualGrantTheManagerLevel) {
   EXPECT_EQ(écranouvert(), "inscription");
 }
 
-TEST_F(PasswordsTest, WrongPasswordOrCancelRefusesAndLocksAgain) {
+// A wrong password is refused and said to be; a cancel refuses nothing, so it says nothing.
+// Either locks the teacher's menus again.
+TEST_F(PasswordsTest, WrongPasswordIsRefusedACancelSaysNothingAndBothLockAgain) {
   installer("200000000000000", "MAITRE", "CHEF");
   struct Cas {
     std::string texte;
     bool ok;
+    const char* message;
   };
-  for (const Cas& cas : {Cas{"ELEVE", true}, Cas{"", true}, Cas{"CHEF", false}}) {
+  for (const Cas& cas :
+       {Cas{"ELEVE", true, "Mot de passe inexact"}, Cas{"", true, "Mot de passe inexact"},
+        Cas{"CHEF", false, nullptr}, Cas{"", false, nullptr}}) {
     s.niveauaccès = 1;
     choisir(0, cas.texte, cas.ok);
     EXPECT_EQ(s.niveauaccès, 0) << cas.texte;
     EXPECT_EQ(écranouvert(), "") << cas.texte;
-    ASSERT_EQ(écrans.messages.size(), 1u) << cas.texte;
-    EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
+    EXPECT_EQ(écrans.appels.back(), "fermer motpasrep") << "the card behind stays";
+    if (cas.message) {
+      ASSERT_EQ(écrans.messages.size(), 1u) << cas.texte;
+      EXPECT_EQ(écrans.messages[0].texte, cas.message);
+    } else {
+      EXPECT_TRUE(écrans.messages.empty()) << cas.texte;
+    }
   }
 }
 

@@ -20,12 +20,15 @@ TEST(PupilNames, TheSameNamesAreThoseTheFileNameCannotTellApart) {
     const char *prénom1, *nom1, *prénom2, *nom2;
     bool même;
   };
-  for (const Cas& c : {Cas{"JEAN-PAUL", "DUPONT", "JEANPAUL", "DUPONT", true},
-                       Cas{"ÉLISE", "BÉGIN", "elise", "begin", true},
-                       Cas{"MARIE", "DU PONT", "MARIE", "DUPONT", true},
-                       Cas{"ELIAS", "DUPONT", "ELISA", "DUPONT", false},
-                       Cas{"MARION", "DUPONT", "MARINO", "DUPONT", false},
-                       Cas{"MARIE", "DUPONT", "MARIE", "DUPOND", false}}) {
+  for (const Cas& c :
+       {Cas{"JEAN-PAUL", "DUPONT", "JEANPAUL", "DUPONT", true},
+        Cas{"ÉLISE", "BÉGIN", "elise", "begin", true},
+        Cas{"MARIE", "DU PONT", "MARIE", "DUPONT", true},
+        Cas{"ANAÏS", "MÜLLER", "ANAIS", "MULLER", true},
+        Cas{"NOËL", "LÆTITIA", "noel", "laetitia", true}, Cas{"ZOË", "CŒUR", "ZOE", "COR", false},
+        Cas{"ELIAS", "DUPONT", "ELISA", "DUPONT", false},
+        Cas{"MARION", "DUPONT", "MARINO", "DUPONT", false},
+        Cas{"MARIE", "DUPONT", "MARIE", "DUPOND", false}}) {
     EXPECT_EQ(mêmesnoms(c.prénom1, c.nom1, c.prénom2, c.nom2), c.même)
         << c.prénom1 << " " << c.prénom2;
   }
@@ -130,8 +133,10 @@ TEST_F(RegistrationTest, SequencesAreValidOnlyWithATitleAndALesson) {
   EXPECT_FALSE(séquencevalide(s, 2)) << "a title without lessons";
   EXPECT_FALSE(séquencevalide(s, 3)) << "lessons without a title";
   EXPECT_FALSE(séquencevalide(s, 33));
-  ASSERT_EQ(titresséquences(s).size(), 2u);
-  EXPECT_EQ(titresséquences(s)[1].titre, "Vide 02");
+  // Sequence 2 keeps its title once erased: no list offers it.
+  const std::vector<TitreSéquence> offertes = titresséquences(s);
+  ASSERT_EQ(offertes.size(), 1u);
+  EXPECT_EQ(offertes[0].numéro, 1);
 
   EXPECT_TRUE(vérifierfiche(s, ChampFiche::séquence, "1"));
   EXPECT_FALSE(vérifierfiche(s, ChampFiche::séquence, "2"));
@@ -317,6 +322,10 @@ TEST_F(RegistrationTest, DeletingRemovesOnlyTheChosenStudentFiles) {
       supprimerinscriptions(liste.inscriptions, {true, false, true}); // MARIE, ZOE, ALICE
   EXPECT_EQ(faite.inscriptions, 1);
   EXPECT_EQ(faite.échecs, std::vector<std::string>{"MARTIN ALICE"});
+  échecssuppression(s, faite);
+  ASSERT_EQ(écrans.messages.size(), 1u);
+  EXPECT_EQ(écrans.messages[0].texte,
+            "Impossible de supprimer cette inscription\xA0:\r\nMARTIN ALICE");
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"ALICIMAR.D1L", "MARCYDUP.EGL.a8Kd9z",
                                                   fs::path(zoe).filename().string()}));
 }
@@ -338,7 +347,7 @@ TEST_F(RegistrationTest, DeletingAGroupKeepsEveryOtherFileAndNeverFollowsALink) 
   const Suppression prévue = décomptetouslesgroupes(s);
   EXPECT_EQ(prévue.groupes, 2);
   EXPECT_EQ(prévue.inscriptions, 3);
-  EXPECT_EQ(prévue.autravail.size(), 3u) << "all were written a moment ago";
+  EXPECT_TRUE(prévue.autravail.empty()) << "written a moment ago by registration: nobody worked";
   EXPECT_TRUE(fs::exists(groupe(5) + "/MARCYDUP.EGL")) << "counting deletes nothing";
 
   const Suppression cinq = supprimergroupe(groupe(5));
@@ -363,17 +372,55 @@ TEST_F(RegistrationTest, DeletingQuestionsDefaultToNoAndNameWhoMayBeAtWork) {
             "moment sur un autre ordinateur.");
   questiontoutconfirmée(s, Suppression{3, 41, {}, {}});
   EXPECT_EQ(écrans.messages[1].texte,
-            "La suppression touchera 3 groupe(s) et 41 inscription(s).\r\n\r\nConfirmez-vous la "
+            "La suppression touchera 3 groupes et 41 inscriptions.\r\n\r\nConfirmez-vous la "
             "suppression de toutes ces inscriptions\xA0?");
   EXPECT_EQ(écrans.messages[1].boutons, Boutons::ouiNonDéfautNon);
+  questiontoutconfirmée(s, Suppression{1, 1, {}, {}});
+  EXPECT_TRUE(écrans.messages[2].texte.starts_with(
+      "La suppression touchera 1 groupe et 1 inscription.\r\n"));
+
+  // However many may be at work, each is named.
+  const std::vector<std::string> cinq = {"DUPONT MARIE", "DUPONT ZOE", "MARTIN ALICE", "PETIT LEO",
+                                         "ROUX PAUL"};
+  questiongroupe(s, cinq);
+  EXPECT_EQ(écrans.messages[3].texte,
+            "Désirez-vous supprimer toutes les inscriptions de ce groupe\xA0?\r\n\r\n"
+            "Attention\xA0: ces 5 élèves ont travaillé il y a moins de 20 minutes\r\net "
+            "travaillent peut-être en ce moment sur un autre ordinateur\xA0:\r\nDUPONT "
+            "MARIE\r\nDUPONT ZOE\r\nMARTIN ALICE\r\nPETIT LEO\r\nROUX PAUL");
 }
 
-TEST_F(RegistrationTest, AnOldFileIsNotAtWork) {
+// At work is the pupil's own work, never a write of registration's: his lessons and his leaving
+// mark it beside his file, which follows the file and goes with it.
+TEST_F(RegistrationTest, OnlyThePupilsOwnWorkMakesHimAtWork) {
   const std::string marie = écrire("MARIE", "DUPONT");
-  const ListeGroupe liste = lireinscriptions(groupe());
-  EXPECT_EQ(autravail(liste.inscriptions, {true}).size(), 1u);
-  fs::last_write_time(marie, fs::file_time_type::clock::now() - std::chrono::minutes(21));
-  EXPECT_TRUE(autravail(liste.inscriptions, {true}).empty());
+  const auto aucunautravail = [this] {
+    return autravail(lireinscriptions(groupe()).inscriptions, {true}).empty();
+  };
+  EXPECT_TRUE(aucunautravail()) << "registered a moment ago, never worked";
+  notertravail(marie);
+  EXPECT_EQ(autravail(lireinscriptions(groupe()).inscriptions, {true}),
+            std::vector<std::string>{"DUPONT MARIE"});
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{".MARCYDUP.EGL-travail", "MARCYDUP.EGL"}));
+  EXPECT_EQ(lireinscriptions(groupe()).inscriptions.size(), 1u) << "the marker is no pupil";
+
+  // Renamed by the teacher: still at work, under her new name.
+  ASSERT_TRUE(choisirinscription(s, marie));
+  ASSERT_EQ(modifierinscription(s, marie, Fiche{"MARIE", "DURAND", 0, 2, vrai}),
+            Modification::écrite);
+  const std::string durand = groupe() + "/" + nomdefichier("MARIE", "DURAND");
+  EXPECT_TRUE(atravaillérécemment(durand, minutesautravail));
+  EXPECT_FALSE(fs::exists(groupe() + "/.MARCYDUP.EGL-travail"));
+
+  // Worked 21 minutes ago: no longer at work.
+  fs::last_write_time(groupe() + "/." + nomdefichier("MARIE", "DURAND") + "-travail",
+                      fs::file_time_type::clock::now() - std::chrono::minutes(21));
+  EXPECT_TRUE(aucunautravail());
+
+  // Deleted, nothing of her stays: the emptied group goes.
+  notertravail(durand);
+  EXPECT_EQ(supprimergroupe(groupe()).inscriptions, 1);
+  EXPECT_FALSE(fs::exists(groupe()));
 }
 
 TEST_F(RegistrationTest, TheReportGetsTheListInItsOrderWithTheChosenEntries) {

@@ -267,9 +267,12 @@ TEST_F(RegistrationViewTest, SavingChecksTheFieldsInOrderAndAnEmptyFormLeavesWit
 
 TEST_F(RegistrationViewTest, ABegunFormIsSavedBeforeTheGroupChoice) {
   ouvrir(fonctioninscrire);
+  EXPECT_TRUE(v().groupes.empty()); // "Aucun groupe n'a été créé."
   choisirgroupe("5");
+  EXPECT_TRUE(v().groupes.empty()) << "an empty folder is no group yet";
   commande3(0, fiche("MARIE", "DUPONT", "0"));
   EXPECT_EQ(v().noms, std::vector<std::string>{"DUPONT MARIE"});
+  EXPECT_EQ(v().groupes, std::vector<int>{5}) << "the first pupil makes the group";
   EXPECT_EQ(v().titreliste, "Noms des élèves") << "the count from two pupils on";
   EXPECT_EQ(v().fiche, 2);
   const Remplissage vide = gestion->remplissagedemandé();

@@ -84,8 +84,8 @@ TEST(ReportFigures, EachCriterionPassesFromItsOwnThreshold) {
     int pourcent;
     const char* texte;
   };
-  for (const Cas& c : {Cas{0, 90, "90 et +"}, Cas{1, 80, "80 et +"}, Cas{2, 70, "70 et +"},
-                       Cas{3, 60, "60 et +"}}) {
+  for (const Cas& c : {Cas{0, 90, "90\xA0% et +"}, Cas{1, 80, "80\xA0% et +"},
+                       Cas{2, 70, "70\xA0% et +"}, Cas{3, 60, "60\xA0% et +"}}) {
     EXPECT_EQ(textecritère(c.critère), c.texte);
     std::string progrès = rien();
     noter(progrès, 1, c.pourcent);     // just passed

@@ -85,3 +85,13 @@ TEST_F(LeavingTest, EveryWayOutDropsASelfChosenListAndAnInterruptedRetake) {
     EXPECT_EQ(gardé.avancement, 2) << départ.quoi;
   }
 }
+
+// Leaving is the pupil's own work: registration may warn that he was at work a moment ago.
+TEST_F(LeavingTest, EveryWayOutNotesThePupilAtWork) {
+  for (const Départ& départ : départs) {
+    pupille(3, "");
+    std::filesystem::remove(dossier.chemin(".MARCYDUP.EGL-travail"));
+    départ.partir(s);
+    EXPECT_TRUE(atravaillérécemment(dossier.chemin("MARCYDUP.EGL"), 1)) << départ.quoi;
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "fake_screens.h"
@@ -119,6 +120,20 @@ TEST_F(SequencerTest, OpensTheLessonInProgressWithItsCounters) {
   EXPECT_EQ(s.champB, 4);
   EXPECT_EQ(s.pointsobtenus, 9);
   EXPECT_EQ(s.avancement, 3);
+}
+
+// Each lesson a pupil starts notes him at work beside his file; nobody's lesson notes nothing.
+TEST_F(SequencerTest, APupilsLessonNotesHimAtWork) {
+  s.fichierélève = dossier.chemin("MARCYDUP.EGL");
+  s.sauvegarde = vrai;
+  suivante("001");
+  EXPECT_EQ(écrans.appels, ouverture("exercice"));
+  EXPECT_TRUE(atravaillérécemment(s.fichierélève, 1));
+
+  std::filesystem::remove(dossier.chemin(".MARCYDUP.EGL-travail"));
+  s.sauvegarde = faux; // an anonymous user's lessons
+  suivante("001");
+  EXPECT_FALSE(atravaillérécemment(s.fichierélève, 1));
 }
 
 TEST_F(SequencerTest, LessonsThatCannotBeGivenArePassedOver) {

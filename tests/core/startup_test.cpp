@@ -159,7 +159,7 @@ TEST_F(StartupTest, TheFirstRunAsksThePasswordTheSettingsRequire) {
     const char* quoi;
     std::string accès; // digits 5 and 6: the settings and the techniques
     const char *enseignant, *gestionnaire;
-    std::vector<std::string> refusés; // typed at the prompt, each said inexact
+    std::vector<std::string> refusés; // typed at the prompt, each refused
     const char* accepté;              // nullptr: no prompt
   };
   const std::string zéros(8, '0');
@@ -190,7 +190,12 @@ TEST_F(StartupTest, TheFirstRunAsksThePasswordTheSettingsRequire) {
       écrans.messages.clear();
       réponsemotdepasse(s, true, refusé);
       ASSERT_EQ(écrans.messages.size(), 1u) << c.quoi << ", " << refusé;
-      EXPECT_EQ(écrans.messages[0].texte, "Mot de passe inexact");
+      // The teacher's own password, right but not the manager's the settings require, is told so.
+      EXPECT_EQ(écrans.messages[0].texte,
+                refusé == "PROF" ? "Ce menu est réservé au gestionnaire des ordinateurs\xA0: il "
+                                   "faut écrire le mot de passe du gestionnaire."
+                                 : "Mot de passe inexact")
+          << c.quoi << ", " << refusé;
       EXPECT_EQ(écrans.appels, (std::vector<std::string>{"fermer motpasrep", "ouvrir motpasrep"}))
           << c.quoi << ", " << refusé;
     }

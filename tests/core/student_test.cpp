@@ -67,7 +67,11 @@ TEST(FileName, NamesGiveTheirEightThreeName) {
   for (const Cas cas :
        {Cas{"MARIE", "DUPONT", "MARCYDUP.EGL"}, Cas{"ÉLISE", "BÉGIN", "ELIC2BEG.CPK"},
         Cas{"JO", "LÊ", "JOBJLE.BBE"}, Cas{"élise", "Bégin", "ELIC2BEG.CPK"},
-        Cas{"Marie", "du Pont", "MARCYDUP.EGL"}, Cas{"Marie", "Du-Pont!", "MARCYDUP.EGL"}}) {
+        Cas{"Marie", "du Pont", "MARCYDUP.EGL"}, Cas{"Marie", "Du-Pont!", "MARCYDUP.EGL"},
+        // The diaeresis goes as the other accents go, a ligature gives its two letters.
+        Cas{"ANAÏS", "DUPONT", "ANACWDUP.EGL"}, Cas{"Anaïs", "Dupont", "ANACWDUP.EGL"},
+        Cas{"LÆTITIA", "MÜLLER", "LAEENMUL.D7O"}, Cas{"zoë", "cœur", "ZOECECOE.DEI"},
+        Cas{"ZOË", "CŒUR", "ZOECECOE.DEI"}}) {
     Session s;
     s.dossiergroupe = "eleves/abq#05/";
     s.prénom = cas.prénom;

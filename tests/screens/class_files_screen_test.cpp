@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -166,17 +168,22 @@ private slots:
     QCOMPARE(lignes.size(), 31);
     QCOMPARE(lignes[0], QStringLiteral("2 ADAM LEROY: à inscrire"));
     QCOMPARE(lignes[9], QStringLiteral("11 INÈS LEROY: à inscrire"));
-    QCOMPARE(lignes[20], QStringLiteral("22 RAPHAL LEROY: à inscrire (caractères laissés de "
-                                        "côté\u00a0: ë)"));
+    QCOMPARE(lignes[20], QStringLiteral("22 RAPHAËL LEROY: à inscrire"));
     QCOMPARE(lignes[28], QStringLiteral("30 MARIE DUPONT: déjà inscrit, gardé tel quel"));
     QCOMPARE(lignes[29], QStringLiteral("31 ELIAS MARTIN: déjà inscrit, gardé tel quel"));
     QCOMPARE(lignes[30], QStringLiteral("32 ELISA MARTIN: refusé\u00a0: ELIAS MARTIN, déjà "
-                                        "inscrit, a le même fichier"));
+                                        "inscrit, a le même fichier\u00a0; ajouter une initiale "
+                                        "ou un chiffre au prénom ou au nom dans la liste"));
     QCOMPARE(résumé, QStringLiteral("28 élèves seront inscrits, 2 déjà inscrits sont gardés tels "
                                     "quels, 1 ligne est refusée.\nLe groupe comptera 30 élèves "
                                     "sur 40."));
     QCOMPARE(écrans.messages.size(), std::size_t(1));
-    QCOMPARE(versQString(écrans.messages[0].texte), QStringLiteral("28 élèves ont été inscrits."));
+    QCOMPARE(
+        versQString(écrans.messages[0].texte),
+        QStringLiteral("28 élèves ont été inscrits.\r\n\r\n1 ligne n'a pas été inscrite\u00a0:"
+                       "\r\nligne 32\u00a0: ELISA MARTIN\u00a0: ELIAS MARTIN, déjà inscrit, a "
+                       "le même fichier\u00a0; ajouter une initiale ou un chiffre au prénom ou "
+                       "au nom dans la liste"));
 
     QCOMPARE(lire(chemin("MARIE", "DUPONT")), marie);
     QCOMPARE(lire(chemin("ELIAS", "MARTIN")), elias);
@@ -269,7 +276,7 @@ private slots:
     const QString imprimé = simplifié(page.texte(1));
     QVERIFY2(imprimé.contains(QStringLiteral("Bilan du groupe 05 (3 élèves)")),
              qPrintable(imprimé));
-    QVERIFY2(imprimé.contains(QStringLiteral("Critère de réussite : 70 et +")),
+    QVERIFY2(imprimé.contains(QStringLiteral("Critère de réussite : 70 % et +")),
              qPrintable(imprimé));
     // Additions: 0 passed of 3, 58 %; multiplications: 1 of 1, 100 %; totals 1 and 4.
     QVERIFY2(imprimé.contains(QStringLiteral("DUPONT MARIE 0 3 58 % 1 1 100 % 0 0 0 0 1 4")),
@@ -296,6 +303,57 @@ private slots:
             QStringLiteral("class-files-%1-scale%2").arg(fonction).arg(static_cast<int>(échelle)));
         écran.reset();
       }
+  }
+
+  void thePreviewsReasonStaysInViewWhateverTheNamesLength() {
+    // Names of 23 and 24 characters, the longest a field takes, and two pupils giving one file:
+    // the longest reason beside the widest names.
+    const ListeClasse liste = lirelisteclasse("GWENDOLINE MARIE-MAXIME;DE MONTMORENCY-WOLFHAGEN\n"
+                                              "GWENDOLINE MARIE-MAXMIE;DE MONTMORENCY-WOLFHAGEN\n");
+    fs::create_directories(groupe());
+    const AperçuImport aperçu = aperçuimport(liste, groupe());
+    QCOMPARE(aperçu.lignes[1].état, ÉtatImport::collision);
+    s->échelle = 1;
+    DialogueImport dialogue(*s, aperçu, QStringLiteral("classe.csv"), nullptr);
+    dialogue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+    auto* table = dialogue.findChild<QTableWidget*>(QStringLiteral("aperçu"));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    const int largeur = table->viewport()->width();
+    const int début = table->columnViewportPosition(3);
+    QVERIFY2(
+        début + table->columnWidth(3) <= largeur && table->columnWidth(3) >= largeur / 5,
+        qPrintable(
+            QStringLiteral("%1 + %2 in %3").arg(début).arg(table->columnWidth(3)).arg(largeur)));
+    // Every name whole, every reason whole: wrapped, never cut.
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 1; c < 3; ++c)
+        QVERIFY(table->columnWidth(c) >=
+                table->fontMetrics().horizontalAdvance(table->item(r, c)->text()));
+      const QRect place =
+          table->fontMetrics().boundingRect(QRect(0, 0, table->columnWidth(3) - 8, 10000),
+                                            Qt::TextWordWrap, table->item(r, 3)->text());
+      QVERIFY(table->rowHeight(r) >= place.height());
+    }
+    test::photographier(&dialogue, QStringLiteral("class-import-long-names"));
+  }
+
+  void theChooserOpensInDocumentsOnSpreadsheetFiles() {
+    DialogueImport::répondre(std::nullopt); // the real chooser
+    ouvrir(fonctioninscrire);
+    QString lieu;
+    QStringList filtres;
+    QTimer::singleShot(50, [&] {
+      if (auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        lieu = choix->directory().absolutePath();
+        filtres = choix->nameFilters();
+        choix->reject();
+      }
+    });
+    trouver<QPushButton>(QStringLiteral("Importer"))->click();
+    QCOMPARE(lieu, QDir(documents()).absolutePath());
+    QCOMPARE(filtres.value(0), QStringLiteral("Listes d'élèves d'un tableur (*.csv *.tsv *.txt)"));
+    QVERIFY(écrans.messages.empty()); // cancelled: nothing said, nothing written
   }
 
   void aFileThatIsNotTextIsRefused() {

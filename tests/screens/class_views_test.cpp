@@ -184,7 +184,7 @@ private slots:
     const QString texte = simplifié(page.texte(1));
     for (const QString& attendu :
          {QStringLiteral("Travail du groupe 05 du 02/03/2026 au 08/03/2026"),
-          QStringLiteral("Critère de réussite : 70 et +"),
+          QStringLiteral("Critère de réussite : 70 % et +"),
           QStringLiteral("Classement : temps, croissant"),
           QStringLiteral("Élève Jours Leçons Moyenne Temps Non réussies Dernière fois"),
           QStringLiteral("BLANC AÏCHA 0 0 0 jamais ROY CLARA 0 0 0 26/02/2026 11:00 DUVAL BRUNO 2 "

@@ -271,8 +271,8 @@ private slots:
     ouvrir();
     frapper(champ(2), QStringLiteral(" "));
     QCOMPARE(champ(2)->text(), QString()); // no space first
-    frapper(champ(1), QStringLiteral("é_?ñ a-'ç,:"));
-    QCOMPARE(champ(1)->text(), QStringLiteral("É A-'Ç"));
+    frapper(champ(1), QStringLiteral("é_?ñ a-'ç,:ïœÿ"));
+    QCOMPARE(champ(1)->text(), QStringLiteral("É A-'ÇÏŒŸ"));
     frapper(champ(0), QStringLiteral("a1b23"));
     QCOMPARE(champ(0)->text(), QStringLiteral("12"));
 
@@ -284,8 +284,10 @@ private slots:
     QTest::keyClick(champ(2), Qt::Key_V, Qt::ControlModifier);
     // A text the card refuses is refused whole.
     QCOMPARE(champ(2)->text(), QStringLiteral("JEAN-PAUL"));
-    champ(2)->insert(QStringLiteral("ü"));
+    champ(2)->insert(QStringLiteral("ñ"));
     QCOMPARE(champ(2)->text(), QStringLiteral("JEAN-PAUL"));
+    champ(2)->insert(QStringLiteral("ü"));
+    QCOMPARE(champ(2)->text(), QStringLiteral("JEAN-PAULÜ"));
     champ(2)->insert(QString(30, QLatin1Char('x')));
     QCOMPARE(champ(2)->text().size(), 24);
   }

@@ -200,6 +200,24 @@ private slots:
     }
   }
 
+  // Each grid's legend, under it, lies whole on the screen, at the scales of the displays.
+  void theLegendsFitTheScreen() {
+    for (const float échelle : {1.0f, 1.6f, 2.25f}) {
+      s->échelle = échelle;
+      s->échelledessin = échelle;
+      for (int activité = 0; activité < 4; ++activité) {
+        ouvrirchoix(activité);
+        const auto* légende = contrôle<QLabel>(choix(), QStringLiteral("Label1"));
+        QVERIFY2(choix()->rect().contains(légende->geometry()) &&
+                     légende->fontMetrics().horizontalAdvance(légende->text()) <= légende->width(),
+                 qPrintable(QStringLiteral("activity %1 at %2").arg(activité).arg(échelle)));
+        fenêtre->fermer(Écran::choixleçons);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fenêtre->ouvrir(Écran::identification);
+      }
+    }
+  }
+
   void numbersShowFinishedAndPassedLessons() {
     s->critère = 2; // 70 %
     noter(s->progrès, 1, 69);

@@ -139,8 +139,14 @@ private slots:
 
     article("&Informations", 0)->trigger();
     QCOMPARE(boîtes->vues.back().légende, QStringLiteral("Éditeur"));
-    QVERIFY(boîtes->vues.back().texte.startsWith(
-        "Pour vous informer sur nos logiciels,\r\nvisitez un de nos sites Internet\u00A0:\r\n"));
+    QVERIFY(boîtes->vues.back().texte.startsWith(QStringLiteral("ABAQUIX, version ")));
+  }
+
+  // Qt's own dialogs (the file chooser, the print dialog) speak the program's language.
+  void qtsOwnDialogsSpeakFrench() {
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Ouvrir"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimer"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
   }
 
   void managementScreenLocksTheMenusWhileOpen() {

@@ -37,8 +37,8 @@ Mesure mesurer(const QImage& image) {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
       ++nombres[static_cast<std::size_t>(qGray(image.pixel(x, y)))];
-  const auto fond = static_cast<int>(std::max_element(nombres.begin(), nombres.end()) -
-                                     nombres.begin());
+  const auto fond =
+      static_cast<int>(std::max_element(nombres.begin(), nombres.end()) - nombres.begin());
   Mesure m{static_cast<double>(fond)};
   const double total = static_cast<double>((x1 - x0) * (y1 - y0));
   for (int g = 0; g < 256; ++g) {

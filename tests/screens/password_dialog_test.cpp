@@ -70,20 +70,21 @@ private slots:
     QCOMPARE(fenêtre->focusWidget(), invite()->Texte1);
   }
 
+  // Any printable character, letters upper-cased; a control character is swallowed.
   void keysAreUpperCasedAndRefusedOnesSwallowed() {
     inscrire();
     QLineEdit* texte = invite()->Texte1;
-    taper(texte, QStringLiteral("maï-tre é9:\\"));
-    QCOMPARE(texte->text(), QStringLiteral("MATRE9:\\"));
-    QCOMPARE(texte->displayText(), QString(8, '*'));
+    taper(texte, QStringLiteral("maï-tre é9:\\\t"));
+    QCOMPARE(texte->text(), QStringLiteral("MAÏ-TRE É9:\\"));
+    QCOMPARE(texte->displayText(), QString(12, '*'));
     QTest::keyClick(texte, Qt::Key_Backspace);
-    QCOMPARE(texte->text(), QStringLiteral("MATRE9:"));
+    QCOMPARE(texte->text(), QStringLiteral("MAÏ-TRE É9:"));
 
     // A pasted text goes through the same filter: refused whole when one character is.
-    QGuiApplication::clipboard()->setText(QStringLiteral("ab-c"));
-    texte->paste();
-    QCOMPARE(texte->text(), QStringLiteral("MATRE9:"));
     texte->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb"));
+    texte->paste();
+    QCOMPARE(texte->text(), QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("maitre"));
     texte->paste();
     QCOMPARE(texte->text(), QStringLiteral("MAITRE"));
@@ -121,14 +122,24 @@ private slots:
     QVERIFY(!invite());
   }
 
-  void cancelIsRefusedEvenWithTheRightPassword() {
-    s->niveauaccès = 1;
-    s->accès = "200000000000000";
-    inscrire();
-    QTest::keyClicks(invite()->Texte1, QStringLiteral("MAITRE"));
-    invite()->Commande1[1]->click();
-    QCOMPARE(s->niveauaccès, 0); // a cancel locks the teacher's menus again
-    QCOMPARE(boîtes->textes(), QStringList{inexact});
+  // "Annuler" and Escape cancel: nothing is refused, so nothing is said; the card is back.
+  void cancelAndEscapeSayNothing() {
+    for (const bool échap : {false, true}) {
+      s->niveauaccès = 1;
+      s->accès = "200000000000000";
+      inscrire();
+      QTest::keyClicks(invite()->Texte1, QStringLiteral("MAITRE"));
+      if (échap)
+        QTest::keyClick(invite()->Texte1, Qt::Key_Escape);
+      else
+        invite()->Commande1[1]->click();
+      QCOMPARE(s->niveauaccès, 0); // a cancel locks the teacher's menus again
+      QCOMPARE(boîtes->textes(), QStringList());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!invite());
+      QVERIFY(!fenêtre->écranouvert(Écran::inscription));
+      QVERIFY(fenêtre->écranouvert(Écran::identification));
+    }
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "admin/passwords_screen.h"
+#include "controls.h"
 #include "files/cp1252_qt.h"
 #include "files/passwords.h"
 #include "program_fixture.h"
@@ -65,6 +66,66 @@ private slots:
   }
   void cleanup() { fermerprogramme(); }
 
+  // Each row names its function as the "Gestionnaire" menu does, whole within its label.
+  void rowsNameTheFunctionsAsTheMenuDoes() {
+    s->échelledessin = s->échelle * s->échellepolice; // as the start-up leaves them
+    motpasse* écran = ouvrir();
+    QVERIFY(écran);
+    QStringList menu;
+    for (QAction* action : this->menu(QStringLiteral("&Gestionnaire"))->actions())
+      if (!action->isSeparator())
+        menu << action->text().remove(QLatin1Char('&')).trimmed();
+    menu.removeLast(); // "Modifier le mot de passe" has no row
+    QStringList lignes;
+    for (int rang = 0; rang < 7; ++rang) {
+      const auto* nom = test::contrôle<QFrame>(écran, QStringLiteral("Image1(%1)").arg(rang))
+                            ->findChild<QLabel*>();
+      lignes << nom->text().trimmed();
+      QVERIFY2(nom->fontMetrics().horizontalAdvance(nom->text()) <= nom->contentsRect().width(),
+               qPrintable(nom->text()));
+    }
+    QCOMPARE(lignes, menu);
+  }
+
+  // "Quitter sans enregistrer" leaves the file as it was; what is changed is told the window.
+  void leavesWithoutSaving() {
+    installer("012000000000000", "PROF", "");
+    const QByteArray avant = dossier->lire(QStringLiteral("motpasse"));
+    motpasse* écran = ouvrir();
+    QVERIFY(écran);
+    QVERIFY(!écran->modifié());
+    écran->Option1[1]->click(); // "Inscrire des utilisateurs" for the teacher, not for all
+    QVERIFY(écran->modifié());
+    écran->Option1[0]->click(); // back as stored
+    QVERIFY(!écran->modifié());
+    taper(écran->Texte1[1], QStringLiteral("chef"));
+    QVERIFY(écran->modifié());
+    QCOMPARE(écran->Commande1[2]->text(), QStringLiteral("Quitter &sans enregistrer"));
+    écran->Commande1[2]->click();
+    QTRY_VERIFY(!ouvert(Écran::motsdepasse));
+    QVERIFY(ouvert(Écran::identification));
+    QCOMPARE(dossier->lire(QStringLiteral("motpasse")), avant);
+    QVERIFY(boîtes->vues.empty());
+  }
+
+  // Closing the main window over changes not saved asks first; No keeps everything open.
+  void closingTheWindowOverChangesAsksFirst() {
+    motpasse* écran = ouvrir();
+    QVERIFY(écran);
+    fenêtre->show();
+    écran->Option1[2]->click();
+    boîtes->réponses = {QMessageBox::No};
+    fenêtre->close();
+    QCOMPARE(boîtes->textes(), QStringList{QStringLiteral(
+                                   "Les modifications de cet écran ne sont pas "
+                                   "enregistrées.\r\n\r\nQuitter sans les enregistrer\u00A0?")});
+    QCOMPARE(fins, 0);
+    QVERIFY(ouvert(Écran::motsdepasse));
+    boîtes->réponses = {QMessageBox::Yes};
+    fenêtre->close();
+    QCOMPARE(fins, 1);
+  }
+
   void boxesStartEmptyBesideWhatIsStored() {
     installer("012000000000000", "PROF", "");
     motpasse* écran = ouvrir();
@@ -92,10 +153,12 @@ private slots:
     QVERIFY(écran);
     écran->Option1[1]->click(); // "Inscrire des utilisateurs" for the teacher
     écran->Option1[5]->click(); // "Supprimer des inscriptions" for the manager
-    taper(écran->Texte1[0], QStringLiteral("maitre-1"));
-    QCOMPARE(écran->Texte1[0]->text(), QStringLiteral("MAITRE1")); // the prompt's key filter
+    taper(écran->Texte1[0], QStringLiteral("maitre-1 !"));
+    QCOMPARE(écran->Texte1[0]->text(), QStringLiteral("MAITRE-1 !")); // the prompt's key filter
     QVERIFY(écran->Etiquette4->text().contains(QStringLiteral("douze caractères")));
-    taper(écran->Texte2[0], QStringLiteral("MAITRE1"));
+    QVERIFY(
+        écran->Etiquette4->text().contains(QStringLiteral("Tous les caractères sont possibles")));
+    taper(écran->Texte2[0], QStringLiteral("MAITRE-1 !"));
     taper(écran->Texte1[1], QStringLiteral("CHEF"));
     taper(écran->Texte2[1], QStringLiteral("chef"));
     écran->Commande1[0]->click();
@@ -106,10 +169,10 @@ private slots:
     const auto fichier = lignes(dossier->lire(QStringLiteral("motpasse")));
     QCOMPARE(fichier.value(0), QByteArray("120000000000000"));
     QVERIFY(fichier.value(1).startsWith("$argon2id$"));
-    QVERIFY(!fichier.join().contains("MAITRE1"));
+    QVERIFY(!fichier.join().contains("MAITRE"));
 
     // The access that follows: the teacher's password opens the teacher's menu only.
-    for (const auto& [motdepasse, niveau] : {std::pair{"MAITRE1", 1}, std::pair{"CHEF", 2}}) {
+    for (const auto& [motdepasse, niveau] : {std::pair{"maitre-1 !", 1}, std::pair{"CHEF", 2}}) {
       s->niveauaccès = 0;
       article(QStringLiteral("&Gestionnaire"), 1)->trigger();
       auto* invite = dynamic_cast<motpasrep*>(fenêtre->écranouvert(Écran::motpasrep));
@@ -117,7 +180,11 @@ private slots:
       taper(invite->Texte1, QString::fromLatin1(motdepasse));
       invite->Commande1[0]->click();
       QCOMPARE(s->niveauaccès, niveau);
-      QCOMPARE(boîtes->textes().contains(QStringLiteral("Mot de passe inexact")), niveau == 1);
+      // The teacher's password on the manager's menu: right, but not this menu's.
+      QCOMPARE(boîtes->textes().contains(
+                   QStringLiteral("Ce menu est réservé au gestionnaire des ordinateurs\u00A0: il "
+                                  "faut écrire le mot de passe du gestionnaire.")),
+               niveau == 1);
       boîtes->vues.clear();
     }
   }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "admin/class_list_dialog.h"
 #include "admin/registration_screen.h"
 #include "app/main_window.h"
 #include "controls.h"
@@ -254,6 +256,24 @@ private slots:
   // The group and sequence numbers typed with the AZERTY top row without Shift or with the keypad,
   // Num Lock off (2 is Down, 8 Up there); a name box keeps é, è, ç and à as letters.
   void numbersTakeTheTopRowAndTheKeypad_data() { test::uneligneparclavier(); }
+  // Sequence 7 has a title and no lesson, as the editor leaves an erased one: it is offered
+  // nowhere, so nobody is given it.
+  void onlySequencesThatGiveLessonsAreOffered() {
+    ouvrir(fonctioninscrire);
+    choisirgroupe(7);
+    const auto* panneau = trouver<QWidget>(QStringLiteral("image1"));
+    QCOMPARE(panneau->accessibleDescription(),
+             QStringLiteral("  0\u00A0: L'élève choisira ses leçons\n  5\u00A0: Tables 2-5"));
+    // The class list's sequence box offers the same.
+    const DialogueImport dialogue(*s, AperçuImport{}, QStringLiteral("classe.csv"), nullptr);
+    const auto* séquence = dialogue.findChild<QComboBox*>(QStringLiteral("séquence"));
+    QStringList offertes;
+    for (int i = 0; i < séquence->count(); ++i)
+      offertes << séquence->itemText(i);
+    QCOMPARE(offertes, (QStringList{QStringLiteral("0\u00a0: L'élève choisira ses leçons"),
+                                    QStringLiteral("5\u00a0: Tables 2-5")}));
+  }
+
   void numbersTakeTheTopRowAndTheKeypad() {
     QFETCH(bool, avecpavé);
     std::string séquences = *lirefichier("SEQUENCE.ABQ");
@@ -386,6 +406,7 @@ private slots:
     const std::string zoe = écrire("ZOE", "DUPONT");
     écrire("ALICE", "MARTIN", 6);
     écrire("LEO", "PETIT", 8);
+    notertravail(marie); // MARIE has just worked; ZOE was registered and never worked
     std::ofstream(marie + ".x1Y2z3") << "temp";
     std::ofstream(groupe(6) + "/lisez-moi.txt") << "notes";
     s->niveauaccès = 2;
@@ -405,6 +426,13 @@ private slots:
     QVERIFY(message(1).startsWith(QStringLiteral("Désirez-vous supprimer les inscriptions "
                                                  "sélectionnées\u00A0?")));
     QVERIFY(message(1).contains(QStringLiteral("DUPONT MARIE a travaillé")));
+    cocher(3, 0);
+    cocher(3, 1); // ZOE alone: no warning
+    écrans.réponses = {Réponse::non};
+    commande3(0)->click();
+    QVERIFY(!message(2).contains(QStringLiteral("travaillé")));
+    cocher(3, 1);
+    cocher(3, 0);
     QVERIFY(fs::exists(marie));
     écrans.réponses = {Réponse::oui};
     commande3(0)->click();
@@ -425,7 +453,7 @@ private slots:
     commande4(0)->click();
     QCOMPARE(écrans.messages.size(), std::size_t(2));
     QVERIFY(message(1).startsWith(
-        QStringLiteral("La suppression touchera 2 groupe(s) et 2 inscription(s).")));
+        QStringLiteral("La suppression touchera 2 groupes et 2 inscriptions.")));
     QCOMPARE(fichiers(8).size(), std::size_t(1));
     écrans.réponses = {Réponse::oui, Réponse::oui};
     commande4(0)->click();

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -130,7 +131,7 @@ private slots:
     ouvrirbilan();
     QCOMPARE(étiquette("Etiquette2(1)")->text(), QStringLiteral("126"));
     QCOMPARE(étiquette("Etiquette2(2)")->text(), QStringLiteral("140"));
-    QCOMPARE(étiquette("Etiquette2(3)")->text(), QStringLiteral("70 et +"));
+    QCOMPARE(étiquette("Etiquette2(3)")->text(), QStringLiteral("70\u00A0% et +"));
     QVERIFY(!étiquette("Etiquette1(0)")->isVisible());
     const QList<QLabel*> montrées = cases();
     QCOMPARE(montrées.size(), 133);
@@ -223,7 +224,7 @@ private slots:
     QCOMPARE(étiquette("Etiquette2(0)")->text(), QStringLiteral("MARIE  DUPONT"));
     QCOMPARE(étiquette("Etiquette2(1)")->text(), QStringLiteral("2")); // 80 and 95
     QCOMPARE(étiquette("Etiquette2(2)")->text(), QStringLiteral("5"));
-    QCOMPARE(étiquette("Etiquette2(3)")->text(), QStringLiteral("80 et +"));
+    QCOMPARE(étiquette("Etiquette2(3)")->text(), QStringLiteral("80\u00A0% et +"));
     QVERIFY(bouton(0)->isEnabled());
     QVERIFY(!bouton(1)->isEnabled());
     QVERIFY(bouton(3)->isEnabled());
@@ -323,7 +324,7 @@ private slots:
     for (const QString& attendu :
          {"ABAQUIX (" + aujourdhui() + ")", QStringLiteral("Groupe 07"),
           QStringLiteral("Nom : MARIE DUPONT"), QStringLiteral("Leçons réussies : 2"),
-          QStringLiteral("Leçons terminées : 5"), QStringLiteral("Critère de réussite : 80 et +"),
+          QStringLiteral("Leçons terminées : 5"), QStringLiteral("Critère de réussite : 80 % et +"),
           QStringLiteral("Additions et soustractions"), QStringLiteral("Leçons non réussies"),
           QStringLiteral("63 %"), QStringLiteral("95 %")})
       QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
@@ -345,6 +346,23 @@ private slots:
     for (const MotImprimé& mot : pdf.mots(1))
       QVERIFY2(mot.droite <= pdf.largeur - 17, qPrintable(mot.texte));
     QVERIFY(boîtes->vues.empty());
+  }
+
+  // Without a printer the PDF goes to Documents: one pupil's is named with him, accents kept.
+  void aOnePupilsPdfIsNamedWithThePupil() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+      QSKIP("this system has a printer");
+    QTemporaryDir maison;
+    const QByteArray avant = qgetenv("HOME");
+    qputenv("HOME", maison.path().toUtf8());
+    ouvrirgestion({inscrire({"ANA\xCFS", "LE M\xDCLLER", {{1, 50}}})});
+    Impression::répondredialogue(std::nullopt);
+    cliquer(bouton(4));
+    qputenv("HOME", avant);
+    const QString attendu = QStringLiteral("bilan-ANAÏS-LE-MÜLLER-groupe-07-%1.pdf")
+                                .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QVERIFY2(QFileInfo::exists(maison.filePath(QStringLiteral("Documents/") + attendu)),
+             qPrintable(boîtes->textes().join(QLatin1Char('\n'))));
   }
 
   void printAllGivesTwoReportsAPageAndNamesTheDamaged() {

@@ -140,6 +140,7 @@ private slots:
     QCOMPARE(paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"))->text(),
              versQString(s->dossierprogramme));
     QVERIFY(!hôte.menus[Menu::redémarrer]);
+    QVERIFY2(!commande(paramètres, 2)->isVisible(), "the first run has no way out but saving");
 
     commande(paramètres, 0)->click();
     const std::string défauts =
@@ -196,6 +197,35 @@ private slots:
     QVERIFY(option(paramètres, 4)->isChecked());
     QCOMPARE(texte->text(), versQString(s->dossierélèves));
     QVERIFY(!fs::exists(s->dossierprogramme + "defaut"));
+  }
+
+  // "Quitter sans enregistrer" goes back to the card and writes nothing; the screen tells the
+  // main window whether it holds changes.
+  void bothScreensLeaveWithoutSaving() {
+    const Session avant = *s;
+    for (const Écran nom : {Écran::paramètres, Écran::techniques}) {
+      hôte.appels.clear();
+      QWidget* écran = ouvrir(nom);
+      const auto* modifiable = dynamic_cast<const ModificationsEnCours*>(écran);
+      QVERIFY(modifiable);
+      QTRY_VERIFY(!modifiable->modifié());
+      QPushButton* quitter = commande(écran, 2);
+      QVERIFY(quitter->isVisible());
+      QCOMPARE(quitter->text(), QStringLiteral("Quitter &sans enregistrer"));
+      option(écran, nom == Écran::paramètres ? 2 : 1)->click(); // 90 %; subtraction by carrying
+      QVERIFY(modifiable->modifié());
+      quitter->click();
+      QTRY_VERIFY(!hôte.ouverts[nom]);
+      QVERIFY(hôte.ouverts[Écran::identification]);
+      QVERIFY(!fs::exists(s->dossierprogramme + "defaut"));
+      QCOMPARE(s->critère, avant.critère); // 90 % was clicked, the session keeps its own
+      QCOMPARE(s->techniquesoustraction, avant.techniquesoustraction);
+    }
+    QWidget* paramètres = ouvrir(Écran::paramètres);
+    auto* texte = paramètres->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+    QTRY_COMPARE(texte->text(), versQString(s->dossierélèves));
+    texte->setText(QStringLiteral("AILLEURS"));
+    QVERIFY(dynamic_cast<const ModificationsEnCours*>(paramètres)->modifié());
   }
 
   void folderThatCannotBeMadeKeepsTheScreenOpen() {
