@@ -48,7 +48,7 @@ bool importerlisteclasse(QWidget* parent, Session& s, const std::string& dossier
 }
 
 QString exporterrésultats(const Session& s, const std::vector<InscriptionListe>& inscriptions,
-                          const std::string& groupetexte) {
+                          const std::string& groupetexte, const std::optional<Période>& période) {
   std::vector<InscriptionLue> élèves;
   QStringList illisibles;
   for (const InscriptionListe& i : inscriptions) {
@@ -69,7 +69,10 @@ QString exporterrésultats(const Session& s, const std::vector<InscriptionListe>
                        .arg(versQString(groupetexte))
                        .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
                    QStringLiteral(".csv"));
-  if (!écrireatomique(depuisQString(chemin), csvrésultats(s, élèves), false)) {
+  if (!écrireatomique(
+          depuisQString(chemin),
+          csvrésultats(s, élèves, période.value_or(semainede(momentlocal(s.maintenant()).date))),
+          false)) {
     dire(s,
          QStringLiteral("Le fichier des résultats n'a pas pu être écrit\u00a0:\n%1")
              .arg(QDir::toNativeSeparators(chemin)),

@@ -356,7 +356,8 @@ std::string moyenne(int points, int leçons) {
 
 } // namespace
 
-std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& élèves) {
+std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& élèves,
+                         const Période& période) {
   std::vector<int> leçons; // finished by one of them at least
   for (int leçon = 1; leçon <= nombreleçons; ++leçon)
     if (std::any_of(élèves.begin(), élèves.end(), [leçon](const InscriptionLue& e) {
@@ -374,6 +375,11 @@ std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& �
   entête.push_back("Total" + deuxpoints + "leçons réussies");
   entête.push_back("Total" + deuxpoints + "leçons terminées");
   entête.push_back("Leçons non réussies");
+  const std::string travail = "Travail " + textepériode(période) + deuxpoints;
+  for (const char* colonne :
+       {"jours", "leçons terminées", "moyenne (%)", "temps (min)", "leçons non réussies"})
+    entête.push_back(travail + colonne);
+  entête.push_back("Dernière leçon");
   for (int leçon : leçons)
     entête.push_back("Leçon " + std::to_string(leçon) + " (%)");
   for (std::string& champ : entête)
@@ -395,6 +401,16 @@ std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& �
     for (auto it = bilan.nonréussies.rbegin(); it != bilan.nonréussies.rend(); ++it)
       nonréussies += (nonréussies.empty() ? "" : " ") + std::to_string(*it);
     ligne.push_back(nonréussies);
+    const LigneSemaine semaine =
+        lignesemaine(e.nom, lirejournal(cheminjournal(e.fichier)), période, s.critère);
+    ligne.push_back(std::to_string(semaine.jours));
+    ligne.push_back(std::to_string(semaine.leçons));
+    ligne.push_back(semaine.notées > 0
+                        ? moyenne(static_cast<int>(semaine.sommenotes), semaine.notées)
+                        : std::string());
+    ligne.push_back(std::to_string((semaine.secondes + 30) / 60));
+    ligne.push_back(std::to_string(semaine.nonréussies));
+    ligne.push_back(semaine.dernièrefois ? textedernièrefois(semaine.dernièrefois) : std::string());
     for (int leçon : leçons) {
       const char code = codeleçon(e.progrès, leçon);
       ligne.push_back(leçonterminée(code)

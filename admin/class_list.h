@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "admin/registration.h"
+#include "admin/week.h"
 #include "pupil/report.h"
 #include "session/session.h"
 
@@ -115,9 +116,11 @@ void pasdetexte(Session& s, const std::string& fichier);
 
 // The results of `élèves` for a French spreadsheet: UTF-8 with a byte-order mark, a header line,
 // then one line per pupil: his names, the report's figures per activity (passed, finished,
-// average with a decimal comma), the totals, the lessons not passed, and the last mark in percent
-// of every lesson one of them finished.
-std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& élèves);
+// average with a decimal comma), the totals, the lessons not passed, his work over `période`
+// from his journal (days, lessons, average, minutes, lessons not passed) and when he last
+// worked, and the last mark in percent of every lesson one of them finished.
+std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& élèves,
+                         const Période& période);
 
 } // namespace abaquix
 #endif

@@ -13,7 +13,6 @@ namespace abaquix {
 // The text of `octets` in UTF-16; nothing when the bytes are not text (a NUL or other control
 // characters outside an UTF-16 file).
 std::optional<std::u16string> décodertexte(const std::string& octets);
-std::string versutf8(const std::u16string& texte);
 
 // One record of a CSV file and the line of the file it starts on (from 1).
 struct Enregistrement {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/fields.h"
+#include "files/journal.h"
 #include "files/sequences.h"
 #include "pupil/identification.h"
 #include "session/lesson_list.h"
@@ -292,9 +293,15 @@ Modification modifierinscription(Session& s, const std::string& chemin, const Fi
     return Modification::refusée;
   }
   s.fichierélève = nouveau;
+  // His journal follows him; one that cannot stays under the old name rather than go.
+  const bool journalsuivi = nouveau == chemin || déplacerjournal(chemin, nouveau);
+  if (!journalsuivi)
+    s.écrans->message("Le journal de cet élève n'a pas pu suivre son nouveau nom" +
+                          std::string(fine) + ":" + s.saut + cheminjournal(chemin),
+                      s.titre, Icône::exclamation, Boutons::ok);
   if (nouveau != chemin)
     déplacertravail(chemin, nouveau);
-  if (nouveau != chemin && !effacerélève(chemin))
+  if (nouveau != chemin && !effacerélève(chemin, journalsuivi))
     s.écrans->message("L'ancien fichier de cet élève n'a pas pu être supprimé" + std::string(fine) +
                           ":" + s.saut + chemin,
                       s.titre, Icône::exclamation, Boutons::ok);

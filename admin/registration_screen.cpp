@@ -11,6 +11,8 @@
 
 #include "admin/class_files_qt.h"
 #include "admin/class_page_qt.h"
+#include "admin/group_mastery_dialog.h"
+#include "admin/week_dialog.h"
 #include "files/cp1252_qt.h"
 #include "pupil/identification.h"
 #include "widgets/key_filter_qt.h"
@@ -411,6 +413,7 @@ void inscription::créerboutons() {
     gestion.retourliste();
     montrer();
   });
+  créervuesdugroupe();
 }
 
 void inscription::disposer() {
@@ -605,6 +608,8 @@ void inscription::appliquer() {
   Importer->setEnabled(v.importer);
   Exporter->setEnabled(v.exporter);
   PageGroupe->setEnabled(v.pagegroupe);
+  MaitriseGroupe->setEnabled(v.pagegroupe);
+  Semaine->setEnabled(v.pagegroupe);
   remplir(gestion.remplissagedemandé());
   if (const std::optional<ContrôleGestion> défaut = gestion.défautdemandé())
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -745,6 +750,29 @@ bool inscription::eventFilter(QObject* objet, QEvent* événement) {
     return true;
   }
   return false;
+}
+
+// The group's views, each in a window of its own over the list.
+void inscription::créervuesdugroupe() {
+  MaitriseGroupe = bouton(this, QStringLiteral("Ta&bles du groupe"), 6010, 5930, 1500, 375);
+  Semaine = bouton(this, QStringLiteral("Se&maine du groupe"), 7610, 5930, 1660, 375);
+  MaitriseGroupe->setObjectName(QStringLiteral("MaitriseGroupe"));
+  Semaine->setObjectName(QStringLiteral("Semaine"));
+  for (QPushButton* b : {MaitriseGroupe, Semaine}) {
+    mettrepolice(b, s, polices::arial, 8, true);
+    b->setEnabled(false);
+    b->setVisible(fonction == fonctionrésultats);
+  }
+  connect(MaitriseGroupe, &QPushButton::clicked, this, [this] {
+    DialogueMaîtriseGroupe(s, gestion.choisiesoutoutes(), s.groupetexte, this).exec();
+    gestion.retourliste();
+    montrer();
+  });
+  connect(Semaine, &QPushButton::clicked, this, [this] {
+    DialogueSemaine(s, gestion.choisiesoutoutes(), s.groupetexte, this).exec();
+    gestion.retourliste();
+    montrer();
+  });
 }
 
 } // namespace abaquix

@@ -69,6 +69,9 @@ private:
   QPushButton* Importer;
   QPushButton* Exporter;
   QPushButton* PageGroupe;
+  // The group's mastery of the tables and its week's work (show results).
+  QPushButton* MaitriseGroupe;
+  QPushButton* Semaine;
   QWidget* image1; // the sequences panel
   QTimer Minuterie1, Minuterie2;
 
@@ -76,6 +79,7 @@ private:
   void créerlistes();
   void créerfiche();
   void créerboutons();
+  void créervuesdugroupe();
   void disposer(); // the layout of the function
   QPushButton* bouton(QWidget* parent, const QString& texte, double gauche, double haut,
                       double largeur, double hauteur);

@@ -12,6 +12,7 @@
 #include "exercise/lesson_types.h"
 #include "exercise/rewards.h"
 #include "exercise/walkthroughs/walkthroughs.h"
+#include "files/journal.h"
 #include "session/sequencer.h"
 
 namespace abaquix {
@@ -688,6 +689,7 @@ void enregistrerfin(ÉcranExercice& é) {
       s.progrès[s.leçon - 1] = static_cast<char>(48 + note);
     v.saisie = "Fin de la le\xE7on " + std::to_string(s.leçon) + s.saut + s.saut + "Tu as obtenu " +
                std::to_string(note) + " sur 100.";
+    consignerleçon(s, note);
   }
   avancerliste(s);
   é.page.Label2.texte = v.saisie;

@@ -61,4 +61,30 @@ std::string depuisutf16(const std::u16string& texte) {
   return octets;
 }
 
+std::string versutf8(const std::u16string& texte) {
+  std::string octets;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    char32_t point = texte[i];
+    if (point >= 0xD800 && point <= 0xDBFF && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
+        texte[i + 1] <= 0xDFFF)
+      point = 0x10000 + ((point - 0xD800) << 10) + (texte[++i] - 0xDC00);
+    if (point < 0x80) {
+      octets += static_cast<char>(point);
+    } else if (point < 0x800) {
+      octets += static_cast<char>(0xC0 | (point >> 6));
+      octets += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      octets += static_cast<char>(0xE0 | (point >> 12));
+      octets += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      octets += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      octets += static_cast<char>(0xF0 | (point >> 18));
+      octets += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+      octets += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+      octets += static_cast<char>(0x80 | (point & 0x3F));
+    }
+  }
+  return octets;
+}
+
 } // namespace abaquix

@@ -17,5 +17,7 @@ char majuscule(char octet);
 std::u16string versutf16(const std::string& octets);
 // Characters outside cp1252 become "?".
 std::string depuisutf16(const std::u16string& texte);
+// UTF-8 bytes of the text, as spreadsheets' files and the file system's names hold it.
+std::string versutf8(const std::u16string& texte);
 
 } // namespace abaquix

@@ -7,6 +7,7 @@
 #include "files/disk_names.h"
 #include "files/fields.h"
 #include "files/file_io.h"
+#include "files/journal.h"
 #include "files/student.h"
 
 namespace abaquix {
@@ -119,12 +120,15 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 
 // ---- Deleting -----------------------------------------------------------------------------------
 
-bool effacerélève(const std::string& chemin) {
+bool effacerélève(const std::string& chemin, bool avecjournal) {
   std::error_code erreur;
   if (fs::exists(fs::symlink_status(disque(chemin), erreur)) &&
       (genrefichier(chemin) == GenreFichier::autre || !fs::remove(disque(chemin), erreur)))
     return false;
   effacertravail(chemin);
+  // His journal goes with him.
+  if (avecjournal)
+    effacerjournal(chemin);
   return true;
 }
 

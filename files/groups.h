@@ -60,8 +60,9 @@ ListeGroupe lireinscriptions(const std::string& dossier);
 void trierinscriptions(std::vector<Inscription>& inscriptions);
 
 // Removes a registration, a damaged one too, and its work marker, never a file that is no
-// registration (or no longer one). A file already gone is no failure.
-bool effacerélève(const std::string& chemin);
+// registration (or no longer one), and its journal unless told otherwise. A file already gone is
+// no failure.
+bool effacerélève(const std::string& chemin, bool avecjournal = true);
 
 struct Suppression {
   int groupes = 0;                    // group folders emptied of their registrations

@@ -121,12 +121,14 @@ void continuerbilan(Session& s) {
 InscriptionLue lireinscription(const std::string& fichier) {
   Session lu;
   InscriptionLue inscription;
+  inscription.fichier = fichier;
   // Another pupil's file copied there is no result of this registration.
   inscription.lue = lireinscriptionentière(lu, fichier);
   if (inscription.lue) {
     inscription.prénom = lu.prénom;
     inscription.nom = lu.nom;
     inscription.progrès = lu.progrès;
+    inscription.maîtrisetables = lu.maîtrisetables;
     return inscription;
   }
   // A damaged file's names are shown only when they are still its own.

@@ -99,6 +99,8 @@ struct InscriptionLue {
   std::string progrès = std::string(tailleprogrès, '#');
   bool lue = false;
   std::string messageabîmé; // when it could not be read: the message naming the file and cause
+  std::string maîtrisetables = std::string(taillemaîtrise, '0');
+  std::string fichier{}; // the student file read, beside which his journal lies
 };
 InscriptionLue lireinscription(const std::string& fichier);
 

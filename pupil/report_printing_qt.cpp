@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "files/cp1252_qt.h"
+#include "files/fields.h"
 #include "widgets/palette.h"
 #include "widgets/printing_qt.h"
 #include "widgets/scaling_qt.h"
@@ -76,6 +77,17 @@ void entête(Page& page, double haut, const QString& date, const std::string& gr
 QString datedujour() {
   const QDate aujourdhui = QDate::currentDate();
   return versQString(datecourte(aujourdhui.day(), aujourdhui.month(), aujourdhui.year()));
+}
+
+// The picture of a pupil's tables and progress from `haut` down to the foot of the page.
+void imageàlapage(Impression& travail, const ImageÉlève& image, double haut) {
+  Toile toile = travail.toile();
+  dessinerimageélève(toile, QRectF(0, haut, travail.largeurpage(), travail.hauteurpage() - haut),
+                     image);
+}
+
+QString nomélève(const InscriptionLue& élève) {
+  return versQString(rogner(élève.prénom) + " " + rogner(élève.nom));
 }
 
 } // namespace
@@ -162,6 +174,10 @@ bool imprimerbilans(QWidget* parent, const Session& s,
     const BilanGestion bilan = bilangestion(élève.progrès, s.critère, s.catalogues);
     dessinerbilan(page, bilan, true, haut);
     entête(page, haut, date, groupetexte, élève, bilan, s.critère);
+    if (inscriptions.size() == 1)
+      imageàlapage(travail,
+                   imageélève(s, élève.maîtrisetables, inscription.fichier, false, nomélève(élève)),
+                   haut + décalagesecond);
     ++imprimés;
   }
   QApplication::restoreOverrideCursor();
@@ -173,6 +189,22 @@ bool imprimerbilans(QWidget* parent, const Session& s,
                                   illisibles.join(QLatin1Char('\n'))),
                     s.titre, Icône::exclamation, Boutons::ok);
   return fait;
+}
+
+bool imprimerimageélève(QWidget* parent, const Session& s, const ImageÉlève& image,
+                        const std::string& groupetexte) {
+  Impression travail(parent, s.titre,
+                     QStringLiteral("tables-et-progres-groupe-%1-%2")
+                         .arg(versQString(groupetexte))
+                         .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+  if (!travail.commencer())
+    return false;
+  Page page(travail);
+  page.policeentête();
+  page.colonne(15, hautpremier, QStringLiteral("ABAQUIX (%1)").arg(datedujour()));
+  page.colonne(100, hautpremier, QStringLiteral("Groupe ") + versQString(groupetexte));
+  imageàlapage(travail, image, hautpremier + 600);
+  return travail.terminer();
 }
 
 } // namespace abaquix

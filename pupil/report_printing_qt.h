@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pupil/mastery_drawing_qt.h"
 #include "pupil/report.h"
 #include "session/session.h"
 
@@ -28,12 +29,18 @@ public:
 // starts `haut` twips down the page.
 void dessinerbilan(SurfaceBilan& surface, const BilanGestion& bilan, bool papier, double haut = 0);
 
-// Prints the reports of `inscriptions` in their order, two to a page, through the print dialog.
+// Prints the reports of `inscriptions` in their order, two to a page, through the print dialog;
+// a report printed alone has its pupil's tables and progress on the rest of its page.
 // `avant` runs once the job has started (the notice goes up), before the first page is drawn.
 // Files that cannot be read are not printed and are named in a message after the job. True when
 // the job went to the printer or its PDF file.
 bool imprimerbilans(QWidget* parent, const Session& s,
                     const std::vector<InscriptionListe>& inscriptions,
                     const std::string& groupetexte, const std::function<void()>& avant = {});
+
+// Prints the picture of a pupil's tables and progress on a page of its own, under the header of
+// the reports. True when the job went to the printer or its PDF file.
+bool imprimerimageélève(QWidget* parent, const Session& s, const ImageÉlève& image,
+                        const std::string& groupetexte);
 
 } // namespace abaquix

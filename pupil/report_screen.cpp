@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "files/cp1252_qt.h"
+#include "files/fields.h"
 #include "files/lessons.h"
+#include "pupil/progress_dialog.h"
 #include "pupil/report_printing_qt.h"
 #include "session/sequencer.h"
 #include "widgets/palette.h"
@@ -177,6 +179,17 @@ void resultat::créerboutons() {
   Commande2->installEventFilter(this);
   Commande2->hide();
   Commande2->setEnabled(false);
+
+  Tables = new QPushButton(modeélève ? QStringLiteral("Ce que je &sais déjà")
+                                     : QStringLiteral("Tables et p&rogrès"),
+                           this);
+  Tables->setObjectName(QStringLiteral("Tables"));
+  if (modeélève)
+    placer(Tables, s, 6300, 3640, 3000, 375);
+  else
+    placer(Tables, s, 120, 5940, 3015, 375);
+  mettrepolice(Tables, s, polices::arial, policeétiquettes, true);
+  connect(Tables, &QPushButton::clicked, this, [this] { montrertables(); });
 }
 
 // Pupil mode.
@@ -319,6 +332,23 @@ void resultat::imprimer(bool toutes) {
 }
 
 // Both modes.
+
+void resultat::montrertables() {
+  if (modeélève) {
+    DialogueProgrès(s, imageélève(s, s.maîtrisetables, s.fichierélève, true), {}, this).exec();
+    return;
+  }
+  const std::optional<int> courante = parcours->courante();
+  if (!courante)
+    return;
+  const std::string& fichier = choix.liste[static_cast<std::size_t>(*courante)].fichier;
+  const ImageÉlève image =
+      imageélève(s, inscription.maîtrisetables, fichier, false,
+                 versQString(rogner(inscription.prénom) + " " + rogner(inscription.nom)));
+  DialogueProgrès(
+      s, image, [&] { imprimerimageélève(this, s, image, choix.groupetexte); }, this)
+      .exec();
+}
 
 void resultat::paintEvent(QPaintEvent* événement) {
   QWidget::paintEvent(événement);

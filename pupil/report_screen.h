@@ -55,6 +55,7 @@ private:
   QLabel* Etiquette3;
   std::array<QPushButton*, 7> Commande1{};
   QPushButton* Commande2;
+  QPushButton* Tables; // the pupil's tables and progress, in a window of their own
 
   void créer();
   void créerétiquettes();
@@ -70,6 +71,7 @@ private:
   void autresinscriptions();
   void quittergestion();
   void imprimer(bool toutes);
+  void montrertables();
   bool touche(QKeyEvent* événement);
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/disk_names.h"
+#include "files/journal.h"
 #include "files/student.h"
 #include "files/write_access.h"
 
@@ -25,6 +26,7 @@ bool écrireélèveaudépart(Session& s) {
   oublierlistechoisie(s);
   if (écrireélèveouredemander(s))
     notertravail(s.fichierélève);
+  écrirejournalenattente(s);
   return true;
 }
 

@@ -242,6 +242,7 @@ void oublierillisible(Session& s) {
 }
 
 void ouvrirleçon(Session& s) {
+  s.débutleçon = s.maintenant();
   s.écrans->ouvrir(s.typeleçon == typetablesjeu ? Écran::tables : Écran::exercice);
   s.écrans->mosaïque();
 }

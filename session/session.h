@@ -3,8 +3,12 @@
 // Names, types and initial values are the system's; flags hold -1 (true) or 0 (false).
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "session/lesson_record.h"
 #include "session/random.h"
@@ -134,6 +138,11 @@ struct Session {
     }
   } leçonillisible;
 
+  // The journal of the pupil's work (files/journal.h): when the lesson on screen was opened, and
+  // the entries a failed write keeps for the next one (the journal's path, the line).
+  std::chrono::system_clock::time_point débutleçon{};
+  std::vector<std::pair<std::string, std::string>> journalenattente;
+
   // The lesson in progress: entry 0 is the lesson, entries 1 to 4 the parts of a composite one
   // (the system's arrays tabdécor ... tabvaleur are fiches[entry].décor ... .valeur).
   std::array<FicheLeçon, 5> fiches{};
@@ -179,6 +188,10 @@ struct Session {
 
   // What the core cannot do itself.
   Écrans* écrans = &aucunécran;
+  // The time of day; tests give their own clock.
+  std::function<std::chrono::system_clock::time_point()> maintenant = [] {
+    return std::chrono::system_clock::now();
+  };
   ModesAffichage* modes; // display-mode switching; none by default
   Hasard hasard;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/journal.h"
 #include "pictures/picture_index.h"
 #include "session/sequencer.h"
 #include "tables/game.h"
@@ -37,6 +38,7 @@ std::string enregistrernote(Session& s) {
       s.progrès[static_cast<std::size_t>(s.leçon - 1)] = static_cast<char>(48 + note);
     message = "Fin de la le\xE7on" + avecespace(s.leçon) + s.saut + s.saut + "Tu as obtenu" +
               avecespace(note) + " sur 100.";
+    consignerleçon(s, note);
   }
   avancerliste(s);
   return message;

@@ -28,6 +28,15 @@ inline constexpr QColor rouge(0xFF, 0x00, 0x00);
 inline constexpr QColor saumon(0xFF, 0x80, 0x80);
 inline constexpr QColor violet(0xC0, 0x00, 0xC0);
 
+// The pictures of a pupil's facts and marks: colours that stay apart for a colour-blind reader
+// (Okabe and Ito's set) and in grey on paper.
+inline constexpr QColor vermillon(0xD5, 0x5E, 0x00);
+inline constexpr QColor bleuprofond(0x00, 0x5A, 0x96);
+inline constexpr QColor vertbleu(0x00, 0x9E, 0x73);
+inline constexpr QColor jaunesoleil(0xF0, 0xE4, 0x42);
+inline constexpr QColor pourpre(0xCC, 0x79, 0xA7);
+inline constexpr QColor grisclair(0xE8, 0xE8, 0xE8);
+
 } // namespace couleurs
 
 namespace polices {

@@ -178,6 +178,10 @@ QStringList Impression::couper(const QString& texte, double largeurmax) const {
   return lignes;
 }
 
+Toile Impression::toile() {
+  return {peintre, versappareil(1)};
+}
+
 void Impression::nouvellepage() {
   imprimante.newPage();
   ++numéropage;

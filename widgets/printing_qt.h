@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+#include "widgets/canvas_qt.h"
+
 class QWidget;
 
 namespace abaquix {
@@ -63,6 +65,9 @@ public:
   // `texte` cut into lines no wider than `largeurmax`, between words where it can (a word wider
   // than the line is cut between characters); its own line breaks are kept.
   QStringList couper(const QString& texte, double largeurmax) const;
+
+  // The page as a drawing in twips, for the routines that draw a picture on a window as well.
+  Toile toile();
 
   void nouvellepage();
   int page() const { return numéropage; } // from 1

@@ -8,7 +8,9 @@
 #include "admin/csv.h"
 #include "fake_screens.h"
 #include "files/cp1252.h"
+#include "files/journal.h"
 #include "files/student.h"
+#include "journal_fixture.h"
 #include "new_student_file.h"
 #include "read_only.h"
 #include "temp_folder.h"
@@ -377,7 +379,15 @@ TEST_F(ClassImportTest, TheResultsFileHoldsTheReportsFiguresForASpreadsheet) {
   marie.progrès[9] = static_cast<char>(48 + 100);
   InscriptionLue léo{"L\xC9O", "ROUX", std::string(tailleprogrès, '#'), true, {}};
   léo.progrès[199] = static_cast<char>(48 + 70);
-  const std::string csv = csvrésultats(s, {marie, léo});
+  // MARIE's week: lesson 1 failed then passed on Monday, lesson 2 failed on Wednesday; an older
+  // lesson before it. LÉO has no journal.
+  marie.fichier = chemin("MARIE", "DUPONT");
+  test::écrirejournal(cheminjournal(marie.fichier),
+                      {test::entrée({2026, 2, 20}, 9, 3, 90), test::entrée({2026, 3, 2}, 9, 1, 50),
+                       test::entrée({2026, 3, 2}, 10, 1, 80),
+                       test::entrée({2026, 3, 4}, 14, 2, 60)});
+  léo.fichier = chemin("L\xC9O", "ROUX");
+  const std::string csv = csvrésultats(s, {marie, léo}, semainede({2026, 3, 5}));
   ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"));
   const auto lignes = lirecsv(*décodertexte(csv), u';');
   ASSERT_EQ(lignes.size(), 3u);
@@ -388,21 +398,28 @@ TEST_F(ClassImportTest, TheResultsFileHoldsTheReportsFiguresForASpreadsheet) {
     return textes;
   };
   const std::vector<std::string> entête = champs(0);
-  ASSERT_EQ(entête.size(), 2u + 12 + 3 + 5);
+  ASSERT_EQ(entête.size(), 2u + 12 + 3 + 6 + 5);
   EXPECT_EQ(entête[0], "Nom");
   EXPECT_EQ(entête[1], "Pr\xC3\xA9nom");
   EXPECT_EQ(entête[2], "Additions et soustractions\xC2\xA0: le\xC3\xA7ons r\xC3\xA9ussies");
   EXPECT_EQ(entête[4], "Additions et soustractions\xC2\xA0: moyenne (%)");
   EXPECT_EQ(entête[16], "Le\xC3\xA7ons non r\xC3\xA9ussies");
-  EXPECT_EQ(entête[17], "Le\xC3\xA7on 1 (%)");
-  EXPECT_EQ(entête[21], "Le\xC3\xA7on 200 (%)");
+  EXPECT_EQ(entête[17], "Travail du 02/03/2026 au 08/03/2026\xC2\xA0: jours");
+  EXPECT_EQ(entête[20], "Travail du 02/03/2026 au 08/03/2026\xC2\xA0: temps (min)");
+  EXPECT_EQ(entête[22], "Derni\xC3\xA8re le\xC3\xA7on");
+  EXPECT_EQ(entête[23], "Le\xC3\xA7on 1 (%)");
+  EXPECT_EQ(entête[27], "Le\xC3\xA7on 200 (%)");
   EXPECT_EQ(champs(1),
-            (std::vector<std::string>{"DUPONT", "MARIE", "0",     "3",  "58,6", // additions
-                                      "1",      "1",     "100,0",               // multiplications
-                                      "0",      "0",     "",                    // mental arithmetic
-                                      "0",      "0",     "",                    // tables
-                                      "1",      "4",     "1 2 3", "50", "60",   "66", "100", ""}));
-  EXPECT_EQ(champs(2), (std::vector<std::string>{
-                           "ROUX", "L\xC3\x89O", "0",    "0", "",  "0", "0", "", "0", "0", "",
-                           "1",    "1",          "70,0", "1", "1", "",  "",  "", "",  "",  "70"}));
+            (std::vector<std::string>{"DUPONT", "MARIE", "0", "3", "58,6", // additions
+                                      "1", "1", "100,0",                   // multiplications
+                                      "0", "0", "",                        // mental arithmetic
+                                      "0", "0", "",                        // tables
+                                      "1", "4", "1 2 3",                   // totals
+                                      // the week: 2 days, 3 lessons, 190 / 3, 3 x 5 min, lesson 2
+                                      "2", "3", "63,3", "15", "1", "04/03/2026 14:00", "50", "60",
+                                      "66", "100", ""}));
+  EXPECT_EQ(champs(2), (std::vector<std::string>{"ROUX", "L\xC3\x89O", "0", "0", "",  "0", "0",
+                                                 "",     "0",          "0", "",  "1", "1", "70,0",
+                                                 "1",    "1",          "",  "0", "0", "",  "0",
+                                                 "0",    "",           "",  "",  "",  "",  "70"}));
 }

@@ -6,6 +6,9 @@
 
 #include "admin/class_page_qt.h"
 #include "admin/document_screen.h"
+#include "admin/group_mastery_drawing_qt.h"
+#include "admin/week_printing_qt.h"
+#include "files/journal.h"
 #include "files/lessons.h"
 #include "files/student.h"
 #include "message_boxes.h"
@@ -36,17 +39,43 @@ class PrintedPagesTest : public QObject {
   std::unique_ptr<test::BoîtesMessages> boîtes;
   std::vector<InscriptionListe> groupe;
 
-  // A pupil of the group whose every lesson is finished with `note` % (none with a negative one).
+  // A pupil of the group whose every lesson is finished with `note` % (none with a negative one),
+  // every table fact at a digit of its own, and a journal of a year's work: a lesson of each
+  // activity every weekday of the last 40 weeks, 59 minutes each, marks from 0 to 100 %.
   InscriptionListe élève(int numéro, int note) {
     Session autre;
     autre.prénom = nomlong;
     autre.nom = nomlong.substr(0, 22) + std::to_string(10 + numéro);
     for (int leçon = 0; note >= 0 && leçon < 400; ++leçon)
       autre.progrès[static_cast<std::size_t>(leçon)] = static_cast<char>(48 + note);
+    for (std::size_t f = 0; f < autre.maîtrisetables.size(); ++f)
+      autre.maîtrisetables[f] = static_cast<char>('0' + (f + static_cast<std::size_t>(numéro)) % 6);
     const std::string chemin = s->dossierélèves + "abq#07/" + nomdefichier(autre.prénom, autre.nom);
     if (!écrireélève(autre, chemin))
       qFatal("cannot write %s", chemin.c_str());
+    if (note >= 0)
+      écrirejournal(chemin);
     return {autre.nom + " " + autre.prénom, chemin, true};
+  }
+
+  void écrirejournal(const std::string& chemin) {
+    const Date aujourdhui = momentlocal(s->maintenant()).date;
+    const int leçons[] = {1, 145, 281, 24}; // one of each activity's catalogue
+    std::vector<std::string> lignes;
+    for (int jour = 280; jour >= 0; --jour)
+      for (int k = 0; k < 4; ++k) {
+        EntréeJournal e;
+        e.moment = {décaler(aujourdhui, -jour), 8 * 3600 + k * 3600};
+        e.leçon = leçons[k];
+        e.note = (jour * 7 + k * 31) % 101;
+        e.possibles = 100;
+        e.obtenus = e.note;
+        e.secondes = 59 * 60;
+        e.machine = std::string(60, 'M');
+        lignes.push_back(lignejournal(e));
+      }
+    if (!ajouterjournal(cheminjournal(chemin), lignes))
+      qFatal("cannot write the journal");
   }
 
   // Document `k` (0 the guide, 1 the annexes) printed from its screen.
@@ -66,6 +95,23 @@ class PrintedPagesTest : public QObject {
            imprimerbilans(nullptr, *s, {groupe.begin(), groupe.begin() + 3}, "07");
          }},
         {"group page", [this] { imprimerpagegroupe(nullptr, *s, groupe, "07"); }},
+        {"tables and progress",
+         [this] {
+           const InscriptionLue lue = lireinscription(groupe[0].fichier);
+           imprimerimageélève(nullptr, *s,
+                              imageélève(*s, lue.maîtrisetables, groupe[0].fichier, false,
+                                         QString::fromStdString(groupe[0].nom)),
+                              "07");
+         }},
+        {"group mastery",
+         [this] { imprimerpagemaîtrise(nullptr, *s, pagemaîtrise(groupe, "07"), "07"); }},
+        {"week",
+         [this] {
+           const Période semaine = semainede(momentlocal(s->maintenant()).date);
+           imprimersemaine(
+               nullptr, *s, semainegroupe(groupe, {décaler(semaine.début, -300), semaine.fin}, 2),
+               {décaler(semaine.début, -300), semaine.fin}, "07", ColonneSemaine::nom, true);
+         }},
         {"guide", [this] { imprimerdocument(0); }},
         {"annexes", [this] { imprimerdocument(1); }},
     };
@@ -116,6 +162,11 @@ private slots:
     QVERIFY(QFile::exists(chemin));
     const QStringList fautes = test::horszone(chemin, taille);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 10).join(QLatin1Char('\n'))));
+    // The pages for review, when asked for.
+    if (const QString pour = qEnvironmentVariable("ABAQUIX_SCREENSHOTS"); !pour.isEmpty())
+      QFile::copy(chemin, QStringLiteral("%1/printed_%2.pdf")
+                              .arg(pour, QString::fromLatin1(QTest::currentDataTag())
+                                             .replace(QLatin1Char(' '), QLatin1Char('_'))));
   }
 };
 
