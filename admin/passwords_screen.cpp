@@ -132,7 +132,7 @@ void motpasse::ajouterlignes() {
     nom->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     colorer(nom, QPalette::Window, couleurs::marine);
     colorer(nom, QPalette::WindowText, couleurs::turquoise);
-    mettrepolice(nom, s, polices::arial, 9.75);
+    mettrepolice(nom, s, polices::arial, 9);
     for (int niveau = 0; niveau < nombreniveaux; ++niveau) {
       const auto v = static_cast<std::size_t>(niveau);
       auto* option = new QRadioButton(QString::fromUtf16(groupes[v]), ligne);

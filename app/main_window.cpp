@@ -11,7 +11,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcutEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -83,6 +86,11 @@ QColor teintebandes(const QColor& fond) {
   return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF() / 2, hsv.valueF() * 0.6f);
 }
 
+// Before the window manager has framed the window: room for the tallest title bar of the
+// desktops schools use (GNOME's, 37 pixels) and for borders.
+constexpr QMargins cadreestimé(4, 40, 4, 4);
+// A window the system never shows holds the first screen back no longer.
+constexpr int attenteposée = 1000; // ms
 // Sees every event of the program for the main window, and keeps the Alt+letters it takes.
 class FiltreRaccourcis final : public QObject {
 public:
@@ -185,11 +193,73 @@ void MDI1::créermenus() {
              {Menu::aide, aide}};
 }
 
-void MDI1::ouvrirfenêtre() {
+void MDI1::ouvrirfenêtre(std::function<void()> premier) {
   initialiser(s);
-  calculeréchelle(s, affichageactuel());
   s.écranactif = CodeÉcran::aucun;
   showMaximized();
+  suivreécran();
+  prendreéchelle();
+  if (!premier)
+    return;
+  if (encadrée()) {
+    premier();
+    return;
+  }
+  // Mapped and framed by the window manager a moment later: the first screen waits for it.
+  premierécran = std::move(premier);
+  QTimer::singleShot(attenteposée, this, &MDI1::posée);
+}
+
+QSize MDI1::zoneécrans(const QRect& disponible, const QMargins& cadre) const {
+  const int largeur = disponible.width() - cadre.left() - cadre.right();
+  const int hauteur = disponible.height() - cadre.top() - cadre.bottom();
+  const int bords = 2 * zone->frameWidth();
+  return {largeur - bords, hauteur - menuBar()->heightForWidth(largeur) - bords};
+}
+
+void MDI1::prendreéchelle() {
+  zoneprise = zoneécrans(disponible, cadre());
+  zonechangée = false;
+  Affichage affichage = affichageactuel(screen());
+  affichage.largeurdisponible = zoneprise.width();
+  affichage.hauteurdisponible = zoneprise.height();
+  calculeréchelle(s, affichage);
+  s.échelledessin = s.échelle * s.échellepolice;
+}
+
+bool MDI1::encadrée() const {
+  const QWindow* fenêtre = windowHandle();
+  return fenêtre && (fenêtre->isExposed() || !fenêtre->frameMargins().isNull());
+}
+
+QMargins MDI1::cadre() const {
+  return encadrée() ? windowHandle()->frameMargins() : cadreestimé;
+}
+
+void MDI1::suivreécran() {
+  QWindow* fenêtre = windowHandle();
+  fenêtre->installEventFilter(this);
+  connect(fenêtre, &QWindow::screenChanged, this, &MDI1::suivreécran, Qt::UniqueConnection);
+  disconnect(suivi);
+  disponible = screen()->availableGeometry();
+  suivi = connect(screen(), &QScreen::availableGeometryChanged, this, [this](const QRect& zone) {
+    disponible = zone;
+    remesurer();
+  });
+  remesurer();
+}
+
+void MDI1::remesurer() {
+  // A window the user made smaller keeps the scale of the maximised one.
+  if (isMaximized() && zoneécrans(disponible, cadre()) != zoneprise)
+    zonechangée = true;
+}
+
+void MDI1::posée() {
+  if (!premierécran)
+    return;
+  prendreéchelle();
+  std::exchange(premierécran, nullptr)();
 }
 
 // Screens.
@@ -349,10 +419,17 @@ bool MDI1::raccourcidelécran(QObject* objet, const QShortcutEvent& raccourci) {
 }
 
 bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
-  if (objet == zone->viewport() && événement->type() == QEvent::Resize)
+  const auto type = événement->type();
+  // The window manager shows the window, frames it, maximises it.
+  if (objet == windowHandle() && (type == QEvent::Expose || type == QEvent::Resize)) {
+    if (premierécran && windowHandle()->isExposed())
+      posée();
+    else
+      remesurer();
+  }
+  if (objet == zone->viewport() && type == QEvent::Resize)
     mosaïque();
   // A screen shown, closed or brought to the front by a click.
-  const auto type = événement->type();
   if (qobject_cast<QMdiSubWindow*>(objet) &&
       (type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange))
     colorerbandes();
@@ -371,6 +448,11 @@ void MDI1::fermertout() {
 }
 
 void MDI1::ouviridentification() {
+  // The room changed since the scale was taken (a panel came, the window was maximised late):
+  // the card, from which every pupil and every teacher starts, takes the new scale, as do the
+  // screens it leads to. The screens on show keep theirs; they go as the card comes.
+  if (zonechangée)
+    prendreéchelle();
   afficher(Écran::identification, new Feuille1(s));
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTranslator>
+#include <functional>
 #include <map>
 
 #include "pictures/picture_store_qt.h"
@@ -38,9 +39,14 @@ public:
   explicit MDI1(Session& s);
   ~MDI1() override;
 
-  // Opening of the main window: a fresh session and the scale of the screen, then shown
-  // maximised with no screen in front.
-  void ouvrirfenêtre();
+  // Opening of the main window: a fresh session, shown maximised with no screen in front, and
+  // the scale its child area allows. `premier` opens the first screen once the window stands on
+  // the desktop, framed by the window manager, at the scale taken then.
+  void ouvrirfenêtre(std::function<void()> premier = nullptr);
+  // The child area the screens get when the window is maximised in `disponible` (a screen less
+  // its panels) inside the frame `cadre` (its title bar and borders): less the menu bar and the
+  // area's own frame.
+  QSize zoneécrans(const QRect& disponible, const QMargins& cadre) const;
 
   void ouvrir(Écran écran) override;
   // The learning report in manager mode, for the registrations `choix` chose.
@@ -90,6 +96,11 @@ private:
   QString textetotal;
   Dessins dessins; // the picture store the lesson screens draw from
   bool terminé = false;
+  QRect disponible;                   // the window's screen less its panels, as last told
+  QSize zoneprise;                    // the child area the scale was taken for
+  bool zonechangée = false;           // since then: the next card takes the scale afresh
+  std::function<void()> premierécran; // waiting for the window to stand on the desktop
+  QMetaObject::Connection suivi;      // the panels of the window's screen
 
   // The button on show and enabled whose Alt+letter is `touches`, the screen in front first.
   QAbstractButton* boutondelalettre(const QKeySequence& touches) const;
@@ -108,6 +119,20 @@ private:
   void aideclic();
 
   void fermertout();
+
+  // The scale of the child area as the window stands now.
+  void prendreéchelle();
+  // True once the window manager has framed the window (or shown it without a frame).
+  bool encadrée() const;
+  // The title bar and borders the window manager gives the window, or a generous guess before.
+  QMargins cadre() const;
+  // The window's screen, followed for its panels.
+  void suivreécran();
+  // The room has perhaps changed: a panel, the window's frame.
+  void remesurer();
+  // The window is on the desktop: the first screen opens.
+  void posée();
+
   // The client area around the screens takes a quiet shade of the screen in front.
   void colorerbandes();
 

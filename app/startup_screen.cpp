@@ -158,9 +158,11 @@ void depart::tic() {
     premièreutilisation();
     return;
   }
-  fenêtre->ouvrirfenêtre();
-  fenêtre->ouvrir(Écran::identification);
-  partir();
+  // The title stays until the card stands in the window.
+  fenêtre->ouvrirfenêtre([this] {
+    fenêtre->ouvrir(Écran::identification);
+    partir();
+  });
 }
 
 void depart::premièreutilisation() {
@@ -174,9 +176,11 @@ void depart::premièreutilisation() {
 }
 
 void depart::Commande1clic() {
-  fenêtre->ouvrirfenêtre();
-  continuerpremièreutilisation(s);
-  partir();
+  Commande1->setEnabled(false); // once, while the main window comes
+  fenêtre->ouvrirfenêtre([this] {
+    continuerpremièreutilisation(s);
+    partir();
+  });
 }
 
 void depart::partir() {

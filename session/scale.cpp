@@ -9,6 +9,12 @@ namespace {
 constexpr float échelleminimale = 1.0f;
 constexpr float échellemaximale = 3.2f;
 constexpr float twipsordinaires = 15.0f;
+
+// The largest scale at which a screen of `twips` design twips takes no more than `pixels`:
+// a screen shows twips x échelle x échellepolice / 15 pixels.
+float échelletenant(int pixels, float twips, float échellepolice) {
+  return static_cast<float>(pixels) * twipsordinaires / (twips * échellepolice);
+}
 } // namespace
 
 Échelles calculeréchelle(const Affichage& affichage) {
@@ -17,7 +23,12 @@ constexpr float twipsordinaires = 15.0f;
   const float hauteurtwips = static_cast<float>(affichage.hauteur) * t;
   float échelle = std::min(largeurtwips / (t * 640.0f), hauteurtwips / (t * 480.0f));
   échelle = std::clamp(échelle * t / twipsordinaires, échelleminimale, échellemaximale);
-  return {échelle, std::max(twipsordinaires / t, 1.0f)};
+  const float échellepolice = std::max(twipsordinaires / t, 1.0f);
+  // A panel or a title bar takes room from the screen: the screens shrink to the room left.
+  const float tenant =
+      std::min(échelletenant(affichage.largeurdisponible, largeurécranmaximale, échellepolice),
+               échelletenant(affichage.hauteurdisponible, hauteurécranmaximale, échellepolice));
+  return {std::max(std::min(échelle, tenant), échelleminimale), échellepolice};
 }
 
 void calculeréchelle(Session& s, const Affichage& affichage) {

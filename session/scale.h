@@ -5,11 +5,20 @@
 
 namespace abaquix {
 
-// The screen as the program finds it at start-up.
+// The room every screen fits in, in design twips: the width of the 640 x 480 surface and the
+// height of the tallest screen (the registration screen and the lesson pages).
+inline constexpr float largeurécranmaximale = 9600;
+inline constexpr float hauteurécranmaximale = 6810;
+
+// The screen as the program finds it.
 struct Affichage {
   int largeur = 640; // pixels
   int hauteur = 480;
   int twipsparpixel = 15; // 1440 / logical dots per inch, rounded
+  // What the screens get of it: the main window's child area, below the desktop's panels, the
+  // window's title bar and its menu bar. The whole screen unless told.
+  int largeurdisponible = largeur;
+  int hauteurdisponible = hauteur;
 };
 
 struct Échelles {
@@ -17,6 +26,8 @@ struct Échelles {
   float échellepolice; // 15 / twips per pixel, at least 1
 };
 
+// The scale of the whole screen, lowered as far as the tallest and the widest screen need to lie
+// whole in the child area, never below 1.
 Échelles calculeréchelle(const Affichage& affichage);
 // échelle and échellepolice of the session from the screen.
 void calculeréchelle(Session& s, const Affichage& affichage);

@@ -74,8 +74,9 @@ void colorer(QWidget* contrôle, QPalette::ColorRole rôle, const QColor& couleu
   contrôle->setPalette(palette);
 }
 
-Affichage affichageactuel() {
-  const QScreen* écran = QGuiApplication::primaryScreen();
+Affichage affichageactuel(const QScreen* écran) {
+  if (!écran)
+    écran = QGuiApplication::primaryScreen();
   if (!écran)
     return {};
   return {écran->geometry().width(), écran->geometry().height(),

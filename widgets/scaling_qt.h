@@ -10,6 +10,7 @@
 #include "session/screens.h"
 #include "session/session.h"
 
+class QScreen;
 class QWidget;
 
 namespace abaquix {
@@ -31,8 +32,9 @@ void dimensionnerécran(QWidget* écran, const Session& s, double largeur, doubl
 // The colour `rôle` of `contrôle` (its background, its text ...) set to `couleur`.
 void colorer(QWidget* contrôle, QPalette::ColorRole rôle, const QColor& couleur);
 
-// The primary screen: its size in pixels and its twips per pixel.
-Affichage affichageactuel();
+// The screen `écran` (the primary screen when none): its size in pixels and its twips per pixel,
+// all of it for the screens.
+Affichage affichageactuel(const QScreen* écran = nullptr);
 
 // A message box captioned `légende` (core bytes), with the icon and buttons asked for, its text
 // and icon at the screen's scale.

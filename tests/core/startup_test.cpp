@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "fake_screens.h"
@@ -19,10 +20,15 @@ TEST(Scale, FromTheScreenSizeAndTwipsPerPixel) {
     float échelle, échellepolice;
   };
   const Cas cas[] = {
-      {{1024, 768, 15}, 1.6f, 1.0f},   {{2560, 1600, 15}, 3.2f, 1.0f}, // capped, not 3.33
-      {{800, 480, 15}, 1.0f, 1.0f},    {{640, 480, 15}, 1.0f, 1.0f},
-      {{1920, 1080, 15}, 2.25f, 1.0f}, {{1024, 768, 12}, 1.28f, 1.25f},
-      {{320, 240, 15}, 1.0f, 1.0f},    {{1280, 960, 20}, 2.0f * 20 / 15, 1.0f},
+      {{1024, 768, 15}, 1.6f, 1.0f},
+      {{2560, 1600, 15}, 3.2f, 1.0f}, // capped, not 3.33
+      {{800, 480, 15}, 1.0f, 1.0f},
+      {{640, 480, 15}, 1.0f, 1.0f},
+      {{1920, 1080, 15}, 2.25f, 1.0f},
+      {{1024, 768, 12}, 1.28f, 1.25f},
+      {{320, 240, 15}, 1.0f, 1.0f},
+      // 2 x 20 / 15 would show the screens 9600 / 15 x 2.67 = 1707 pixels wide.
+      {{1280, 960, 20}, 2.0f, 1.0f},
   };
   for (const Cas& c : cas) {
     const Échelles é = calculeréchelle(c.affichage);
@@ -31,6 +37,47 @@ TEST(Scale, FromTheScreenSizeAndTwipsPerPixel) {
   }
   EXPECT_EQ(twipsparpixel(96), 15);
   EXPECT_EQ(twipsparpixel(120), 12);
+}
+
+// The screens get the main window's child area: the screen less the desktop's panels, the title
+// bar and the 19-pixel menu bar. The tallest screen is 6810 twips, 454 pixels at scale 1; the
+// widest 640.
+TEST(Scale, LoweredOnlyAsFarAsTheChildAreaNeeds) {
+  struct Cas {
+    const char* bureau;
+    Affichage affichage;
+    float échelle;
+  };
+  const Cas cas[] = {
+      {"openbox: a 19-pixel title bar", {1024, 768, 15, 1024, 768 - 19 - 19}, 1.6f},
+      {"a 27-pixel top panel, a 37-pixel title bar",
+       {1024, 768, 15, 1024, 768 - 27 - 37 - 19},
+       685.0f / 454},
+      {"a 44-pixel bottom panel, a 30-pixel title bar",
+       {1366, 768, 15, 1366, 768 - 44 - 30 - 19},
+       675.0f / 454},
+      {"a 64-pixel dock at the left", {1024, 768, 15, 1024 - 64, 768 - 19 - 19}, 1.5f},
+      {"openbox", {1920, 1080, 15, 1920, 1080 - 19 - 19}, 2.25f},
+      {"a 27-pixel top panel, a 37-pixel title bar",
+       {1920, 1080, 15, 1920, 1080 - 27 - 37 - 19},
+       997.0f / 454},
+      {"openbox", {2560, 1600, 15, 2560, 1600 - 19 - 19}, 3.2f},
+      {"openbox", {800, 480, 15, 800, 480 - 19 - 19}, 1.0f}, // never below 1
+      // Large fonts: the screens show échelle x 1.25 pixels per design pixel.
+      {"large fonts, a 27-pixel top panel",
+       {1024, 768, 12, 1024, 768 - 27 - 37 - 19},
+       685.0f / 454 / 1.25f},
+  };
+  for (const Cas& c : cas) {
+    const Échelles é = calculeréchelle(c.affichage);
+    EXPECT_FLOAT_EQ(é.échelle, c.échelle)
+        << c.affichage.largeur << "x" << c.affichage.hauteur << ", " << c.bureau;
+    // The tallest screen, as the screens round it to pixels, lies whole in the area.
+    if (é.échelle > 1) {
+      EXPECT_LE(std::lround(6810 * é.échelle * é.échellepolice / 15), c.affichage.hauteurdisponible)
+          << c.bureau;
+    }
+  }
 }
 
 namespace {

@@ -156,6 +156,8 @@ private slots:
     ouvrirprogramme();
     lessonsshipped(*dossier);
     fenêtre->ouvrirfenêtre();
+    // At scale 1, where the places below are the design's twips / 15.
+    s->échelle = s->échelledessin = 1;
     fenêtre->ouvrir(Écran::identification);
   }
   void cleanup() { fermerprogramme(); }

@@ -1,9 +1,9 @@
 // Every screen inside the screen. At each display size a school has (1024 x 768, 1366 x 768,
-// 1920 x 1080), with the scale the program computes for it and the main window as a window
-// manager leaves it maximised (the screen less a title bar), every screen in every state lies
-// inside the client area below the menu bar, with every control inside its parent, every text
-// whole, no label covered or lying over a control, and the lists of a full group of 40 pupils
-// without sideways scrolling.
+// 1920 x 1080), under a bare window manager and on a desktop with a panel and a tall title bar,
+// with the main window as the window manager leaves it maximised and the scale the program takes
+// for the room that leaves, every screen in every state lies inside the client area below the
+// menu bar, with every control inside its parent, every text whole, no label covered or lying
+// over a control, and the lists of a full group of 40 pupils without sideways scrolling.
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +30,7 @@
 #include "screen_geometry.h"
 #include "session/scale.h"
 #include "session/sequencer.h"
+#include "widgets/scaling_qt.h"
 
 using namespace abaquix;
 namespace fs = std::filesystem;
@@ -39,8 +40,23 @@ namespace {
 // The displays, side by side on the test's screens.
 const QSize écrans[] = {{1024, 768}, {1366, 768}, {1920, 1080}};
 
-// A window manager's title bar over the maximised main window (openbox's is 17 pixels).
-constexpr int barredetitre = 20;
+// What a desktop takes of the display: a panel along the top, and the window manager's title bar
+// over the maximised main window.
+struct Bureau {
+  const char* nom;
+  int panneau, barredetitre;
+};
+const Bureau openbox{"openbox", 0, 20}; // its title bar is 19 pixels
+const Bureau gnome{"panel", 27, 37};    // GNOME's top bar and title bar
+const struct {
+  QSize écran;
+  Bureau bureau;
+  float échelle; // the display's own scale, kept where the screens fit
+} lignes[] = {{écrans[0], openbox, 1.6f},
+              {écrans[1], openbox, 1.6f},
+              {écrans[2], openbox, 2.25f},
+              {écrans[0], gnome, 1.6f},
+              {écrans[1], gnome, 1.6f}};
 
 // Forty pupils of one group, "NOM, PRÉNOM", some with the long names French classes hold.
 const char* const élèves =
@@ -60,29 +76,37 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
   Q_OBJECT
 
   QSize taille;
+  QRect disponible; // the display less the panel
+  QMargins cadre;   // the title bar
   QMdiArea* zone = nullptr;
 
-  // The main window at the size a window manager gives it on the display of this row, on the
-  // test's screen of that size, and the scale the program computes for that display.
+  // The main window at the place a window manager gives it on the display of this row, on the
+  // test's screen of that size, at the scale the main window takes for its child area there.
   void disposer() {
     QFETCH_GLOBAL(QSize, écran);
+    QFETCH_GLOBAL(int, panneau);
+    QFETCH_GLOBAL(int, barredetitre);
     taille = écran;
     for (const char* nom : {"abaquix.txt", "annexes.txt"})
       QVERIFY(QFile::copy(QStringLiteral(ABAQUIX_PROGRAM_DIR "/") + QLatin1String(nom),
                           QString::fromStdString(dossier->chemin(QLatin1String(nom)))));
-    fenêtre->ouvrirfenêtre();
-    s->dossierélèves = dossier->texte();
-    calculeréchelle(*s, Affichage{taille.width(), taille.height(), 15});
-    s->échelledessin = s->échelle * s->échellepolice;
     QScreen* sien = nullptr;
     for (QScreen* e : QGuiApplication::screens())
       if (e->geometry().size() == taille)
         sien = e;
     QVERIFY(sien);
-    fenêtre->showNormal();
     fenêtre->setScreen(sien);
-    fenêtre->setGeometry(QRect(sien->geometry().topLeft() + QPoint(0, barredetitre),
-                               taille - QSize(0, barredetitre)));
+    fenêtre->move(sien->geometry().topLeft());
+    fenêtre->ouvrirfenêtre();
+    s->dossierélèves = dossier->texte();
+    disponible = sien->geometry().adjusted(0, panneau, 0, 0);
+    cadre = QMargins(0, barredetitre, 0, 0);
+    const QSize place = fenêtre->zoneécrans(disponible, cadre);
+    calculeréchelle(*s,
+                    Affichage{taille.width(), taille.height(), 15, place.width(), place.height()});
+    s->échelledessin = s->échelle * s->échellepolice;
+    fenêtre->showNormal();
+    fenêtre->setGeometry(disponible.marginsRemoved(cadre));
     zone = fenêtre->findChild<QMdiArea*>();
     QVERIFY(zone);
     QVERIFY(QTest::qWaitForWindowExposed(fenêtre.get()));
@@ -95,7 +119,7 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
     QWidget* écran = fenêtre->écranouvert(nom);
     QVERIFY2(écran, état);
     QStringList défauts;
-    if (fenêtre->size() != taille - QSize(0, barredetitre))
+    if (fenêtre->size() != disponible.marginsRemoved(cadre).size())
       défauts << QStringLiteral("the main window grew to %1 x %2")
                      .arg(fenêtre->width())
                      .arg(fenêtre->height());
@@ -112,14 +136,34 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
     défauts.removeDuplicates();
     // For review, when ABAQUIX_SCREENSHOTS names a folder: the main window as it stands.
     if (const QString images = qEnvironmentVariable("ABAQUIX_SCREENSHOTS"); !images.isEmpty())
-      fenêtre->grab().save(QStringLiteral("%1/fit-%2-%3.png")
+      fenêtre->grab().save(QStringLiteral("%1/fit-%2%3-%4.png")
                                .arg(images)
                                .arg(taille.width())
+                               .arg(disponible.top() > 0 ? QStringLiteral("-panel") : QString())
                                .arg(QString::fromUtf8(état)
                                         .replace(QLatin1Char(' '), QLatin1Char('-'))
                                         .remove(QLatin1Char(':'))));
     QVERIFY2(défauts.isEmpty(), qPrintable(QString::fromUtf8(état) + QStringLiteral(": ") +
                                            défauts.join(QStringLiteral("; "))));
+  }
+
+  // The scale is the display's own, or lowered until the widest or the tallest screen just
+  // fits the child area of `place`.
+  void vérifieréchelle(const QSize& place, float échelle, const char* quand) {
+    const QSize plusgrand(verspixels(*s, 9600), verspixels(*s, 6810));
+    const QString état = QStringLiteral("%1: scale %2, %3 x %4 pixels in %5 x %6")
+                             .arg(QLatin1String(quand))
+                             .arg(s->échelle)
+                             .arg(plusgrand.width())
+                             .arg(plusgrand.height())
+                             .arg(place.width())
+                             .arg(place.height());
+    QVERIFY2(plusgrand.width() <= place.width() && plusgrand.height() <= place.height() &&
+                 s->échelle <= échelle,
+             qPrintable(état));
+    QVERIFY2(qFuzzyCompare(s->échelle, échelle) || place.width() - plusgrand.width() <= 1 ||
+                 place.height() - plusgrand.height() <= 1,
+             qPrintable(état));
   }
 
   void fermerécrans() {
@@ -179,14 +223,64 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
 private slots:
   void initTestCase_data() {
     QTest::addColumn<QSize>("écran");
-    for (const QSize& e : écrans)
-      QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(e.width()).arg(e.height()))) << e;
+    QTest::addColumn<int>("panneau");
+    QTest::addColumn<int>("barredetitre");
+    QTest::addColumn<float>("échelle");
+    for (const auto& l : lignes)
+      QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3")
+                                   .arg(l.écran.width())
+                                   .arg(l.écran.height())
+                                   .arg(QLatin1String(l.bureau.nom))))
+          << l.écran << l.bureau.panneau << l.bureau.barredetitre << l.échelle;
   }
   void init() {
     ouvrirprogramme();
     disposer();
   }
   void cleanup() { fermerprogramme(); }
+
+  // The main window reckons its child area as it lays it out. Under a bare window manager the
+  // screens keep the display's own scale; below a panel and a tall title bar they are lowered
+  // until the tallest of them just fits.
+  void theScaleIsLoweredOnlyAsFarAsTheRoomNeeds() {
+    QFETCH_GLOBAL(int, panneau);
+    QFETCH_GLOBAL(float, échelle);
+    QCoreApplication::processEvents();
+    QCOMPARE(zone->viewport()->size(), fenêtre->zoneécrans(disponible, cadre));
+    const int hauteur = zone->viewport()->height();
+    const int plushaut = verspixels(*s, 6810);
+    QVERIFY2(plushaut <= hauteur,
+             qPrintable(QStringLiteral("%1 in %2").arg(plushaut).arg(hauteur)));
+    if (panneau == 0) {
+      QCOMPARE(s->échelle, échelle);
+    } else {
+      QVERIFY2(s->échelle < échelle, qPrintable(QString::number(s->échelle)));
+      QVERIFY2(hauteur - plushaut <= 1,
+               qPrintable(QStringLiteral("%1 in %2").arg(plushaut).arg(hauteur)));
+    }
+  }
+
+  // Maximised by the window manager, the main window takes the scale its child area allows (no
+  // panel takes room from the test's screens); a panel that comes later scales the next card,
+  // not the card on show, whose pictures are drawn at the scale it opened with.
+  void aPanelThatComesScalesTheNextCard() {
+    QFETCH_GLOBAL(float, échelle);
+    fenêtre->ouvrirfenêtre();
+    QVERIFY(QTest::qWaitForWindowExposed(fenêtre.get()));
+    fenêtre->ouvrir(Écran::identification);
+    QTRY_COMPARE(zone->viewport()->size(),
+                 fenêtre->zoneécrans(fenêtre->screen()->availableGeometry(),
+                                     fenêtre->windowHandle()->frameMargins()));
+    const QSize place = zone->viewport()->size();
+    vérifieréchelle(place, échelle, "maximised");
+    const float avant = s->échelle;
+    emit fenêtre->screen()->availableGeometryChanged(
+        fenêtre->screen()->availableGeometry().adjusted(0, 64, 0, 0));
+    QCOMPARE(s->échelle, avant);
+    fenêtre->ouvrir(Écran::identification);
+    QVERIFY(s->échelle < avant);
+    vérifieréchelle(place - QSize(0, 64), échelle, "below a 64-pixel panel");
+  }
 
   void identificationInEveryState() {
     fenêtre->ouvrir(Écran::identification);
