@@ -85,7 +85,7 @@ constexpr std::array<const char*, articlesgestionnaire> légendes = {
     "Modifier les &paramètres de gestion",
     "Modifier les paramètres des &opérations",
     "Créer une sé&quence de leçons",
-    "Modifier le m&ot de passe"};
+    "Modifier le mo&t de passe"};
 
 } // namespace
 

@@ -85,10 +85,28 @@ private slots:
                           "&Modifier des inscriptions", "&Afficher les résultats ", "-",
                           "Modifier les &paramètres de gestion",
                           "Modifier les paramètres des &opérations",
-                          "Créer une sé&quence de leçons", "Modifier le m&ot de passe"}));
+                          "Créer une sé&quence de leçons", "Modifier le mo&t de passe"}));
     QCOMPARE(textes(menu("&Informations")->actions()),
              (QStringList{"É&diteur", "&Guide et annexes"}));
     QCOMPARE(MDI1(*s).windowTitle(), QStringLiteral("Abaquix")); // until a screen sets another
+  }
+
+  // Two items of one menu with one access letter: the letter only moves between them.
+  void noTwoItemsOfAMenuShareALetter() {
+    QList<QList<QAction*>> menus{fenêtre->menuBar()->actions()};
+    for (QAction* titre : fenêtre->menuBar()->actions())
+      if (titre->menu())
+        menus << titre->menu()->actions();
+    for (const QList<QAction*>& articles : menus) {
+      QMap<QKeySequence, QString> lettres;
+      for (const QAction* a : articles) {
+        const QKeySequence lettre = QKeySequence::mnemonic(a->text());
+        if (lettre.isEmpty())
+          continue;
+        QVERIFY2(!lettres.contains(lettre), qPrintable(lettres[lettre] + " / " + a->text()));
+        lettres[lettre] = a->text();
+      }
+    }
   }
 
   void menusAreEnabledThroughTheScreensInterface() {
