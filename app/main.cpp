@@ -46,6 +46,8 @@ bool allerdansledossierprogramme() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Desktops match the program's windows to its menu entry, its name and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.abaquix.abaquix"));
   // The program ends when its end is asked for, never because a window closed.
   QApplication::setQuitOnLastWindowClosed(false);
   abaquix::Session session;
