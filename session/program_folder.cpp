@@ -7,6 +7,7 @@
 #include "files/file_io.h"
 #include "files/lessons.h"
 #include "files/sequences.h"
+#include "files/write_access.h"
 
 namespace abaquix {
 
@@ -139,6 +140,9 @@ std::u16string messagedossierprogramme(const ÉchecDossier& échec) {
   case ÉchecDossier::Quoi::création:
     return versutf16("Impossible de créer le dossier ") + cité + u".";
   case ÉchecDossier::Quoi::écriture:
+    // The folder and the group to join, as every other write check says them.
+    if (const std::optional<std::string> dossier = depuisdisque(échec.chemin))
+      return versutf16(messagedossierfermé(*dossier, "\r\n"));
     return versutf16("Impossible d'écrire dans le dossier ") + cité +
            versutf16("\u00A0: l'administrateur de l'ordinateur doit en donner le droit.");
   case ÉchecDossier::Quoi::nomintenable:

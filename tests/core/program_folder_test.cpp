@@ -105,6 +105,20 @@ TEST_F(DossierInstallé, WhatGoesWrongIsSaidWithItsPath) {
   EXPECT_EQ(interdit.chemin, programme);
 }
 
+// The program folder a user outside its group cannot write: the message names it and the group.
+TEST_F(DossierInstallé, AFolderThatCannotBeWrittenIsNamedWithTheGroupToJoin) {
+  fs::create_directories(programme);
+  fs::permissions(programme, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                 fs::perms::others_exec);
+  const std::string texte =
+      depuisutf16(messagedossierprogramme({ÉchecDossier::Quoi::écriture, programme}));
+  EXPECT_TRUE(texte.starts_with("Le logiciel ne peut pas écrire dans le dossier «\u00A0" +
+                                programme + "\u00A0»"))
+      << texte;
+  EXPECT_NE(texte.find(" au groupe «\u00A0"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("(adduser "), std::string::npos) << texte;
+}
+
 // A sequences file in its fixed layout: each numbered sequence's title and list, spaces elsewhere,
 // and the unused bytes 801 to 1000 marked to see them kept.
 using Suites = std::map<int, std::pair<std::string, std::string>>;
