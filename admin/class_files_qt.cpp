@@ -1,6 +1,5 @@
 #include "admin/class_files_qt.h"
 
-#include <QDate>
 #include <QDir>
 #include <filesystem>
 
@@ -63,12 +62,8 @@ QString exporterrésultats(const Session& s, const std::vector<InscriptionListe>
   QString dossier = dossierpdf();
   if (caractèreintenable(dossier.toStdU16String()))
     dossier = QDir::currentPath();
-  QString chemin =
-      fichierlibre(dossier,
-                   QStringLiteral("resultats-groupe-%1-%2")
-                       .arg(versQString(groupetexte))
-                       .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
-                   QStringLiteral(".csv"));
+  QString chemin = fichierlibre(
+      dossier, nomdocumentgroupe(QStringLiteral("resultats"), groupetexte), QStringLiteral(".csv"));
   if (!écrireatomique(
           depuisQString(chemin),
           csvrésultats(s, élèves, période.value_or(semainede(momentlocal(s.maintenant()).date))),

@@ -121,10 +121,7 @@ void lignepupil(PageGroupe& p, const Session& s, const InscriptionListe& inscrip
 bool imprimerpagegroupe(QWidget* parent, const Session& s,
                         const std::vector<InscriptionListe>& inscriptions,
                         const std::string& groupetexte) {
-  Impression travail(parent, s.titre,
-                     QStringLiteral("page-groupe-%1-%2")
-                         .arg(versQString(groupetexte))
-                         .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+  Impression travail(parent, s.titre, nomdocumentgroupe(QStringLiteral("page"), groupetexte));
   if (!travail.commencer())
     return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -174,10 +174,7 @@ QString bullemaîtrise(const QRectF& zone, const PageMaîtrise& page, QPointF po
 
 bool imprimerpagemaîtrise(QWidget* parent, const Session& s, const PageMaîtrise& page,
                           const std::string& groupetexte) {
-  Impression travail(parent, s.titre,
-                     QStringLiteral("tables-groupe-%1-%2")
-                         .arg(versQString(groupetexte))
-                         .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+  Impression travail(parent, s.titre, nomdocumentgroupe(QStringLiteral("tables"), groupetexte));
   if (!travail.commencer())
     return false;
   const QDate jour = QDate::currentDate();

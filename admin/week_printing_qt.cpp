@@ -22,10 +22,7 @@ constexpr double finscolonnes[colonnessemaine - 1] = {0.1, 0.22, 0.36, 0.5, 0.68
 bool imprimersemaine(QWidget* parent, const Session& s, const std::vector<LigneSemaine>& lignes,
                      const Période& période, const std::string& groupetexte, ColonneSemaine colonne,
                      bool croissant) {
-  Impression t(parent, s.titre,
-               QStringLiteral("semaine-groupe-%1-%2")
-                   .arg(versQString(groupetexte))
-                   .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+  Impression t(parent, s.titre, nomdocumentgroupe(QStringLiteral("semaine"), groupetexte));
   if (!t.commencer())
     return false;
   const QDate jour = QDate::currentDate();

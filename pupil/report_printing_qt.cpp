@@ -139,7 +139,6 @@ void dessinerbilan(SurfaceBilan& surface, const BilanGestion& bilan, bool papier
 bool imprimerbilans(QWidget* parent, const Session& s,
                     const std::vector<InscriptionListe>& inscriptions,
                     const std::string& groupetexte, const std::function<void()>& avant) {
-  const QDate aujourdhui = QDate::currentDate();
   // One pupil's report is found again by his name: bilan-DUPONT-MARIE-groupe-07-...
   const QString qui =
       inscriptions.size() == 1
@@ -148,10 +147,7 @@ bool imprimerbilans(QWidget* parent, const Session& s,
                     .simplified()
                     .replace(QRegularExpression(QStringLiteral("[ ']+")), QStringLiteral("-"))
           : QStringLiteral("bilans");
-  const QString nom =
-      QStringLiteral("%1-groupe-%2-%3")
-          .arg(qui, versQString(groupetexte), aujourdhui.toString(QStringLiteral("yyyy-MM-dd")));
-  Impression travail(parent, s.titre, nom);
+  Impression travail(parent, s.titre, nomdocumentgroupe(qui, groupetexte));
   if (!travail.commencer())
     return false;
   if (avant)
@@ -194,9 +190,7 @@ bool imprimerbilans(QWidget* parent, const Session& s,
 bool imprimerimageélève(QWidget* parent, const Session& s, const ImageÉlève& image,
                         const std::string& groupetexte) {
   Impression travail(parent, s.titre,
-                     QStringLiteral("tables-et-progres-groupe-%1-%2")
-                         .arg(versQString(groupetexte))
-                         .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+                     nomdocumentgroupe(QStringLiteral("tables-et-progres"), groupetexte));
   if (!travail.commencer())
     return false;
   Page page(travail);

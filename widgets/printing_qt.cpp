@@ -1,5 +1,6 @@
 #include "widgets/printing_qt.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -29,6 +30,12 @@ std::optional<RéponseEssai>& réponseessai() {
 constexpr double twipsparpouce = 1440;
 
 } // namespace
+
+QString nomdocumentgroupe(const QString& quoi, const std::string& groupetexte) {
+  return QStringLiteral("%1-groupe-%2-%3")
+      .arg(quoi, versQString(groupetexte),
+           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
 
 QString dossierpdf() {
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -97,6 +97,9 @@ private:
 // A free file name `nom`.pdf in `dossier`: "nom.pdf", else "nom-2.pdf", "nom-3.pdf" ...
 QString fichierlibre(const QString& dossier, const QString& nom,
                      const QString& extension = QStringLiteral(".pdf"));
+// The name of a document of the group `groupetexte` made today, its kind `quoi` first:
+// "semaine-groupe-07-2026-03-02".
+QString nomdocumentgroupe(const QString& quoi, const std::string& groupetexte);
 // Where a PDF goes for want of a printer, and the program's other documents for the teacher:
 // the user's Documents folder, else the current folder.
 QString dossierpdf();
