@@ -1,10 +1,9 @@
 #include "admin/group_mastery_dialog.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "widgets/canvas_widget.h"
+#include "widgets/dialog_buttons_qt.h"
 #include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
@@ -26,17 +25,8 @@ DialogueMaîtriseGroupe::DialogueMaîtriseGroupe(const Session& s,
   toile->setMinimumSize(verspixels(s, largeur - 300), verspixels(s, hauteur - 900));
   colonne->addWidget(toile, 1);
 
-  auto* boutons = new QDialogButtonBox(this);
-  QPushButton* imprimer =
-      boutons->addButton(QStringLiteral("&Imprimer"), QDialogButtonBox::ActionRole);
-  imprimer->setObjectName(QStringLiteral("Imprimer"));
-  connect(imprimer, &QPushButton::clicked, this,
-          [this, &s, groupetexte] { imprimerpagemaîtrise(this, s, page, groupetexte); });
-  QPushButton* fermer = boutons->addButton(QStringLiteral("&Fermer"), QDialogButtonBox::RejectRole);
-  fermer->setObjectName(QStringLiteral("Fermer"));
-  fermer->setDefault(true);
-  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  colonne->addWidget(boutons);
+  colonne->addWidget(boutonsdefenêtre(
+      this, [this, &s, groupetexte] { imprimerpagemaîtrise(this, s, page, groupetexte); }));
   resize(verspixels(s, largeur), verspixels(s, hauteur));
 }
 

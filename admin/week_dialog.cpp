@@ -12,6 +12,7 @@
 #include "admin/class_files_qt.h"
 #include "admin/week_printing_qt.h"
 #include "files/cp1252_qt.h"
+#include "widgets/dialog_buttons_qt.h"
 #include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
@@ -92,16 +93,12 @@ DialogueSemaine::DialogueSemaine(const Session& s, std::vector<InscriptionListe>
   table->setMinimumSize(verspixels(s, largeur - 400), verspixels(s, hauteur - 1800));
   colonnes->addWidget(table, 1);
 
-  auto* boutons = new QDialogButtonBox(this);
-  QPushButton* imprimer =
-      boutons->addButton(QStringLiteral("&Imprimer"), QDialogButtonBox::ActionRole);
-  imprimer->setObjectName(QStringLiteral("Imprimer"));
+  QDialogButtonBox* boutons = boutonsdefenêtre(this, [this] {
+    imprimersemaine(this, this->s, lignes, période, this->groupetexte, colonne, croissant);
+  });
   QPushButton* exporter =
       boutons->addButton(QStringLiteral("&Exporter (tableur)"), QDialogButtonBox::ActionRole);
   exporter->setObjectName(QStringLiteral("Exporter"));
-  QPushButton* fermer = boutons->addButton(QStringLiteral("&Fermer"), QDialogButtonBox::RejectRole);
-  fermer->setObjectName(QStringLiteral("Fermer"));
-  fermer->setDefault(true);
   colonnes->addWidget(boutons);
 
   connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -120,12 +117,8 @@ DialogueSemaine::DialogueSemaine(const Session& s, std::vector<InscriptionListe>
         std::swap(p.début, p.fin);
       choisir(p);
     });
-  connect(imprimer, &QPushButton::clicked, this, [this] {
-    imprimersemaine(this, this->s, lignes, période, this->groupetexte, colonne, croissant);
-  });
   connect(exporter, &QPushButton::clicked, this,
           [this] { exporterrésultats(this->s, this->inscriptions, this->groupetexte, période); });
-  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   choisir(semainede(momentlocal(s.maintenant()).date));
   resize(verspixels(s, largeur), verspixels(s, hauteur));

@@ -1,11 +1,10 @@
 #include "pupil/progress_dialog.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "files/cp1252_qt.h"
 #include "widgets/canvas_widget.h"
+#include "widgets/dialog_buttons_qt.h"
 #include "widgets/palette.h"
 #include "widgets/scaling_qt.h"
 
@@ -29,17 +28,7 @@ DialogueProgrès::DialogueProgrès(const Session& s, ImageÉlève image, std::fu
   toile->setMinimumSize(verspixels(s, largeur - 300), verspixels(s, hauteur - 900));
   colonne->addWidget(toile, 1);
 
-  auto* boutons = new QDialogButtonBox(this);
-  if (imprimer) {
-    QPushButton* b = boutons->addButton(QStringLiteral("&Imprimer"), QDialogButtonBox::ActionRole);
-    b->setObjectName(QStringLiteral("Imprimer"));
-    connect(b, &QPushButton::clicked, this, std::move(imprimer));
-  }
-  QPushButton* fermer = boutons->addButton(QStringLiteral("&Fermer"), QDialogButtonBox::RejectRole);
-  fermer->setObjectName(QStringLiteral("Fermer"));
-  fermer->setDefault(true);
-  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  colonne->addWidget(boutons);
+  colonne->addWidget(boutonsdefenêtre(this, std::move(imprimer)));
   resize(verspixels(s, largeur), verspixels(s, hauteur));
 }
 
