@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "admin/class_files_qt.h"
 #include "admin/class_page_qt.h"
@@ -28,6 +29,21 @@ namespace {
 // 1024 x 768 display, with every control of the four functions above 6800.
 constexpr double largeurécran = 9600;
 constexpr double hauteurécran = 6810;
+
+// A name as a narrow list shows it: a word longer than a line may break anywhere (at invisible
+// zero-width spaces), so that the name wraps whole rather than run out of sight sideways.
+QString coupablepartout(const QString& nom) {
+  constexpr int motlong = 12;
+  QString texte;
+  int lettres = 0;
+  for (const QChar c : nom) {
+    lettres = c.isLetter() ? lettres + 1 : 0;
+    if (lettres > motlong)
+      texte += QChar(0x200B);
+    texte += c;
+  }
+  return texte;
+}
 
 // A text whose top left corner is at (x, y) twips of the widget.
 void écrire(QPainter& peintre, const Session& s, double x, double y, const QString& texte) {
@@ -222,6 +238,9 @@ void inscription::créerlistes() {
   Liste3->setFlow(QListView::TopToBottom);
   Liste3->setWrapping(true);
   Liste3->setResizeMode(QListView::Adjust);
+  // The columns are reckoned to fit: without this, Qt keeps room for a sideways scroll bar at the
+  // foot and moves the last row of each column to the next.
+  Liste3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Liste3->hide();
   // A name wider than its list goes on two lines, whole, rather than sideways out of sight.
   for (QListWidget* l : {Liste1, Liste2}) {
@@ -629,7 +648,7 @@ void inscription::montrerliste() {
     remplissagesmontrés = v.remplissages;
     l->clear();
     for (const std::string& nom : v.noms)
-      l->addItem(versQString(nom));
+      l->addItem(l == Liste3 ? versQString(nom) : coupablepartout(versQString(nom)));
     if (l == Liste3)
       disposercolonnes();
   }
@@ -657,12 +676,27 @@ void inscription::remplir(const Remplissage& r) {
 }
 
 // Liste3 shows the whole group: columns of equal width, two or as many as its height needs.
+// As many columns as the group's names need at the list's height; a name too long for its
+// column makes the font smaller, down to 6 points, rather than be cut.
 void inscription::disposercolonnes() {
-  const QRect place = Liste3->contentsRect();
-  const int hauteurligne = Liste3->fontMetrics().height() + verspixels(s, 30);
-  const int lignes = std::max(1, place.height() / hauteurligne);
-  const int colonnes = std::max(2, (Liste3->count() + lignes - 1) / lignes);
-  Liste3->setGridSize(QSize(place.width() / colonnes, hauteurligne));
+  const int marge = Liste3->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Liste3) + 1;
+  for (double points = 8;; points -= 0.5) {
+    mettrepolice(Liste3, s, polices::arial, points, true);
+    const QRect place = Liste3->contentsRect();
+    const QFontMetrics mesures = Liste3->fontMetrics();
+    const int hauteurligne = mesures.height() + verspixels(s, 30);
+    // Qt starts a new column at a row that would reach the list's foot.
+    const int lignes = std::max(1, (place.height() - 1) / hauteurligne);
+    const int colonnes = std::max(2, (Liste3->count() + lignes - 1) / lignes);
+    const QSize case_(place.width() / colonnes, hauteurligne);
+    int pluslong = 0;
+    for (int i = 0; i < Liste3->count(); ++i)
+      pluslong = std::max(pluslong, mesures.horizontalAdvance(Liste3->item(i)->text()));
+    if (pluslong + 2 * marge <= case_.width() || points <= 6) {
+      Liste3->setGridSize(case_);
+      return;
+    }
+  }
 }
 
 // ---- Events ------------------------------------------------------------------------------------

@@ -58,7 +58,8 @@ const struct {
               {écrans[0], gnome, 1.6f},
               {écrans[1], gnome, 1.6f}};
 
-// Forty pupils of one group, "NOM, PRÉNOM", some with the long names French classes hold.
+// Forty pupils of one group, "NOM, PRÉNOM", some with the long names French classes hold, one
+// with a surname as long as the card takes in one word.
 const char* const élèves =
     "LEFEBVRE-MOREAU, GABRIEL; MARTIN, MARIE-CHARLOTTE; DA SILVA, JEAN-BAPTISTE; "
     "DE LA FONTAINE, ANNE-SOPHIE; BERNARD, ARTHUR; THOMAS, CAMILLE; PETIT, CHLOÉ; "
@@ -68,7 +69,7 @@ const char* const élèves =
     "MERCIER, PAUL; BLANC, RAPHAËL; GUÉRIN, ROSE; BOYER, SACHA; GARNIER, SARAH; "
     "CHEVALIER, TOM; FRANÇOIS, ZOÉ; LEGRAND, ANNA; GAUTHIER, ÉLENA; PERRIN, LOLA; "
     "ROBIN, MILA; CLÉMENT, NINA; MORIN, OSCAR; NICOLAS, RUBEN; HENRY, SIMON; "
-    "ROUSSEL, VICTOR";
+    "WOLFESCHLEGELSTEINHAUSEN, ANNA";
 
 } // namespace
 
