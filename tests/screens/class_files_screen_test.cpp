@@ -21,6 +21,7 @@
 #include "files/cp1252_qt.h"
 #include "files/file_io.h"
 #include "files/student.h"
+#include "home_session.h"
 #include "pdf_reader.h"
 #include "screen_shots.h"
 #include "tests/core/fake_screens.h"
@@ -53,19 +54,11 @@ std::string fichierinscrit(const std::string& prénom, const std::string& nom, i
   return contenu;
 }
 
-QString simplifié(QString texte) {
-  return texte.replace(QChar(0x00A0), QLatin1Char(' ')).simplified();
-}
-
 } // namespace
 
-class ClassFilesScreenTest : public QObject {
+class ClassFilesScreenTest : public QObject, test::SessionChezSoi {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dossier;
-  fs::path ancien;
-  test::FauxÉcrans écrans;
-  std::unique_ptr<Session> s;
   std::unique_ptr<inscription> écran;
 
   std::string groupe() const { return s->dossierélèves + "abq#05"; }
@@ -111,18 +104,7 @@ class ClassFilesScreenTest : public QObject {
 
 private slots:
   void init() {
-    dossier = std::make_unique<QTemporaryDir>();
-    ancien = fs::current_path();
-    fs::current_path(dossier->path().toStdString());
-    // The user's Documents folder, where the results and the PDFs go, is the test's own.
-    qputenv("HOME", dossier->path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", dossier->filePath(QStringLiteral("config")).toUtf8());
-    écrans = {};
-    s = std::make_unique<Session>();
-    s->écrans = &écrans;
-    s->initialiservaleurs();
-    s->dossierélèves = s->dossierprogramme + "eleves/";
-    s->critère = 2;
+    ouvrirsession();
     s->catalogues = {"A001A002A003", "M010", "", ""};
   }
   void cleanup() {
@@ -130,8 +112,7 @@ private slots:
     Impression::répondredialogue(std::nullopt);
     écran.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fs::current_path(ancien);
-    dossier.reset();
+    fermersession();
   }
 
   void importsAClassListKeepingTheRegisteredAndRefusingACollision() {
@@ -273,7 +254,7 @@ private slots:
     trouver<QPushButton>(QStringLiteral("PageGroupe"))->click();
     const test::PdfLu page(pdf);
     QCOMPARE(page.pages, 1);
-    const QString imprimé = simplifié(page.texte(1));
+    const QString imprimé = page.texteuni(1);
     QVERIFY2(imprimé.contains(QStringLiteral("Bilan du groupe 05 (3 élèves)")),
              qPrintable(imprimé));
     QVERIFY2(imprimé.contains(QStringLiteral("Critère de réussite : 70 % et +")),

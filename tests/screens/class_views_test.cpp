@@ -24,6 +24,7 @@
 #include "files/file_io.h"
 #include "files/journal.h"
 #include "files/student.h"
+#include "home_session.h"
 #include "pdf_reader.h"
 #include "printable_area.h"
 #include "screen_shots.h"
@@ -36,10 +37,6 @@ using namespace abaquix;
 namespace fs = std::filesystem;
 
 namespace {
-
-QString simplifié(QString texte) {
-  return texte.replace(QChar(0x00A0), QLatin1Char(' ')).simplified();
-}
 
 QStringList colonne(const QTableWidget* table, int k) {
   QStringList textes;
@@ -57,13 +54,9 @@ QStringList ligne(const QTableWidget* table, int r) {
 
 } // namespace
 
-class ClassViewsTest : public QObject {
+class ClassViewsTest : public QObject, test::SessionChezSoi {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dossier;
-  fs::path ancien;
-  test::FauxÉcrans écrans;
-  std::unique_ptr<Session> s;
   std::vector<InscriptionListe> groupe;
 
   std::string chemin(const std::string& prénom, const std::string& nom) const {
@@ -104,23 +97,29 @@ class ClassViewsTest : public QObject {
     inscrire("CLARA", "ROY", "1", {entrée({2026, 2, 26}, 11, 20, 95, 1200, "PC1")});
   }
 
+  // `d` printed by its "Imprimer" to a PDF: one page inside the printable area of A4 whose text
+  // holds each of `attendus`; kept as `nom`_printed.pdf when ABAQUIX_SCREENSHOTS names a folder.
+  void imprimer(QDialog& d, const QString& nom, const QStringList& attendus) {
+    const QString pdf = dossier->filePath(nom + QStringLiteral(".pdf"));
+    Impression::répondredialogue(pdf);
+    test::contrôle<QPushButton>(&d, "Imprimer")->click();
+    const test::PdfLu page(pdf);
+    QCOMPARE(page.pages, 1);
+    const QString texte = page.texteuni(1);
+    for (const QString& attendu : attendus)
+      QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
+    QVERIFY(test::horszone(pdf, QPageSize::A4).isEmpty());
+    if (const QString images = qEnvironmentVariable("ABAQUIX_SCREENSHOTS"); !images.isEmpty())
+      QFile::copy(pdf, images + "/" + nom + "_printed.pdf");
+  }
+
   template <class T> T* ouvert(const QString& nom) const {
     return test::contrôle<T>(QApplication::activeModalWidget(), nom);
   }
 
 private slots:
   void init() {
-    dossier = std::make_unique<QTemporaryDir>();
-    ancien = fs::current_path();
-    fs::current_path(dossier->path().toStdString());
-    qputenv("HOME", dossier->path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", dossier->filePath(QStringLiteral("config")).toUtf8());
-    écrans = {};
-    s = std::make_unique<Session>();
-    s->écrans = &écrans;
-    s->initialiservaleurs();
-    s->dossierélèves = s->dossierprogramme + "eleves/";
-    s->critère = 2;
+    ouvrirsession();
     s->groupetexte = "05";
     // Wednesday 4 March 2026.
     s->maintenant = [] { return test::instantlocal({2026, 3, 4}, 10); };
@@ -130,9 +129,7 @@ private slots:
   void cleanup() {
     Impression::répondredialogue(std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fs::current_path(ancien);
-    s.reset();
-    dossier.reset();
+    fermersession();
   }
 
   void theWeekShowsEachPupilsWorkSortedOnAnyColumn() {
@@ -176,23 +173,14 @@ private slots:
     d.show();
     auto* table = test::contrôle<QTableWidget>(&d, "tableau");
     table->horizontalHeader()->sectionClicked(4); // time, increasing
-    const QString pdf = dossier->filePath(QStringLiteral("semaine.pdf"));
-    Impression::répondredialogue(pdf);
-    test::contrôle<QPushButton>(&d, "Imprimer")->click();
-    const test::PdfLu page(pdf);
-    QCOMPARE(page.pages, 1);
-    const QString texte = simplifié(page.texte(1));
-    for (const QString& attendu :
-         {QStringLiteral("Travail du groupe 05 du 02/03/2026 au 08/03/2026"),
-          QStringLiteral("Critère de réussite : 70 % et +"),
-          QStringLiteral("Classement : temps, croissant"),
-          QStringLiteral("Élève Jours Leçons Moyenne Temps Non réussies Dernière fois"),
-          QStringLiteral("BLANC AÏCHA 0 0 0 jamais ROY CLARA 0 0 0 26/02/2026 11:00 DUVAL BRUNO 2 "
-                         "4 68 % 37 min 1 05/03/2026 15:00")})
-      QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
-    QVERIFY(test::horszone(pdf, QPageSize::A4).isEmpty());
-    if (!qEnvironmentVariable("ABAQUIX_SCREENSHOTS").isEmpty())
-      QFile::copy(pdf, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/week_printed.pdf");
+    imprimer(
+        d, QStringLiteral("week"),
+        {QStringLiteral("Travail du groupe 05 du 02/03/2026 au 08/03/2026"),
+         QStringLiteral("Critère de réussite : 70 % et +"),
+         QStringLiteral("Classement : temps, croissant"),
+         QStringLiteral("Élève Jours Leçons Moyenne Temps Non réussies Dernière fois"),
+         QStringLiteral("BLANC AÏCHA 0 0 0 jamais ROY CLARA 0 0 0 26/02/2026 11:00 DUVAL BRUNO "
+                        "2 4 68 % 37 min 1 05/03/2026 15:00")});
 
     test::contrôle<QPushButton>(&d, "Exporter")->click();
     QCOMPARE(écrans.messages.size(), std::size_t(1));
@@ -234,22 +222,12 @@ private slots:
           QStringLiteral("ROY CLARA, enlever 2\u00a0: 0 fait su sur 1")})
       QVERIFY2(bulles.contains(attendu), qPrintable(attendu));
 
-    const QString pdf = dossier->filePath(QStringLiteral("tables.pdf"));
-    Impression::répondredialogue(pdf);
-    test::contrôle<QPushButton>(&d, "Imprimer")->click();
-    const test::PdfLu page(pdf);
-    QCOMPARE(page.pages, 1);
-    const QString texte = simplifié(page.texte(1));
-    for (const QString& attendu :
-         {QStringLiteral("Maîtrise des tables du groupe 05"), QStringLiteral("Maisons"),
-          QStringLiteral("À partir de"), QStringLiteral("Ajouter à"),
-          QStringLiteral("Divisions par"), QStringLiteral("BLANC AÏCHA"),
-          QStringLiteral("DUVAL BRUNO"), QStringLiteral("37"),
-          QStringLiteral("En cours : part des faits sus, en %")})
-      QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
-    QVERIFY(test::horszone(pdf, QPageSize::A4).isEmpty());
-    if (!qEnvironmentVariable("ABAQUIX_SCREENSHOTS").isEmpty())
-      QFile::copy(pdf, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/group_mastery_printed.pdf");
+    imprimer(d, QStringLiteral("group_mastery"),
+             {QStringLiteral("Maîtrise des tables du groupe 05"), QStringLiteral("Maisons"),
+              QStringLiteral("À partir de"), QStringLiteral("Ajouter à"),
+              QStringLiteral("Divisions par"), QStringLiteral("BLANC AÏCHA"),
+              QStringLiteral("DUVAL BRUNO"), QStringLiteral("37"),
+              QStringLiteral("En cours : part des faits sus, en %")});
   }
 
   void theRegistrationsResultsOpenBothViews() {

@@ -37,6 +37,10 @@ public:
                      QString::number(page), QStringLiteral("-layout"), chemin,
                      QStringLiteral("-")});
   }
+  // The same on one line, every run of spaces (no-break spaces too) one space.
+  QString texteuni(int page) const {
+    return texte(page).replace(QChar(0x00A0), QLatin1Char(' ')).simplified();
+  }
 
   // Every word of page `page` with its box.
   std::vector<MotImprimé> mots(int page) const {

@@ -43,10 +43,6 @@ const char* const liste = "Prénom;Nom\r\n"
 const QStringList inscrits = {"CŒUR LÆTITIA",   "DUPONT NOËL",  "LE GOFF MAËL", "LEFÈVRE ZOË",
                               "MARTIN RAPHAËL", "MÜLLER ANAÏS", "PETIT LOÏC",   "ROUX GAËLLE"};
 
-QString simplifié(QString texte) {
-  return texte.replace(QChar(0x00A0), QLatin1Char(' ')).simplified();
-}
-
 } // namespace
 
 class PupilNamesTest : public test::ProgrammeEnEssai {
@@ -151,7 +147,7 @@ private slots:
     const QString pdf = maison.filePath(QStringLiteral("bilan.pdf"));
     Impression::répondredialogue(pdf);
     dans<QPushButton>(Écran::bilan, QStringLiteral("Commande1(4)"))->click();
-    QVERIFY2(simplifié(test::PdfLu(pdf).texte(1)).contains(QStringLiteral("Nom : ANAÏS MÜLLER")),
+    QVERIFY2(test::PdfLu(pdf).texteuni(1).contains(QStringLiteral("Nom : ANAÏS MÜLLER")),
              qPrintable(test::PdfLu(pdf).texte(1)));
     dans<QPushButton>(Écran::bilan, QStringLiteral("Commande1(3)"))->click(); // other pupils
     QTRY_VERIFY(!écran(Écran::bilan));
