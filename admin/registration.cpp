@@ -65,28 +65,36 @@ bool donnedesleçons(const Session& s, int numéro) {
   return !lecteur.listeleçons.empty();
 }
 
-} // namespace
-
-std::vector<TitreSéquence> titresséquences(const Session& s) {
+// The titles of the 32 sequences, as the sequences file holds them side by side.
+std::string lestitres(const Session& s) {
   Session lecteur;
   lecteur.dossierprogramme = s.dossierprogramme;
   lireséquences(lecteur, emplacementtitres, longueurtitres);
-  std::vector<TitreSéquence> titres;
+  return lecteur.tamponséquence;
+}
+
+std::string titre(const std::string& titres, int numéro) {
+  return rogner(std::string_view(titres).substr(longueurtitre * (numéro - 1), longueurtitre));
+}
+
+} // namespace
+
+std::vector<TitreSéquence> titresséquences(const Session& s) {
+  const std::string titres = lestitres(s);
+  std::vector<TitreSéquence> liste;
   for (int k = 1; k <= nombreséquences; ++k) {
-    const std::string titre = rogner(
-        std::string_view(lecteur.tamponséquence).substr(longueurtitre * (k - 1), longueurtitre));
-    if (!titre.empty() && donnedesleçons(s, k))
-      titres.push_back({k, titre});
+    std::string t = titre(titres, k);
+    if (!t.empty() && donnedesleçons(s, k))
+      liste.push_back({k, std::move(t)});
   }
-  return titres;
+  return liste;
 }
 
 bool séquencevalide(const Session& s, int numéro) {
   if (numéro == 0)
     return true;
-  const auto titres = titresséquences(s);
-  return std::any_of(titres.begin(), titres.end(),
-                     [numéro](const TitreSéquence& t) { return t.numéro == numéro; });
+  return numéro >= 1 && numéro <= nombreséquences && !titre(lestitres(s), numéro).empty() &&
+         donnedesleçons(s, numéro);
 }
 
 bool vérifierfiche(const Session& s, ChampFiche champ, const std::string& texte) {
@@ -227,6 +235,21 @@ bool écrirefichier(Session& s, const std::string& chemin, bool remplacer) {
   return écrireélèveouredemander(s, chemin, remplacer);
 }
 
+// A renamed pupil's journal and work marker follow him to his new file, then the old file goes.
+// A journal that cannot follow stays under the old name rather than go, and is said.
+void déménager(const Session& s, const std::string& ancien, const std::string& nouveau) {
+  const bool journalsuivi = déplacerjournal(ancien, nouveau);
+  if (!journalsuivi)
+    s.écrans->message("Le journal de cet élève n'a pas pu suivre son nouveau nom" +
+                          std::string(fine) + ":" + s.saut + cheminjournal(ancien),
+                      s.titre, Icône::exclamation, Boutons::ok);
+  déplacertravail(ancien, nouveau);
+  if (!effacerélève(ancien, journalsuivi))
+    s.écrans->message("L'ancien fichier de cet élève n'a pas pu être supprimé" + std::string(fine) +
+                          ":" + s.saut + ancien,
+                      s.titre, Icône::exclamation, Boutons::ok);
+}
+
 } // namespace
 
 bool inscrire(Session& s, const Fiche& f) {
@@ -293,18 +316,8 @@ Modification modifierinscription(Session& s, const std::string& chemin, const Fi
     return Modification::refusée;
   }
   s.fichierélève = nouveau;
-  // His journal follows him; one that cannot stays under the old name rather than go.
-  const bool journalsuivi = nouveau == chemin || déplacerjournal(chemin, nouveau);
-  if (!journalsuivi)
-    s.écrans->message("Le journal de cet élève n'a pas pu suivre son nouveau nom" +
-                          std::string(fine) + ":" + s.saut + cheminjournal(chemin),
-                      s.titre, Icône::exclamation, Boutons::ok);
   if (nouveau != chemin)
-    déplacertravail(chemin, nouveau);
-  if (nouveau != chemin && !effacerélève(chemin, journalsuivi))
-    s.écrans->message("L'ancien fichier de cet élève n'a pas pu être supprimé" + std::string(fine) +
-                          ":" + s.saut + chemin,
-                      s.titre, Icône::exclamation, Boutons::ok);
+    déménager(s, chemin, nouveau);
   return Modification::écrite;
 }
 

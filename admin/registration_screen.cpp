@@ -167,8 +167,6 @@ inscription::inscription(Session& s, QWidget* parent)
   montrer();
 }
 
-inscription::~inscription() = default;
-
 // ---- Building ----------------------------------------------------------------------------------
 
 QPushButton* inscription::bouton(QWidget* parent, const QString& texte, double gauche, double haut,

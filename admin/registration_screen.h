@@ -25,7 +25,6 @@ class Forme;
 class inscription final : public QWidget, public ListeChoisie {
 public:
   explicit inscription(Session& s, QWidget* parent = nullptr);
-  ~inscription() override;
 
   // What the report of results reads in manager mode, and its two ways back.
   const std::vector<Inscription>& inscriptions() const override { return gestion.inscriptions(); }

@@ -374,7 +374,7 @@ void GestionInscriptions::agir(Action action, const Formulaire& f) {
     choisirnom(f.nomchoisi);
     break;
   case Action::annulerchoix:
-    annulerchoix();
+    choixgroupe();
     break;
   case Action::supprimerchoisies:
     supprimerchoisies();
@@ -488,12 +488,6 @@ void GestionInscriptions::choisirnom(int rangée) {
   v.commande4.fill(false);
   défaut = ContrôleGestion::aucun;
   focus = ContrôleGestion::prénom;
-}
-
-void GestionInscriptions::annulerchoix() {
-  v.indice = false;
-  v.commande4.fill(false);
-  choixgroupe();
 }
 
 void GestionInscriptions::choisir(const std::vector<bool>& choisies) {

@@ -172,7 +172,6 @@ private:
   bool enregistrer(const Formulaire& f);
   bool enregistrermodification(const Formulaire& f);
   void choisirnom(int rangée);
-  void annulerchoix();
   void supprimerchoisies();
   void supprimergroupeentier();
   void supprimertout();

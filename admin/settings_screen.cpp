@@ -123,8 +123,7 @@ parametre::parametre(Session& s, QWidget* parent)
 
 void parametre::montrerréglages() {
   Texte1->setText(versQString(s.dossierélèves));
-  const Sélection choix = sélectionparamètres(s);
-  cocher(choix);
+  cocher(enregistrée());
   mettrefocus(s.délai + 13);
   mettrefocus(s.critère + 2);
 }

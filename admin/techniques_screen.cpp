@@ -121,7 +121,7 @@ parametr2::parametr2(Session& s, QWidget* parent)
 }
 
 void parametr2::montrerréglages() {
-  cocher(sélectiontechniques(s));
+  cocher(enregistrée());
   mettrefocus(s.techniquesoustraction ? 1 : 0);
 }
 

@@ -5,10 +5,6 @@
 
 namespace abaquix {
 
-namespace {
-constexpr double twipsparpouce = 1440;
-} // namespace
-
 Toile::Toile(QPainter& peintre, double unitésparTwip) : peintre(peintre), unités(unitésparTwip) {
   peintre.setRenderHint(QPainter::Antialiasing);
   peintre.setRenderHint(QPainter::TextAntialiasing);
@@ -24,16 +20,6 @@ void Toile::police(const QString& famille, double points, bool gras) {
 
 double Toile::largeur(const QString& texte) const {
   return QFontMetricsF(peintre.font(), peintre.device()).horizontalAdvance(texte) / unités;
-}
-
-double Toile::hauteurligne() const {
-  return QFontMetricsF(peintre.font(), peintre.device()).height() / unités;
-}
-
-void Toile::texte(double x, double y, const QString& texte, const QColor& couleur) {
-  const QFontMetricsF mesures(peintre.font(), peintre.device());
-  peintre.setPen(couleur);
-  peintre.drawText(versappareil(QPointF(x, y)) + QPointF(0, mesures.ascent()), texte);
 }
 
 void Toile::texte(const QRectF& boîte, int alignement, const QString& texte,
@@ -52,6 +38,11 @@ QPen Toile::plume(const QColor& couleur, double épaisseur, Qt::PenStyle style) 
   return p;
 }
 
+void Toile::pinceaux(const QColor& fond, const QColor& bord, double épaisseur) {
+  peintre.setPen(bord.alpha() == 0 ? QPen(Qt::NoPen) : plume(bord, épaisseur, Qt::SolidLine));
+  peintre.setBrush(fond);
+}
+
 void Toile::ligne(QPointF de, QPointF à, const QColor& couleur, double épaisseur,
                   Qt::PenStyle style) {
   peintre.setPen(plume(couleur, épaisseur, style));
@@ -66,22 +57,19 @@ void Toile::polyligne(const QPolygonF& points, const QColor& couleur, double ép
 }
 
 void Toile::rectangle(const QRectF& r, const QColor& fond, const QColor& bord, double épaisseur) {
-  peintre.setPen(bord.alpha() == 0 ? QPen(Qt::NoPen) : plume(bord, épaisseur, Qt::SolidLine));
-  peintre.setBrush(fond);
+  pinceaux(fond, bord, épaisseur);
   peintre.drawRect(versappareil(r));
 }
 
 void Toile::polygone(const QPolygonF& points, const QColor& fond, const QColor& bord,
                      double épaisseur) {
-  peintre.setPen(bord.alpha() == 0 ? QPen(Qt::NoPen) : plume(bord, épaisseur, Qt::SolidLine));
-  peintre.setBrush(fond);
+  pinceaux(fond, bord, épaisseur);
   peintre.drawPolygon(versappareil(points));
 }
 
 void Toile::disque(QPointF centre, double rayon, const QColor& fond, const QColor& bord,
                    double épaisseur) {
-  peintre.setPen(bord.alpha() == 0 ? QPen(Qt::NoPen) : plume(bord, épaisseur, Qt::SolidLine));
-  peintre.setBrush(fond);
+  pinceaux(fond, bord, épaisseur);
   peintre.drawEllipse(versappareil(centre), rayon * unités, rayon * unités);
 }
 

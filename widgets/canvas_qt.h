@@ -12,6 +12,9 @@
 
 namespace abaquix {
 
+// A point is 20 twips, an inch 1440, on every device.
+inline constexpr double twipsparpouce = 1440;
+
 class Toile {
 public:
   // `unitésparTwip`: the device's units per twip (a window: the scale / 15; a printer: its
@@ -20,10 +23,8 @@ public:
 
   void police(const QString& famille, double points, bool gras = false);
   double largeur(const QString& texte) const;
-  double hauteurligne() const;
 
-  // Text with the top of its line at `y`; in a box, aligned as `alignement` says.
-  void texte(double x, double y, const QString& texte, const QColor& couleur = Qt::black);
+  // Text in a box, aligned as `alignement` says.
   void texte(const QRectF& boîte, int alignement, const QString& texte,
              const QColor& couleur = Qt::black);
   // The text cut down, an ellipsis at its end, to fit `largeurmax`.
@@ -48,6 +49,8 @@ private:
   QRectF versappareil(const QRectF& twips) const;
   QPolygonF versappareil(const QPolygonF& twips) const;
   QPen plume(const QColor& couleur, double épaisseur, Qt::PenStyle style) const;
+  // A shape's fill and its border, none when the border is transparent.
+  void pinceaux(const QColor& fond, const QColor& bord, double épaisseur);
 };
 
 } // namespace abaquix

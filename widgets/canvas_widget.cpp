@@ -4,11 +4,9 @@
 #include <QPainter>
 #include <QToolTip>
 
-namespace abaquix {
+#include "widgets/scaling_qt.h"
 
-namespace {
-constexpr double twipsparpixelordinaire = 15;
-} // namespace
+namespace abaquix {
 
 ToileÉcran::ToileÉcran(const Session& s, Dessin dessin, QWidget* parent)
     : QWidget(parent), s(s), dessin(std::move(dessin)) {
@@ -19,7 +17,7 @@ ToileÉcran::ToileÉcran(const Session& s, Dessin dessin, QWidget* parent)
 }
 
 double ToileÉcran::unités() const {
-  return s.échelledessin / twipsparpixelordinaire;
+  return pixelspartwip(s);
 }
 
 QRectF ToileÉcran::zone() const {

@@ -27,8 +27,6 @@ std::optional<RéponseEssai>& réponseessai() {
   return réponse;
 }
 
-constexpr double twipsparpouce = 1440;
-
 } // namespace
 
 QString nomdocumentgroupe(const QString& quoi, const std::string& groupetexte) {

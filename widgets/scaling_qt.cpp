@@ -38,12 +38,16 @@ void tenirdanslaboîte(QMessageBox& boîte, QLabel& étiquette) {
 
 } // namespace
 
+double pixelspartwip(const Session& s) {
+  return s.échelledessin / twipsparpixelordinaire;
+}
+
 int verspixels(const Session& s, double twips) {
-  return static_cast<int>(std::lround(twips * s.échelledessin / twipsparpixelordinaire));
+  return static_cast<int>(std::lround(twips * pixelspartwip(s)));
 }
 
 double verstwips(const Session& s, int pixels) {
-  return pixels * twipsparpixelordinaire / s.échelledessin;
+  return pixels / pixelspartwip(s);
 }
 
 double dessinverspixels(const Session& s, double pixels) {

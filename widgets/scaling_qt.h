@@ -15,6 +15,8 @@ class QWidget;
 
 namespace abaquix {
 
+// Pixels a twip at the session's scale (a fraction: 15 twips a pixel at scale 1).
+double pixelspartwip(const Session& s);
 // Design twips to screen pixels.
 int verspixels(const Session& s, double twips);
 // Screen pixels back to design twips.
