@@ -344,10 +344,6 @@ void pasdetexte(Session& s, const std::string& fichier) {
 
 namespace {
 
-std::string utf8(const std::string& cp1252) {
-  return versutf8(versutf16(cp1252));
-}
-
 // 58,3 for 175 points over 3 lessons: truncated to the tenth, as the report truncates to units.
 std::string moyenne(int points, int leçons) {
   const int dixièmes = points * 10 / leçons;
@@ -383,12 +379,12 @@ std::string csvrésultats(const Session& s, const std::vector<InscriptionLue>& �
   for (int leçon : leçons)
     entête.push_back("Leçon " + std::to_string(leçon) + " (%)");
   for (std::string& champ : entête)
-    champ = utf8(champ);
+    champ = versutf8(champ);
 
-  std::string texte = "\xEF\xBB\xBF" + lignecsv(entête);
+  std::string texte = std::string(marqueutf8) + lignecsv(entête);
   for (const InscriptionLue& e : élèves) {
     const BilanGestion bilan = bilangestion(e.progrès, s.critère, s.catalogues);
-    std::vector<std::string> ligne = {utf8(rogner(e.nom)), utf8(rogner(e.prénom))};
+    std::vector<std::string> ligne = {versutf8(rogner(e.nom)), versutf8(rogner(e.prénom))};
     for (const LigneBilan& activité : bilan.activités) {
       ligne.push_back(std::to_string(activité.réussies));
       ligne.push_back(std::to_string(activité.terminées));

@@ -68,8 +68,8 @@ std::optional<std::u16string> décodertexte(const std::string& octets) {
   std::optional<std::u16string> texte;
   if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
     texte = lireutf16(octets, octets[0] == '\xFE');
-  else if (octets.starts_with("\xEF\xBB\xBF"))
-    texte = lireutf8(octets, 3);
+  else if (octets.starts_with(marqueutf8))
+    texte = lireutf8(octets, marqueutf8.size());
   else if (!(texte = lireutf8(octets, 0)))
     texte = versutf16(octets);
   if (!texte || !sansinterdits(*texte))

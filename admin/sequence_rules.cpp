@@ -125,21 +125,6 @@ Collage collerliste(std::string_view avant, std::string_view collé, std::size_t
   return collage;
 }
 
-bool caractèretitre(char c) {
-  const auto octet = static_cast<unsigned char>(c);
-  switch (octet) {
-  case 0x7F:
-  case 0x81:
-  case 0x8D:
-  case 0x8F:
-  case 0x90:
-  case 0x9D:
-    return false;
-  default:
-    return octet >= 0x20;
-  }
-}
-
 bool enregistrerséquence(Session& s, int numéro, const std::string& titre, const std::string& liste,
                          std::string& titres, bool effacementconfirmé) {
   if (numéro < 1 || numéro > nombreséquences)

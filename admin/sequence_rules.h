@@ -50,9 +50,6 @@ struct Collage {
 Collage collerliste(std::string_view avant, std::string_view collé, std::size_t place);
 inline constexpr char messagecaractère[] = "Le caract\xE8re tap\xE9 ne convient pas.";
 
-// Printable code page 1252 only in a title: no control character, no undefined byte.
-bool caractèretitre(char c);
-
 // Saves title and list of sequence `numéro`. The title block is read again first, so that only
 // this title changes; `titres` receives the block written. Refused with a message, and nothing
 // written, when the list names a number that is no lesson, when it is too long for its record,

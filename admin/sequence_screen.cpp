@@ -52,7 +52,7 @@ bool estentrée(int touche) {
 // The title box keeps printable code page 1252 only, typed, pasted or dropped.
 bool caractèreadmis(QChar c) {
   const auto octet = octetde(c.unicode());
-  return octet && caractèretitre(static_cast<char>(*octet));
+  return octet && octetimprimable(static_cast<char>(*octet));
 }
 
 } // namespace

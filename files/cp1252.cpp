@@ -29,6 +29,20 @@ std::optional<unsigned char> octetde(char16_t caractère) {
   return std::nullopt;
 }
 
+bool octetimprimable(char octet) {
+  switch (static_cast<unsigned char>(octet)) {
+  case 0x7F:
+  case 0x81:
+  case 0x8D:
+  case 0x8F:
+  case 0x90:
+  case 0x9D:
+    return false;
+  default:
+    return static_cast<unsigned char>(octet) >= 0x20;
+  }
+}
+
 char majuscule(char octet) {
   const auto o = static_cast<unsigned char>(octet);
   if ((o >= 'a' && o <= 'z') || (o >= 0xE0 && o <= 0xFE && o != 0xF7)) // à..þ, but not ÷
@@ -59,6 +73,10 @@ std::string depuisutf16(const std::u16string& texte) {
   for (const char16_t caractère : texte)
     octets.push_back(static_cast<char>(octetde(caractère).value_or('?')));
   return octets;
+}
+
+std::string versutf8(const std::string& octets) {
+  return versutf8(versutf16(octets));
 }
 
 std::string versutf8(const std::u16string& texte) {

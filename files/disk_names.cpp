@@ -23,25 +23,8 @@ std::u16string textenatif(const fs::path& nom, bool& valide) {
 #else
 
 // Linux names files in UTF-8, as Qt does.
-void ajouterutf8(std::string& octets, char32_t c) {
-  if (c < 0x80) {
-    octets.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    octets.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    octets.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    octets.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    octets.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    octets.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 fs::path cheminnatif(const std::u16string& texte) {
-  std::string octets;
-  octets.reserve(texte.size() * 2);
-  for (const char16_t c : texte) // cp1252 holds no surrogate: one unit is one character
-    ajouterutf8(octets, c);
-  return octets;
+  return versutf8(texte);
 }
 
 // The character that starts at `i` of UTF-8 `octets`, `i` moved past it; nothing for a byte

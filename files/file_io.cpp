@@ -179,6 +179,13 @@ bool malgréouverture(const std::function<bool()>& essai, int refus) {
 
 // ---- Who writes ------------------------------------------------------------------------------
 
+std::string nomdelamachine() {
+  std::array<char, 256> nom{};
+  if (::gethostname(nom.data(), nom.size() - 1) != 0)
+    return {};
+  return nom.data();
+}
+
 namespace {
 
 std::string premièreligne(const char* chemin) {
@@ -191,12 +198,10 @@ std::string premièreligne(const char* chemin) {
 // A machine is its name in this boot (a machine started again, or a copy of its disk on another
 // one, is another) and, in a container, its process namespace: the processes it can see.
 std::string empreintemachine() {
-  std::array<char, 256> nom{};
-  ::gethostname(nom.data(), nom.size() - 1);
   std::array<char, 64> espace{};
   const ssize_t longueur = ::readlink("/proc/self/ns/pid", espace.data(), espace.size() - 1);
   const std::string texte =
-      std::string(nom.data()) + "\n" + premièreligne("/proc/sys/kernel/random/boot_id") + "\n" +
+      nomdelamachine() + "\n" + premièreligne("/proc/sys/kernel/random/boot_id") + "\n" +
       std::string(espace.data(), static_cast<std::size_t>(std::max<ssize_t>(longueur, 0)));
   std::uint64_t empreinte = 14695981039346656037U; // FNV-1a
   for (const char c : texte)

@@ -39,6 +39,8 @@ bool fichierexiste(const std::string& chemin);
 // renamed. True when done.
 bool malgréouverture(const std::function<bool()>& essai, int refus);
 
+// This machine's name as the network knows it; empty when the system gives none.
+std::string nomdelamachine();
 // Who writes: this machine as it runs now (its name, its boot, its process namespace) and this
 // process, as the names of a write's leftovers carry it ("5f3a9c01d2e4b7a8-1234").
 std::string auteur();

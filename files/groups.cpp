@@ -82,7 +82,7 @@ std::vector<std::string> fichiersélèves(const std::string& dossier, std::size_
   const std::string préfixe = dossier.ends_with(séparateur) ? dossier : dossier + séparateur;
   parcourirdossier(dossier, [&](const std::string& nom, const fs::directory_entry&) {
     const std::string chemin = préfixe + nom;
-    if (genrefichier(chemin) != GenreFichier::autre)
+    if (estinscription(chemin))
       fichiers.push_back(chemin);
     return fichiers.size() <= limite;
   });
@@ -123,7 +123,7 @@ void trierinscriptions(std::vector<Inscription>& inscriptions) {
 bool effacerélève(const std::string& chemin, bool avecjournal) {
   std::error_code erreur;
   if (fs::exists(fs::symlink_status(disque(chemin), erreur)) &&
-      (genrefichier(chemin) == GenreFichier::autre || !fs::remove(disque(chemin), erreur)))
+      (!estinscription(chemin) || !fs::remove(disque(chemin), erreur)))
     return false;
   effacertravail(chemin);
   // His journal goes with him.

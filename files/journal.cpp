@@ -1,7 +1,6 @@
 #include "files/journal.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -27,18 +26,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char séparateurchamps = ';';
-constexpr std::string_view marqueutf8 = "\xEF\xBB\xBF";
 constexpr std::size_t champs = 9;
 // The shortest line an entry can be: the journal is counted once it may hold more than the
 // maximum.
 constexpr std::size_t lignelapluscourte = 40;
 
-std::string utf8(const std::string& cp1252) {
-  return versutf8(versutf16(cp1252));
-}
-
 const std::string& motrésumé() {
-  static const std::string mot = utf8("r\xE9sum\xE9");
+  static const std::string mot = versutf8("r\xE9sum\xE9");
   return mot;
 }
 
@@ -194,8 +188,8 @@ std::string cheminjournal(const std::string& fichierélève) {
 
 std::string entêtejournal() {
   return std::string(marqueutf8) +
-         utf8("Date;Heure;Le\xE7on;Note (%);Points obtenus;Points possibles;Dur\xE9"
-              "e (s);Ordinateur;Le\xE7ons\r\n");
+         versutf8("Date;Heure;Le\xE7on;Note (%);Points obtenus;Points possibles;Dur\xE9"
+                  "e (s);Ordinateur;Le\xE7ons\r\n");
 }
 
 std::string lignejournal(const EntréeJournal& e) {
@@ -395,10 +389,7 @@ bool effacerjournal(const std::string& fichierélève) {
 }
 
 std::string nommachine() {
-  std::array<char, 256> nom{};
-  if (::gethostname(nom.data(), nom.size() - 1) != 0)
-    return {};
-  return nomsûr(nom.data());
+  return nomsûr(nomdelamachine());
 }
 
 } // namespace abaquix

@@ -1,6 +1,5 @@
 #include "files/lock.h"
 
-#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -48,12 +47,6 @@ std::string hasard(std::size_t longueur) {
 // name, so that what a crash leaves there is cleaned like a write's temporary file.
 std::string nomunique(const std::string& dossier) {
   return dossier + "." + auteur() + "." + hasard(6);
-}
-
-std::string poste() {
-  std::array<char, 256> nom{};
-  ::gethostname(nom.data(), nom.size() - 1);
-  return nom.data();
 }
 
 std::string lirecarte(const std::string& dossier) {
@@ -159,7 +152,7 @@ private:
 
 Verrou::Verrou(const std::string& chemin, const DélaisVerrou& délais)
     : chemin(chemin), dossier(dossierverrou(chemin)), jeton(hasard(16)),
-      carte(jeton + "\n" + auteur() + "\n" + poste() + "\n") {
+      carte(jeton + "\n" + auteur() + "\n" + nomdelamachine() + "\n") {
   if (!préparer())
     return;
   const auto limite = Horloge::now() + délais.attente;

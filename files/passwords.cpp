@@ -123,10 +123,7 @@ int16 écriremotsdepasse(Session& s, const std::string& accès, const std::strin
 std::optional<char> filtremotdepasse(char touche) {
   if (touche == '\b')
     return touche;
-  // The control characters, and the five bytes cp1252 leaves undefined, are nothing one types.
-  const auto octet = static_cast<unsigned char>(touche);
-  if (octet < ' ' || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
-      octet == 0x90 || octet == 0x9D)
+  if (!octetimprimable(touche))
     return std::nullopt;
   return majuscule(touche);
 }

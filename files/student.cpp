@@ -251,8 +251,8 @@ int16 lireunefois(Session& s, const std::string& chemin, flag nomsseulement) {
   if (!contenu)
     return s.travail1;
   // An editor's UTF-8 byte-order mark is no part of the first name.
-  if (contenu->starts_with("\xEF\xBB\xBF"))
-    contenu->erase(0, 3);
+  if (contenu->starts_with(marqueutf8))
+    contenu->erase(0, marqueutf8.size());
   if (!lirecontenu(s, *contenu, nomsseulement != 0 ? lignesdesnoms : lignes.size()))
     return s.travail1;
   if (nomsseulement == 0)
@@ -322,8 +322,8 @@ std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::strin
   std::optional<std::string> octets = lireplage(chemin, 1, début);
   if (!octets)
     return std::nullopt;
-  if (octets->starts_with("\xEF\xBB\xBF"))
-    octets->erase(0, 3);
+  if (octets->starts_with(marqueutf8))
+    octets->erase(0, marqueutf8.size());
   LecteurChamps champs(*octets);
   const auto prénom = champs.suivant();
   const auto nom = champs.suivant();
@@ -336,10 +336,15 @@ std::optional<std::pair<std::string, std::string>> nomsinscrits(const std::strin
   return noms;
 }
 
-GenreFichier genrefichier(const std::string& chemin) {
+bool estinscription(const std::string& chemin) {
   std::error_code erreur;
-  if (nomdansledossier(chemin).starts_with('.') ||
-      !fs::is_regular_file(fs::symlink_status(disque(chemin), erreur)) || !nomsinscrits(chemin))
+  return !nomdansledossier(chemin).starts_with('.') &&
+         fs::is_regular_file(fs::symlink_status(disque(chemin), erreur)) &&
+         nomsinscrits(chemin).has_value();
+}
+
+GenreFichier genrefichier(const std::string& chemin) {
+  if (!estinscription(chemin))
     return GenreFichier::autre;
   return élèvedufichier(chemin) ? GenreFichier::élève : GenreFichier::abîmé;
 }

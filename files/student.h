@@ -54,6 +54,9 @@ OccupantFichier occupantdufichier(const std::string& chemin, const std::string& 
 // leave, a file that no longer says whose it is) is no registration.
 enum class GenreFichier { autre, élève, abîmé };
 GenreFichier genrefichier(const std::string& chemin);
+// genrefichier is élève or abîmé, told from the name and the first two lines alone: what lists,
+// counts and deletes registrations, which read the whole file once, if at all, on their own.
+bool estinscription(const std::string& chemin);
 
 // lireélève of the whole file, true only when it read as the student file of the names it holds
 // (a file of other names copied there is damaged).

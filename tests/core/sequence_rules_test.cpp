@@ -2,6 +2,7 @@
 
 #include "admin/sequence_rules.h"
 #include "fake_screens.h"
+#include "files/cp1252.h"
 #include "files/fields.h"
 #include "files/sequences.h"
 #include "session/lesson_list.h"
@@ -69,9 +70,9 @@ TEST(SequenceListKeys, PasteAndDropPassTheSameFilter) {
 
 TEST(SequenceTitleKeys, PrintableCodePageOnly) {
   for (const char c : {'A', ' ', '\xE9', '\x80' /* euro */, '\xFF', '?'})
-    EXPECT_TRUE(caractèretitre(c)) << static_cast<int>(c);
+    EXPECT_TRUE(octetimprimable(c)) << static_cast<int>(c);
   for (const char c : {'\r', '\n', '\t', '\0', '\x7F', '\x81', '\x8D', '\x8F', '\x90', '\x9D'})
-    EXPECT_FALSE(caractèretitre(c)) << static_cast<int>(c);
+    EXPECT_FALSE(octetimprimable(c)) << static_cast<int>(c);
 }
 
 class SequenceRulesTest : public test::AvecÉcrans {
