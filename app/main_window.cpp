@@ -224,7 +224,6 @@ void MDI1::prendreéchelle() {
   affichage.largeurdisponible = zoneprise.width();
   affichage.hauteurdisponible = zoneprise.height();
   calculeréchelle(s, affichage);
-  s.échelledessin = s.échelle * s.échellepolice;
 }
 
 bool MDI1::encadrée() const {

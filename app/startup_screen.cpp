@@ -94,7 +94,6 @@ void depart::créerpremièreutilisation() {
 void depart::montrertitre(std::function<void()> ensuite) {
   aprèstitre = std::move(ensuite);
   calculeréchelle(s, affichageactuel());
-  s.échelledessin = s.échelle * s.échellepolice;
   placertitre();
   show();
   QTimer::singleShot(attentepeinture, this, [this] { titrepeint(); });

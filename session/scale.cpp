@@ -35,6 +35,7 @@ void calculeréchelle(Session& s, const Affichage& affichage) {
   const Échelles échelles = calculeréchelle(affichage);
   s.échelle = échelles.échelle;
   s.échellepolice = échelles.échellepolice;
+  s.échelledessin = s.échelle * s.échellepolice;
 }
 
 int twipsparpixel(double pointsparpouce) {

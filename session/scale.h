@@ -29,7 +29,7 @@ struct Échelles {
 // The scale of the whole screen, lowered as far as the tallest and the widest screen need to lie
 // whole in the child area, never below 1.
 Échelles calculeréchelle(const Affichage& affichage);
-// échelle and échellepolice of the session from the screen.
+// échelle, échellepolice and échelledessin of the session from the screen.
 void calculeréchelle(Session& s, const Affichage& affichage);
 int twipsparpixel(double pointsparpouce);
 

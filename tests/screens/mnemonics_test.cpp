@@ -162,7 +162,6 @@ private slots:
     fenêtre->ouvrirfenêtre();
     s->dossierélèves = élèves();
     s->dossierprogramme = dossier->texte();
-    s->échelledessin = s->échelle * s->échellepolice;
     fs::create_directories(élèves());
     fenêtre->ouvrir(Écran::identification);
     fenêtre->show();

@@ -68,7 +68,6 @@ private slots:
 
   // Each row names its function as the "Gestionnaire" menu does, whole within its label.
   void rowsNameTheFunctionsAsTheMenuDoes() {
-    s->échelledessin = s->échelle * s->échellepolice; // as the start-up leaves them
     motpasse* écran = ouvrir();
     QVERIFY(écran);
     QStringList menu;

@@ -105,7 +105,6 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
     const QSize place = fenêtre->zoneécrans(disponible, cadre);
     calculeréchelle(*s,
                     Affichage{taille.width(), taille.height(), 15, place.width(), place.height()});
-    s->échelledessin = s->échelle * s->échellepolice;
     fenêtre->showNormal();
     fenêtre->setGeometry(disponible.marginsRemoved(cadre));
     zone = fenêtre->findChild<QMdiArea*>();
