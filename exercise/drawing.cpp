@@ -331,10 +331,7 @@ void écrireétiquette(const ÉcranExercice& é, Élément& étiquette, const st
   étiquette.hauteur = lignes * é.mesure.hauteur(points);
 }
 
-namespace {
-
-// The glyph `symbole` at (px, py), design pixels.
-void placerglyphe(ÉcranExercice& é, double px, double py) {
+void écrireglypheà(ÉcranExercice& é, double px, double py) {
   VariablesÉcran& v = é.v;
   v.px = static_cast<int16>(px);
   v.py = static_cast<int16>(py);
@@ -355,10 +352,12 @@ void placerglyphe(ÉcranExercice& é, double px, double py) {
   ++compteur;
 }
 
+namespace {
+
 // The glyph `symbole` at its cell, moved by (dx, dy).
 void écrireglyphe(ÉcranExercice& é, double dx, double dy) {
   const VariablesÉcran& v = é.v;
-  placerglyphe(é, v.colonne * v.largeurcase + dx, v.rangée * hauteurcase + dy);
+  écrireglypheà(é, v.colonne * v.largeurcase + dx, v.rangée * hauteurcase + dy);
 }
 
 } // namespace
@@ -369,10 +368,6 @@ void écrirechiffre(ÉcranExercice& é) {
 
 void écriresignedécalé(ÉcranExercice& é) {
   écrireglyphe(é, -8, é.v.symbole == glyphemoins ? -6 : 3);
-}
-
-void écrireglypheà(ÉcranExercice& é, double x, double y) {
-  placerglyphe(é, x, y);
 }
 
 void écrirenombre(ÉcranExercice& é, Écriture mode, int16 largeur) {

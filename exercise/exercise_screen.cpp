@@ -14,7 +14,7 @@ namespace abaquix {
 // ---- The screen.
 
 Feuille4::Feuille4(Session& session, Dessins& d, QWidget* parent, Horloge* horlogeessai)
-    : FeuillePage(session, d, parent, 9570, 6810),
+    : FeuillePage(session, d, parent, largeurpage, hauteurpage),
       é(session, horlogeessai != nullptr ? *horlogeessai : horloge, mesure) {
   setFocusPolicy(Qt::NoFocus); // a click on the page leaves the focus in its box
   for (QLineEdit*& boîte : Text1)

@@ -52,10 +52,8 @@ void empiler(Élément& é, int& ordre) {
 
 } // namespace
 
-// 6810 twips high rather than the form's 6900, so that the screen fits below the title and menu
-// bars of a 1024 x 768 display; the landing pads, the lowest of the page, end at 6795.
 Page::Page()
-    : largeur(twips(9570)), hauteur(twips(6810)), couleurfond(couleurfondinitiale),
+    : largeur(twips(largeurpage)), hauteur(twips(hauteurpage)), couleurfond(couleurfondinitiale),
       Command1(bouton(3960, 3840, "Continuer", 12)) {
   Command2[0] = bouton(6480, 4560, "&Oui", 18);
   Command2[1] = bouton(7680, 4560, "&Non", 18);

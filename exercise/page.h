@@ -25,6 +25,11 @@ inline constexpr int16 hauteurcase = 13;
 inline constexpr int16 largeurcaseligne = 16;
 inline constexpr int16 largeurcasecolonnes = 13;
 
+// The page in twips: 6810 high rather than the form's 6900, so that the screen fits below the
+// title and menu bars of a 1024 x 768 display; the landing pads, the lowest of the page, end at
+// 6795.
+inline constexpr double largeurpage = 9570, hauteurpage = 6810;
+
 struct Page {
   Page();
 

@@ -221,9 +221,7 @@ bool avancerarrivée(ÉcranExercice& é) {
   }
   if (vol.série < 3)
     return true;
-  vol.série = 0; // a second aircraft follows
-  vol.x = static_cast<int16>(370 - 87 * (vol.avion % 4));
-  vol.y = -50;
+  faireveniravion(é, vol.avion, 0); // a second aircraft follows
   return false;
 }
 

@@ -37,11 +37,9 @@ void remplir(std::array<Élément, N>& tableau, const Élément& é, int ordre) 
 
 } // namespace
 
-// 6810 twips high rather than the form's 6840, so that the screen fits below the title and menu
-// bars of a 1024 x 768 display; nothing of the game lies below 6400.
 PageTables::PageTables()
-    : largeur(twips(9585)), hauteur(twips(6810)), couleurfond(couleurfondinitiale),
-      Command1(élément(Genre::bouton, 720, 3600, 2055, 495)),
+    : largeur(twips(largeurpagetables)), hauteur(twips(hauteurpagetables)),
+      couleurfond(couleurfondinitiale), Command1(élément(Genre::bouton, 720, 3600, 2055, 495)),
       Label3(élément(Genre::étiquette, 720, 4200, 2055, 495)),
       Label2(élément(Genre::étiquette, 360, 240, 2895, 735)),
       Label1(élément(Genre::étiquette, 4320, 5280, 2655, 585)),

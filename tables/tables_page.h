@@ -16,6 +16,9 @@ inline constexpr int nombrecasestables = 8; // boxes and glyphs of one question
 inline constexpr int nombrebriques = 81;
 inline constexpr int nombrepile = 5;
 inline constexpr int dernierfaitdujeu = 264; // the last fact that has a mastery digit
+// The page in twips: 6810 high rather than the form's 6840, so that the screen fits below the
+// title and menu bars of a 1024 x 768 display; nothing of the game lies below 6400.
+inline constexpr double largeurpagetables = 9585, hauteurpagetables = 6810;
 
 struct PageTables {
   PageTables();

@@ -9,7 +9,7 @@
 namespace abaquix {
 
 Feuille7::Feuille7(Session& session, Dessins& d, QWidget* parent, Horloge* horlogeessai)
-    : FeuillePage(session, d, parent, 9585, 6810),
+    : FeuillePage(session, d, parent, largeurpagetables, hauteurpagetables),
       j(session, horlogeessai != nullptr ? *horlogeessai : horloge, mesure) {
   setFocusPolicy(Qt::StrongFocus); // the space bar reaches the form while no box has the focus
   for (QLineEdit*& boîte : Text1)
