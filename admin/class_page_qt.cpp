@@ -50,13 +50,7 @@ private:
 // The title lines and the two heading rows; the y of the first pupil's line.
 double entête(PageGroupe& p, const Session& s, const std::string& groupetexte, int élèves) {
   Impression& t = p.t;
-  const QDate jour = QDate::currentDate();
-  t.police(polices::arial, 11);
-  t.texte(gauchenoms, haut,
-          QStringLiteral("ABAQUIX (%1)")
-              .arg(versQString(datecourte(jour.day(), jour.month(), jour.year()))));
-  const QString groupe = QStringLiteral("Groupe ") + versQString(groupetexte);
-  t.texte(t.largeurpage() - margedroite - t.largeur(groupe), haut, groupe);
+  entêtegroupe(t, gauchenoms, haut, margedroite, groupetexte);
   t.police(polices::arial, 14, true);
   t.texte(gauchenoms, haut + 400,
           QStringLiteral("Bilan du groupe %1 (%2 élève%3)")
@@ -117,6 +111,17 @@ void lignepupil(PageGroupe& p, const Session& s, const InscriptionListe& inscrip
 }
 
 } // namespace
+
+void entêtegroupe(Impression& t, double gauche, double haut, double droite,
+                  const std::string& groupetexte) {
+  const QDate jour = QDate::currentDate();
+  t.police(polices::arial, 11);
+  t.texte(gauche, haut,
+          QStringLiteral("ABAQUIX (%1)")
+              .arg(versQString(datecourte(jour.day(), jour.month(), jour.year()))));
+  const QString groupe = QStringLiteral("Groupe ") + versQString(groupetexte);
+  t.texte(t.largeurpage() - droite - t.largeur(groupe), haut, groupe);
+}
 
 bool imprimerpagegroupe(QWidget* parent, const Session& s,
                         const std::vector<InscriptionListe>& inscriptions,

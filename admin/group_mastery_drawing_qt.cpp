@@ -1,8 +1,8 @@
 #include "admin/group_mastery_drawing_qt.h"
 
-#include <QDate>
 #include <algorithm>
 
+#include "admin/class_page_qt.h"
 #include "files/cp1252_qt.h"
 #include "pupil/mastery_drawing_qt.h"
 #include "widgets/palette.h"
@@ -11,9 +11,6 @@
 namespace abaquix {
 
 namespace {
-
-constexpr double trait = 10;
-constexpr double pointentwips = 20;
 
 struct Disposition {
   QRectF titre, légende;
@@ -44,10 +41,6 @@ Disposition disposer(const QRectF& zone, std::size_t lignes) {
   return d;
 }
 
-double points(double hauteur, double part, double maximum) {
-  return std::min(maximum, hauteur * part / pointentwips);
-}
-
 // A table's cell: never asked, all known, or the share known as a figure over a gauge.
 void dessinerpart(Toile& t, const QRectF& r, const PartTable& part) {
   const ÉtatFait état = part.état();
@@ -55,21 +48,21 @@ void dessinerpart(Toile& t, const QRectF& r, const PartTable& part) {
     dessinercase(t, r, état);
     return;
   }
-  t.rectangle(r, fondétat(état), couleurs::grisfoncé, trait);
+  t.rectangle(r, fondétat(état), couleurs::grisfoncé, traitfin);
   const QRectF jauge(r.left() + r.width() * 0.12, r.top() + r.height() * 0.68, r.width() * 0.76,
                      r.height() * 0.2);
-  t.rectangle(jauge, Qt::white, couleurs::grisfoncé, trait / 2);
+  t.rectangle(jauge, Qt::white, couleurs::grisfoncé, traitfin / 2);
   t.rectangle(
       QRectF(jauge.left(), jauge.top(), jauge.width() * part.sus / part.faits, jauge.height()),
       couleurs::bleuprofond);
-  t.police(polices::arial, points(std::min(r.height() * 0.65, r.width() * 0.55), 0.9, 8));
+  t.police(polices::arial, pointspour(std::min(r.height() * 0.65, r.width() * 0.55), 0.9, 8));
   t.texte(QRectF(r.left(), r.top(), r.width(), r.height() * 0.68), Qt::AlignCenter,
           QString::number(part.pourcentage()));
 }
 
 void dessinerlégende(Toile& t, const QRectF& zone) {
   const double h = zone.height();
-  t.police(polices::arial, points(h, 0.6, 8));
+  t.police(polices::arial, pointspour(h, 0.6, 8));
   PartTable moitié{4, 6, 8};
   const struct {
     PartTable part;
@@ -80,7 +73,7 @@ void dessinerlégende(Toile& t, const QRectF& zone) {
   double x = zone.left();
   for (const auto& e : entrées) {
     dessinerpart(t, QRectF(x, zone.top() + h * 0.05, h * 1.2, h * 0.9), e.part);
-    t.police(polices::arial, points(h, 0.6, 8));
+    t.police(polices::arial, pointspour(h, 0.6, 8));
     x += h * 1.5;
     t.texte(QRectF(x, zone.top(), t.largeur(e.texte) + h, h), Qt::AlignLeft | Qt::AlignVCenter,
             e.texte);
@@ -91,7 +84,7 @@ void dessinerlégende(Toile& t, const QRectF& zone) {
 void dessinerentêtes(Toile& t, const Disposition& d, std::size_t lignes) {
   const std::vector<TableFaits>& tables = tablesmaîtrisées();
   const double bas = d.premièreligne() + static_cast<double>(lignes) * d.hauteurligne;
-  t.police(polices::arial, points(d.hauteurentête, 0.62, 8), true);
+  t.police(polices::arial, pointspour(d.hauteurentête, 0.62, 8), true);
   for (std::size_t k = 0; k < tables.size();) {
     std::size_t fin = k;
     while (fin < tables.size() && tables[fin].opération == tables[k].opération)
@@ -100,18 +93,18 @@ void dessinerentêtes(Toile& t, const Disposition& d, std::size_t lignes) {
                        static_cast<double>(fin - k) * d.largeurcase, d.hauteurentête);
     t.texte(titre, Qt::AlignCenter,
             t.réduit(versQString(titrecourt(tables[k].opération)), titre.width()));
-    t.ligne(QPointF(titre.left(), d.haut), QPointF(titre.left(), bas), Qt::black, trait * 2);
+    t.ligne(QPointF(titre.left(), d.haut), QPointF(titre.left(), bas), Qt::black, traitfin * 2);
     k = fin;
   }
   t.ligne(QPointF(d.débutcases + static_cast<double>(tables.size()) * d.largeurcase, d.haut),
           QPointF(d.débutcases + static_cast<double>(tables.size()) * d.largeurcase, bas),
-          Qt::black, trait * 2);
-  t.police(polices::arial, points(d.hauteurentête, 0.6, 8));
+          Qt::black, traitfin * 2);
+  t.police(polices::arial, pointspour(d.hauteurentête, 0.6, 8));
   for (std::size_t k = 0; k < tables.size(); ++k)
     t.texte(QRectF(d.débutcases + static_cast<double>(k) * d.largeurcase, d.haut + d.hauteurentête,
                    d.largeurcase, d.hauteurentête),
             Qt::AlignCenter, QString::number(tables[k].nombre));
-  t.police(polices::arial, points(d.hauteurentête, 0.62, 8), true);
+  t.police(polices::arial, pointspour(d.hauteurentête, 0.62, 8), true);
   t.texte(QRectF(d.gauchenoms, d.haut + d.hauteurentête, d.largeurnoms, d.hauteurentête),
           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Élève"));
 }
@@ -133,7 +126,7 @@ PageMaîtrise pagemaîtrise(const std::vector<InscriptionListe>& inscriptions,
 
 void dessinerpagemaîtrise(Toile& t, const QRectF& zone, const PageMaîtrise& page) {
   const Disposition d = disposer(zone, page.lignes.size());
-  t.police(polices::arial, points(d.titre.height(), 0.62, 12), true);
+  t.police(polices::arial, pointspour(d.titre.height(), 0.62, 12), true);
   t.texte(d.titre, Qt::AlignLeft | Qt::AlignVCenter, page.titre);
   dessinerlégende(t, d.légende);
   dessinerentêtes(t, d, page.lignes.size());
@@ -141,7 +134,7 @@ void dessinerpagemaîtrise(Toile& t, const QRectF& zone, const PageMaîtrise& pa
     const LigneMaîtrise& ligne = page.lignes[l];
     const QRectF nom(d.gauchenoms, d.premièreligne() + static_cast<double>(l) * d.hauteurligne,
                      d.largeurnoms - d.largeurcase * 0.2, d.hauteurligne);
-    t.police(polices::arial, points(d.hauteurligne, 0.6, 9));
+    t.police(polices::arial, pointspour(d.hauteurligne, 0.6, 9));
     t.texte(nom, Qt::AlignLeft | Qt::AlignVCenter, t.réduit(ligne.nom, nom.width()));
     if (!ligne.lue) {
       t.texte(QRectF(d.débutcases, nom.top(), d.largeurcase * 10, nom.height()),
@@ -177,13 +170,7 @@ bool imprimerpagemaîtrise(QWidget* parent, const Session& s, const PageMaîtris
   Impression travail(parent, s.titre, nomdocumentgroupe(QStringLiteral("tables"), groupetexte));
   if (!travail.commencer())
     return false;
-  const QDate jour = QDate::currentDate();
-  travail.police(polices::arial, 11);
-  travail.texte(0, 0,
-                QStringLiteral("ABAQUIX (%1)")
-                    .arg(versQString(datecourte(jour.day(), jour.month(), jour.year()))));
-  const QString groupe = QStringLiteral("Groupe ") + versQString(groupetexte);
-  travail.texte(travail.largeurpage() - 100 - travail.largeur(groupe), 0, groupe);
+  entêtegroupe(travail, 0, 0, 100, groupetexte);
   Toile toile = travail.toile();
   dessinerpagemaîtrise(toile, QRectF(0, 400, travail.largeurpage(), travail.hauteurpage() - 400),
                        page);

@@ -1,8 +1,8 @@
 #include "admin/week_printing_qt.h"
 
-#include <QDate>
 #include <algorithm>
 
+#include "admin/class_page_qt.h"
 #include "files/cp1252_qt.h"
 #include "widgets/palette.h"
 #include "widgets/printing_qt.h"
@@ -25,14 +25,8 @@ bool imprimersemaine(QWidget* parent, const Session& s, const std::vector<LigneS
   Impression t(parent, s.titre, nomdocumentgroupe(QStringLiteral("semaine"), groupetexte));
   if (!t.commencer())
     return false;
-  const QDate jour = QDate::currentDate();
   const double page = t.largeurpage() - 100;
-  t.police(polices::arial, 11);
-  t.texte(0, haut,
-          QStringLiteral("ABAQUIX (%1)")
-              .arg(versQString(datecourte(jour.day(), jour.month(), jour.year()))));
-  const QString groupe = QStringLiteral("Groupe ") + versQString(groupetexte);
-  t.texte(page - t.largeur(groupe), haut, groupe);
+  entêtegroupe(t, 0, haut, 100, groupetexte);
   t.police(polices::arial, 14, true);
   t.texte(0, haut + 400,
           QStringLiteral("Travail du groupe %1 %2")

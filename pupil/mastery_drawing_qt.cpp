@@ -10,9 +10,6 @@ namespace abaquix {
 
 namespace {
 
-constexpr double trait = 10;        // the thin lines, in twips
-constexpr double pointentwips = 20; // a point of a font
-
 QColor encre() {
   return {0x30, 0x30, 0x30};
 }
@@ -115,10 +112,6 @@ std::vector<BlocDisposé> disposergrille(const QRectF& zone, const std::vector<B
 }
 
 // ---- The grid ---------------------------------------------------------------------------------
-
-double pointspour(double hauteur, double part, double maximum) {
-  return std::min(maximum, hauteur * part / pointentwips);
-}
 
 void dessinergrille(Toile& t, const QRectF& zone, const std::vector<BlocGrille>& grille) {
   for (const BlocDisposé& b : disposergrille(zone, grille)) {
@@ -245,15 +238,14 @@ void dessinerprogrès(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   const auto ynote = [&](int note) { return notes.bottom() - note / 100.0 * notes.height(); };
 
   // The marks' axis, its rules and the criterion.
-  t.police(polices::arial, pointspour(ligne, 0.55, 7.5));
   for (const int note : {0, 50, 100}) {
     t.ligne(QPointF(gauche, ynote(note)), QPointF(notes.right(), ynote(note)), couleurs::gris,
-            trait);
+            traitfin);
     t.texte(QRectF(zone.left(), ynote(note) - ligne / 2, axe - ligne * 0.2, ligne),
             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1\u00a0%").arg(note), encre());
   }
   t.ligne(QPointF(gauche, ynote(p.critère)), QPointF(notes.right(), ynote(p.critère)), Qt::black,
-          trait * 2.5, Qt::DashLine);
+          traitfin * 2.5, Qt::DashLine);
   t.texte(QRectF(notes.right() + ligne * 0.3, ynote(p.critère) - ligne / 2, droite, ligne),
           Qt::AlignLeft | Qt::AlignVCenter, critère);
 
@@ -282,7 +274,7 @@ void dessinerprogrès(Toile& t, const QRectF& zone, const ImageÉlève& image) {
   for (const SemaineProgrès& s : p.semaines)
     plus = std::max(plus, s.secondes);
   t.ligne(QPointF(gauche, temps.bottom()), QPointF(temps.right(), temps.bottom()), couleurs::gris,
-          trait);
+          traitfin);
   t.texte(QRectF(zone.left(), temps.top(), axe - ligne * 0.2, temps.height()),
           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Temps"), encre());
   for (std::size_t k = 0; k < p.semaines.size(); ++k) {
@@ -341,7 +333,7 @@ void dessinercroix(Toile& t, const QRectF& r, const QColor& couleur) {
 }
 
 void dessinercase(Toile& t, const QRectF& r, ÉtatFait état, int réussites) {
-  t.rectangle(r, fondétat(état), couleurs::grisfoncé, trait);
+  t.rectangle(r, fondétat(état), couleurs::grisfoncé, traitfin);
   switch (état) {
   case ÉtatFait::raté:
     dessinercroix(t, r, Qt::white);

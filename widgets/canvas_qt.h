@@ -9,11 +9,20 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 
 namespace abaquix {
 
 // A point is 20 twips, an inch 1440, on every device.
 inline constexpr double twipsparpouce = 1440;
+inline constexpr double twipsparpoint = 20;
+// The thin lines of a picture, in twips.
+inline constexpr double traitfin = 10;
+
+// The size in points of a font whose line takes `part` of `hauteur` twips, `maximum` at most.
+inline double pointspour(double hauteur, double part, double maximum) {
+  return std::min(maximum, hauteur * part / twipsparpoint);
+}
 
 class Toile {
 public:
