@@ -64,10 +64,8 @@ QString exporterrésultats(const Session& s, const std::vector<InscriptionListe>
     dossier = QDir::currentPath();
   QString chemin = fichierlibre(
       dossier, nomdocumentgroupe(QStringLiteral("resultats"), groupetexte), QStringLiteral(".csv"));
-  if (!écrireatomique(
-          depuisQString(chemin),
-          csvrésultats(s, élèves, période.value_or(semainede(momentlocal(s.maintenant()).date))),
-          false)) {
+  if (!écrireatomique(depuisQString(chemin),
+                      csvrésultats(s, élèves, période.value_or(cettesemaine(s))), false)) {
     dire(s,
          QStringLiteral("Le fichier des résultats n'a pas pu être écrit\u00a0:\n%1")
              .arg(QDir::toNativeSeparators(chemin)),

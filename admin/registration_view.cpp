@@ -217,6 +217,11 @@ void GestionInscriptions::saisie() {
   }
 }
 
+void GestionInscriptions::relireliste() {
+  liste = lireinscriptions(dossier).inscriptions;
+  remplirlistes();
+}
+
 void GestionInscriptions::remplirlistes() {
   v.noms.clear();
   for (const Inscription& i : liste)
@@ -436,8 +441,7 @@ bool GestionInscriptions::enregistrer(const Formulaire& f) {
   montrer();
   if (!inscrire(s, *fiche))
     return false;
-  liste = lireinscriptions(dossier).inscriptions;
-  remplirlistes();
+  relireliste();
   viderformulaire();
   return true;
 }
@@ -452,8 +456,7 @@ bool GestionInscriptions::enregistrermodification(const Formulaire& f) {
   if (fait == Modification::refusée)
     return false;
   if (fait == Modification::écrite) {
-    liste = lireinscriptions(dossier).inscriptions;
-    remplirlistes();
+    relireliste();
   }
   v.édité = -1;
   return true;
@@ -513,8 +516,7 @@ void GestionInscriptions::supprimerchoisies() {
   }
   échecssuppression(s, supprimerinscriptions(liste, v.choisies));
   // The list shows what is on disk: the deleted entries are gone, the others stay.
-  liste = lireinscriptions(dossier).inscriptions;
-  remplirlistes();
+  relireliste();
   focus = ContrôleGestion::liste;
 }
 
@@ -529,8 +531,7 @@ void GestionInscriptions::supprimergroupeentier() {
   const Suppression faite = supprimergroupe(dossier);
   if (!faite.échecs.empty()) {
     échecssuppression(s, faite);
-    liste = lireinscriptions(dossier).inscriptions;
-    remplirlistes();
+    relireliste();
     focus = ContrôleGestion::liste;
     return;
   }
@@ -568,8 +569,7 @@ void GestionInscriptions::listeimportée(bool importée) {
     focus = ContrôleGestion::prénom;
     return;
   }
-  liste = lireinscriptions(dossier).inscriptions;
-  remplirlistes();
+  relireliste();
   viderformulaire();
   if (groupecomplet()) {
     montrer();

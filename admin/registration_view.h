@@ -162,6 +162,8 @@ private:
   void exiger(ChampFiche champ, const std::string& texte);
   void ouvrirgroupe(const std::string& texte);
   void remplirlistes();
+  // The group's registrations as the disk holds them now, in the lists.
+  void relireliste();
   void viderformulaire();
   bool groupecomplet() const;
   void retirerdossiercréé();

@@ -12,6 +12,10 @@ Période semainede(const Date& jour) {
   return {lundi, décaler(lundi, 6)};
 }
 
+Période cettesemaine(const Session& s) {
+  return semainede(momentlocal(s.maintenant()).date);
+}
+
 std::string textepériode(const Période& période) {
   if (période.début == période.fin)
     return "le " + textedate(période.début);

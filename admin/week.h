@@ -23,6 +23,8 @@ struct Période {
 };
 // Monday to Sunday of the week of `jour`.
 Période semainede(const Date& jour);
+// The week under way by the session's clock.
+Période cettesemaine(const Session& s);
 // "du 02/03/2026 au 08/03/2026"; "le 02/03/2026" for one day.
 std::string textepériode(const Période& période);
 

@@ -108,8 +108,7 @@ DialogueSemaine::DialogueSemaine(const Session& s, std::vector<InscriptionListe>
   };
   connect(avant, &QPushButton::clicked, this, [décaler] { décaler(-7); });
   connect(après, &QPushButton::clicked, this, [décaler] { décaler(7); });
-  connect(cette, &QPushButton::clicked, this,
-          [this] { choisir(semainede(momentlocal(this->s.maintenant()).date)); });
+  connect(cette, &QPushButton::clicked, this, [this] { choisir(cettesemaine(this->s)); });
   for (QDateEdit* date : {début, fin})
     connect(date, &QDateEdit::editingFinished, this, [this] {
       Période p{depuisQDate(début->date()), depuisQDate(fin->date())};
@@ -120,7 +119,7 @@ DialogueSemaine::DialogueSemaine(const Session& s, std::vector<InscriptionListe>
   connect(exporter, &QPushButton::clicked, this,
           [this] { exporterrésultats(this->s, this->inscriptions, this->groupetexte, période); });
 
-  choisir(semainede(momentlocal(s.maintenant()).date));
+  choisir(cettesemaine(s));
   resize(verspixels(s, largeur), verspixels(s, hauteur));
 }
 

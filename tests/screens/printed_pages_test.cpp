@@ -107,7 +107,7 @@ class PrintedPagesTest : public QObject {
          [this] { imprimerpagemaîtrise(nullptr, *s, pagemaîtrise(groupe, "07"), "07"); }},
         {"week",
          [this] {
-           const Période semaine = semainede(momentlocal(s->maintenant()).date);
+           const Période semaine = cettesemaine(*s);
            imprimersemaine(
                nullptr, *s, semainegroupe(groupe, {décaler(semaine.début, -300), semaine.fin}, 2),
                {décaler(semaine.début, -300), semaine.fin}, "07", ColonneSemaine::nom, true);
