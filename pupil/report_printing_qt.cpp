@@ -86,11 +86,12 @@ void imageàlapage(Impression& travail, const ImageÉlève& image, double haut) 
                      image);
 }
 
-QString nomélève(const InscriptionLue& élève) {
-  return versQString(rogner(élève.prénom) + " " + rogner(élève.nom));
-}
-
 } // namespace
+
+ImageÉlève imagedelinscription(const Session& s, const InscriptionLue& élève) {
+  return imageélève(s, élève.maîtrisetables, élève.fichier, false,
+                    versQString(rogner(élève.prénom) + " " + rogner(élève.nom)));
+}
 
 void dessinerbilan(SurfaceBilan& surface, const BilanGestion& bilan, bool papier, double haut) {
   const Géométrie g =
@@ -171,9 +172,7 @@ bool imprimerbilans(QWidget* parent, const Session& s,
     dessinerbilan(page, bilan, true, haut);
     entête(page, haut, date, groupetexte, élève, bilan, s.critère);
     if (inscriptions.size() == 1)
-      imageàlapage(travail,
-                   imageélève(s, élève.maîtrisetables, inscription.fichier, false, nomélève(élève)),
-                   haut + décalagesecond);
+      imageàlapage(travail, imagedelinscription(s, élève), haut + décalagesecond);
     ++imprimés;
   }
   QApplication::restoreOverrideCursor();

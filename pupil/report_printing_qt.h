@@ -38,6 +38,9 @@ bool imprimerbilans(QWidget* parent, const Session& s,
                     const std::vector<InscriptionListe>& inscriptions,
                     const std::string& groupetexte, const std::function<void()>& avant = {});
 
+// The picture of the tables and progress of a registration read, as the manager sees it.
+ImageÉlève imagedelinscription(const Session& s, const InscriptionLue& élève);
+
 // Prints the picture of a pupil's tables and progress on a page of its own, under the header of
 // the reports. True when the job went to the printer or its PDF file.
 bool imprimerimageélève(QWidget* parent, const Session& s, const ImageÉlève& image,

@@ -338,13 +338,9 @@ void resultat::montrertables() {
     DialogueProgrès(s, imageélève(s, s.maîtrisetables, s.fichierélève, true), {}, this).exec();
     return;
   }
-  const std::optional<int> courante = parcours->courante();
-  if (!courante)
+  if (!parcours->courante())
     return;
-  const std::string& fichier = choix.liste[static_cast<std::size_t>(*courante)].fichier;
-  const ImageÉlève image =
-      imageélève(s, inscription.maîtrisetables, fichier, false,
-                 versQString(rogner(inscription.prénom) + " " + rogner(inscription.nom)));
+  const ImageÉlève image = imagedelinscription(s, inscription);
   DialogueProgrès(
       s, image, [&] { imprimerimageélève(this, s, image, choix.groupetexte); }, this)
       .exec();
