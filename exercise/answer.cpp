@@ -82,44 +82,43 @@ template <std::size_t N>
   return nullptr;
 }
 
+// Where the digit typed in box `index` shows: a glyph of the page, or a label.
+Élément& chiffremontré(Page& page, ModeSaisie mode, int index) {
+  switch (mode) {
+  case ModeSaisie::chiffres:
+    return page.Image_text1[index];
+  case ModeSaisie::aide:
+    return page.Label3[premierchiffreaide + index];
+  case ModeSaisie::question:
+  case ModeSaisie::additionrépétée:
+  case ModeSaisie::pixels:
+    break;
+  }
+  return page.Label3[index];
+}
+
 // The typed digit in the page's own style, in the box's place.
 void montrerchiffre(ÉcranExercice& é, int index, char chiffre) {
   Page& page = é.page;
+  const ModeSaisie mode = é.v.modesaisie;
   const Élément& boîte = page.Text1[index];
-  Élément* étiquette = nullptr;
-  double x = boîte.x, y = boîte.y;
-  switch (é.v.modesaisie) {
-  case ModeSaisie::question:
-    étiquette = &page.Label3[index];
-    x += 2;
-    y -= 6;
-    break;
-  case ModeSaisie::aide:
-    étiquette = &page.Label3[premierchiffreaide + index];
-    y -= 2;
-    break;
-  case ModeSaisie::chiffres: {
-    Élément& glyphe = page.Image_text1[index];
-    glyphe.image = premierglyphe + (chiffre - '0');
-    glyphe.placer(x, y);
-    glyphe.visible = true;
+  Élément& vue = chiffremontré(page, mode, index);
+  if (mode == ModeSaisie::chiffres) {
+    vue.image = premierglyphe + (chiffre - '0');
+    vue.placer(boîte.x, boîte.y);
+    vue.visible = true;
     // A white rectangle or a digit kept there earlier gives way to the new digit.
-    if (Élément* blanc = trouverà(page.Shape2, 30, glyphe))
+    if (Élément* blanc = trouverà(page.Shape2, 30, vue))
       blanc->visible = false;
-    if (Élément* ancien = trouverà(page.Image_réponse, 20, glyphe))
+    if (Élément* ancien = trouverà(page.Image_réponse, 20, vue))
       ancien->visible = false;
     return;
   }
-  case ModeSaisie::additionrépétée:
-  case ModeSaisie::pixels:
-    étiquette = &page.Label3[index];
-    y -= 2;
-    break;
-  }
-  écrireétiquette(é, *étiquette, std::string(1, chiffre), 18);
-  étiquette->couleurtexte = rgb(0, 0, 0);
-  étiquette->placer(x, y);
-  étiquette->visible = true;
+  const bool question = mode == ModeSaisie::question;
+  écrireétiquette(é, vue, std::string(1, chiffre), 18);
+  vue.couleurtexte = rgb(0, 0, 0);
+  vue.placer(boîte.x + (question ? 2 : 0), boîte.y + (question ? -6 : -2));
+  vue.visible = true;
 }
 
 // The box is done with: the next one takes the focus, or the answer is handed in.
@@ -303,22 +302,8 @@ void réponseaide(ÉcranExercice& é) {
 }
 
 void effacersaisie(ÉcranExercice& é) {
-  Page& page = é.page;
-  for (int i = 0; i < nombreboîtes(é); ++i) {
-    switch (é.v.modesaisie) {
-    case ModeSaisie::chiffres:
-      page.Image_text1[i].visible = false;
-      break;
-    case ModeSaisie::aide:
-      page.Label3[premierchiffreaide + i].visible = false;
-      break;
-    case ModeSaisie::question:
-    case ModeSaisie::additionrépétée:
-    case ModeSaisie::pixels:
-      page.Label3[i].visible = false;
-      break;
-    }
-  }
+  for (int i = 0; i < nombreboîtes(é); ++i)
+    chiffremontré(é.page, é.v.modesaisie, i).visible = false;
 }
 
 void effaide(ÉcranExercice& é) {
