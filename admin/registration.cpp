@@ -74,7 +74,7 @@ std::string lestitres(const Session& s) {
 }
 
 std::string titre(const std::string& titres, int numéro) {
-  return rogner(std::string_view(titres).substr(longueurtitre * (numéro - 1), longueurtitre));
+  return rogner(std::string_view(titres).substr(placetitre(numéro), longueurtitre));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ std::string liretitres(Session& s) {
 std::string titreséquence(const std::string& titres, int numéro) {
   if (numéro < 1 || numéro > nombreséquences)
     return "";
-  const auto début = static_cast<std::size_t>(longueurtitre * (numéro - 1));
+  const std::size_t début = placetitre(numéro);
   return début < titres.size() ? rogner(std::string_view(titres).substr(début, longueurtitre)) : "";
 }
 
@@ -149,7 +149,7 @@ bool enregistrerséquence(Session& s, int numéro, const std::string& titre, con
   titres = liretitres(s);
   std::string champ = rogner(titre);
   champ.resize(longueurtitre, ' ');
-  titres.replace(static_cast<std::size_t>(longueurtitre * (numéro - 1)), longueurtitre, champ);
+  titres.replace(placetitre(numéro), longueurtitre, champ);
   if (écrireséquence(s, numéro, titres, normalisée))
     return true;
   return refuser(s, "Impossible d'enregistrer" + s.saut + cheminséquences(s));

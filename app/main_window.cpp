@@ -428,14 +428,14 @@ bool MDI1::eventFilter(QObject* objet, QEvent* événement) {
   }
   if (objet == zone->viewport() && type == QEvent::Resize)
     mosaïque();
-  // A screen shown, closed or brought to the front by a click.
+  // A screen shown, closed or brought to the front by a click; a screen gone leaves its room.
   if (qobject_cast<QMdiSubWindow*>(objet) &&
-      (type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange))
+      (type == QEvent::Show || type == QEvent::Hide || type == QEvent::ZOrderChange)) {
     colorerbandes();
-  // A screen gone: the window no longer needs its room.
-  if (qobject_cast<QMdiSubWindow*>(objet) && type == QEvent::Hide)
-    mosaïque();
-  if (objet == menuBar() && événement->type() == QEvent::Shortcut &&
+    if (type == QEvent::Hide)
+      mosaïque();
+  }
+  if (objet == menuBar() && type == QEvent::Shortcut &&
       menugrisé(menuBar(), static_cast<QShortcutEvent*>(événement)->key()))
     return true;
   return QMainWindow::eventFilter(objet, événement);

@@ -16,6 +16,11 @@ inline constexpr int32 emplacementtitres = 1;
 inline constexpr int16 longueurtitres = 800; // the 32 titles
 inline constexpr int16 longueurliste = 375;
 
+// 0-based offset of the title of sequence `numéro` (1 to 32) in the titles' block.
+constexpr std::size_t placetitre(int numéro) {
+  return static_cast<std::size_t>(longueurtitre * (numéro - 1));
+}
+
 // 1-based byte position of the list of sequence `numéro` (1 to 32).
 constexpr int32 emplacementliste(int numéro) {
   return longueurliste * numéro + 626;

@@ -46,7 +46,7 @@ std::string séquence(const std::string& fichier, int k) {
     texte.resize(longueur, ' ');
     return texte;
   };
-  return morceau(static_cast<std::size_t>(longueurtitre * (k - 1)), longueurtitre) +
+  return morceau(placetitre(k), longueurtitre) +
          morceau(static_cast<std::size_t>(emplacementliste(k) - 1), longueurliste);
 }
 
@@ -86,8 +86,7 @@ std::string séquencesmisesàjour(std::string école, const std::string& précé
       continue;
     if (école.size() < taillefichierséquences)
       école.resize(taillefichierséquences, ' ');
-    école.replace(static_cast<std::size_t>(longueurtitre * (k - 1)), longueurtitre, nouvelle, 0,
-                  longueurtitre);
+    école.replace(placetitre(k), longueurtitre, nouvelle, 0, longueurtitre);
     école.replace(static_cast<std::size_t>(emplacementliste(k) - 1), longueurliste, nouvelle,
                   longueurtitre, longueurliste);
   }
