@@ -69,6 +69,37 @@ TEST_F(AnswerTest, BoxesArePlacedByMode) {
   }
 }
 
+// A typed digit in a text mode shows in a label beside its box: 2 right and 6 up for a
+// walkthrough question, the help labels from 5 on at 2 up for a side product, 2 up otherwise;
+// wiping the entry hides it.
+TEST_F(AnswerTest, ATypedDigitShowsBesideItsBoxByMode) {
+  struct Cas {
+    ModeSaisie mode;
+    int étiquette; // the label of box 1
+    double dx, dy;
+  };
+  using enum ModeSaisie;
+  é.v.largeurcase = 16;
+  é.v.colréponse = 10;
+  é.v.rangréponse = 12;
+  é.v.yaide = 100;
+  é.p.nbcases = 3;
+  for (const Cas cas : {Cas{question, 1, 2, -6}, Cas{aide, 6, 0, -2},
+                        Cas{additionrépétée, 1, 0, -2}, Cas{pixels, 1, 0, -2}}) {
+    texte(é, cas.mode);
+    Text1_KeyPress(é, 0, '3');
+    Text1_KeyPress(é, 1, '8');
+    const Élément& boîte = é.page.Text1[1];
+    const Élément& chiffre = é.page.Label3[static_cast<std::size_t>(cas.étiquette)];
+    EXPECT_TRUE(chiffre.visible) << "mode " << numéro(cas.mode);
+    EXPECT_EQ(chiffre.texte, "8") << "mode " << numéro(cas.mode);
+    EXPECT_DOUBLE_EQ(chiffre.x, boîte.x + cas.dx) << "mode " << numéro(cas.mode);
+    EXPECT_DOUBLE_EQ(chiffre.y, boîte.y + cas.dy) << "mode " << numéro(cas.mode);
+    effacersaisie(é);
+    EXPECT_FALSE(chiffre.visible) << "mode " << numéro(cas.mode);
+  }
+}
+
 TEST_F(AnswerTest, OnlyDigitsReachABoxAndEnterDoesNothing) {
   commencersomme(2);
   for (const char touche : {'a', 'E', ' ', '+', '-', '\r', '\n', '.'}) {
