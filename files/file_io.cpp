@@ -91,18 +91,18 @@ bool présent(const std::string& chemin) {
   return fs::exists(état);
 }
 
-namespace {
-
-bool écriretout(int descripteur, const std::string& contenu) {
-  std::size_t écrit = 0;
-  while (écrit < contenu.size()) {
-    const ssize_t n = ::write(descripteur, contenu.data() + écrit, contenu.size() - écrit);
+bool écriretout(int descripteur, std::string_view texte, off_t où) {
+  while (!texte.empty()) {
+    const ssize_t n = ::pwrite(descripteur, texte.data(), texte.size(), où);
     if (n <= 0)
       return false;
-    écrit += static_cast<std::size_t>(n);
+    texte.remove_prefix(static_cast<std::size_t>(n));
+    où += n;
   }
   return true;
 }
+
+namespace {
 
 // A replaced file keeps its permissions; a new one gets those the user's umask gives, so that a
 // folder shared by a group of users stays writable by all of them.
@@ -143,7 +143,7 @@ bool placeratomique(int descripteur, const std::string& temporaire, const std::s
                     const std::string& contenu, bool remplacer) {
   const fs::path cible = disque(chemin);
   ::fchmod(descripteur, droitsdufichier(cible));
-  const bool écrit = écriretout(descripteur, contenu) && ::fsync(descripteur) == 0;
+  const bool écrit = écriretout(descripteur, contenu, 0) && ::fsync(descripteur) == 0;
   const bool fermé = ::close(descripteur) == 0;
   if (!écrit || !fermé || !placer(temporaire, cible, remplacer)) {
     const int cause = errno; // what the caller reports, not the clean-up's

@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <sys/types.h>
 
 namespace abaquix {
 
@@ -23,6 +26,9 @@ std::optional<std::string> lirefichier(const std::string& chemin,
 bool présent(const std::string& chemin);
 // The user's words for the last failure of a system call (errno), or an empty text.
 std::string causesystème(int numéro);
+// All of `texte` written into the open file `descripteur` from byte `où`, however many calls the
+// system needs; false on a failure (a full disk).
+bool écriretout(int descripteur, std::string_view texte, off_t où);
 // Writes a temporary file beside `chemin`, flushes it, then renames it over `chemin`.
 // On failure the previous file is untouched and false is returned. With `remplacer` false a file
 // that exists at `chemin` (made meanwhile by another machine, say) is never replaced: false.

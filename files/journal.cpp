@@ -81,17 +81,6 @@ std::string nomsûr(std::string_view nom) {
 
 // ---- The file --------------------------------------------------------------------------------
 
-bool écriretout(int descripteur, std::string_view texte, off_t où) {
-  while (!texte.empty()) {
-    const ssize_t n = ::pwrite(descripteur, texte.data(), texte.size(), où);
-    if (n <= 0)
-      return false;
-    texte.remove_prefix(static_cast<std::size_t>(n));
-    où += n;
-  }
-  return true;
-}
-
 // `longueur` bytes of the file from `début`.
 std::optional<std::string> lireplage(int descripteur, off_t début, off_t longueur) {
   std::string contenu(static_cast<std::size_t>(longueur), '\0');
