@@ -25,6 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Oldest first; entries of one moment in the order they came.
+void trierparmoment(std::vector<EntréeJournal>& entrées) {
+  std::stable_sort(
+      entrées.begin(), entrées.end(),
+      [](const EntréeJournal& a, const EntréeJournal& b) { return a.moment < b.moment; });
+}
+
 constexpr char séparateurchamps = ';';
 constexpr std::size_t champs = 9;
 // The shortest line an entry can be: the journal is counted once it may hold more than the
@@ -147,9 +154,7 @@ std::vector<EntréeJournal> lirecontenu(std::string_view contenu) {
       entrées.push_back(std::move(*entrée));
     contenu.remove_prefix(fin + 1);
   }
-  std::stable_sort(
-      entrées.begin(), entrées.end(),
-      [](const EntréeJournal& a, const EntréeJournal& b) { return a.moment < b.moment; });
+  trierparmoment(entrées);
   return entrées;
 }
 
@@ -224,9 +229,7 @@ std::vector<EntréeJournal> lirejournal(const std::string& chemin) {
 }
 
 std::vector<EntréeJournal> résumer(std::vector<EntréeJournal> entrées, std::size_t maximum) {
-  std::stable_sort(
-      entrées.begin(), entrées.end(),
-      [](const EntréeJournal& a, const EntréeJournal& b) { return a.moment < b.moment; });
+  trierparmoment(entrées);
   if (entrées.size() <= maximum || entrées.empty())
     return entrées;
   const auto mois = [](const EntréeJournal& e) {
