@@ -420,15 +420,11 @@ void inscription::créerboutons() {
     gestion.listeimportée(importerlisteclasse(this, s, gestion.dossierouvert()));
     montrer();
   });
-  connect(Exporter, &QPushButton::clicked, this, [this] {
-    exporterrésultats(s, gestion.choisiesoutoutes(), s.groupetexte);
-    gestion.retourliste();
-    montrer();
+  documentdugroupe(Exporter, [this](const std::vector<InscriptionListe>& inscriptions) {
+    exporterrésultats(s, inscriptions, s.groupetexte);
   });
-  connect(PageGroupe, &QPushButton::clicked, this, [this] {
-    imprimerpagegroupe(this, s, gestion.choisiesoutoutes(), s.groupetexte);
-    gestion.retourliste();
-    montrer();
+  documentdugroupe(PageGroupe, [this](const std::vector<InscriptionListe>& inscriptions) {
+    imprimerpagegroupe(this, s, inscriptions, s.groupetexte);
   });
   créervuesdugroupe();
 }
@@ -795,13 +791,18 @@ void inscription::créervuesdugroupe() {
     b->setEnabled(false);
     b->setVisible(fonction == fonctionrésultats);
   }
-  connect(MaitriseGroupe, &QPushButton::clicked, this, [this] {
-    DialogueMaîtriseGroupe(s, gestion.choisiesoutoutes(), s.groupetexte, this).exec();
-    gestion.retourliste();
-    montrer();
+  documentdugroupe(MaitriseGroupe, [this](const std::vector<InscriptionListe>& inscriptions) {
+    DialogueMaîtriseGroupe(s, inscriptions, s.groupetexte, this).exec();
   });
-  connect(Semaine, &QPushButton::clicked, this, [this] {
-    DialogueSemaine(s, gestion.choisiesoutoutes(), s.groupetexte, this).exec();
+  documentdugroupe(Semaine, [this](const std::vector<InscriptionListe>& inscriptions) {
+    DialogueSemaine(s, inscriptions, s.groupetexte, this).exec();
+  });
+}
+
+void inscription::documentdugroupe(
+    QPushButton* bouton, std::function<void(const std::vector<InscriptionListe>&)> faire) {
+  connect(bouton, &QPushButton::clicked, this, [this, faire = std::move(faire)] {
+    faire(gestion.choisiesoutoutes());
     gestion.retourliste();
     montrer();
   });

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "admin/registration_view.h"
 #include "pupil/report.h"
@@ -79,6 +80,10 @@ private:
   void créerfiche();
   void créerboutons();
   void créervuesdugroupe();
+  // `bouton` makes a document of the chosen registrations (all of them when none is chosen),
+  // then the list comes back.
+  void documentdugroupe(QPushButton* bouton,
+                        std::function<void(const std::vector<InscriptionListe>&)> faire);
   void disposer(); // the layout of the function
   QPushButton* bouton(QWidget* parent, const QString& texte, double gauche, double haut,
                       double largeur, double hauteur);
