@@ -18,19 +18,6 @@
 
 namespace abaquix::test {
 
-// The bytes of a new registration: the file of a pupil registered today, with his tables share
-// and retake permission on lines 13 and 11.
-inline std::string fichierinscrit(const std::string& prénom, const std::string& nom, int séquence,
-                                  const std::string& liste, int part, bool reprise) {
-  std::string contenu = fichiernouveau(prénom, nom, séquence, liste);
-  const std::string retake = "\r\n-1 \r\n 0 \r\n 0 \r\n 12632064";
-  const std::size_t place = contenu.find(retake);
-  contenu.replace(place, retake.size(),
-                  std::string("\r\n") + (reprise ? "-1 " : " 0 ") + "\r\n 0 \r\n " +
-                      std::to_string(part) + " \r\n 12632064");
-  return contenu;
-}
-
 class RegistrationTest : public AvecÉcransDansLeDossier {
 protected:
   void SetUp() override {

@@ -45,15 +45,6 @@ const char* const nouveaux[] = {"Adam;Leroy",         "Arthur;Leroy",     "Camil
                                 "Tom;Leroy",          "Zo\xC3\xA9;Leroy", "Anna;Leroy",
                                 "Oscar;Leroy"};
 
-// The file of a pupil the import registered: a new pupil's with the list's tables share (line 13).
-std::string fichierinscrit(const std::string& prénom, const std::string& nom, int part) {
-  std::string contenu = test::fichiernouveau(prénom, nom, 0, "");
-  const std::string partzéro = "\r\n 0 \r\n 12632064";
-  contenu.replace(contenu.find(partzéro), partzéro.size(),
-                  "\r\n " + std::to_string(part) + " \r\n 12632064");
-  return contenu;
-}
-
 } // namespace
 
 class ClassFilesScreenTest : public QObject, test::SessionChezSoi {
@@ -170,7 +161,7 @@ private slots:
     QCOMPARE(lire(chemin("ELIAS", "MARTIN")), elias);
     QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(groupe()), {})), 30);
     // "50 %" of the tables gives share 1.
-    QCOMPARE(lire(chemin("IN\xC8S", "LEROY")), fichierinscrit("IN\xC8S", "LEROY", 1));
+    QCOMPARE(lire(chemin("IN\xC8S", "LEROY")), test::fichierinscrit("IN\xC8S", "LEROY", 0, "", 1));
     QCOMPARE(trouver<QListWidget>(QStringLiteral("Liste1"))->count(), 30);
     QCOMPARE(trouver<QLabel>(QStringLiteral("Etiquette1(1)"))->text(),
              QStringLiteral("Fiche d'inscription #31"));

@@ -36,16 +36,6 @@ const char* const prénoms[] = {"ADAM",  "MARIE",   "ARTHUR", "CAMILLE", "CHLOE"
                                "TOM",   "ZOE",     "ANNA",   "ELENA",   "LOLA",  "MILA",  "NINA",
                                "OSCAR", "RUBEN",   "SIMON",  "VICTOR",  "YANIS"};
 
-// The file of a pupil registered on this screen: a new pupil's, with his tables share (line 13).
-std::string fichierinscrit(const std::string& prénom, const std::string& nom, int séquence,
-                           const std::string& liste, int part) {
-  std::string contenu = test::fichiernouveau(prénom, nom, séquence, liste);
-  const std::string partzéro = "\r\n 0 \r\n 12632064";
-  contenu.replace(contenu.find(partzéro), partzéro.size(),
-                  "\r\n " + std::to_string(part) + " \r\n 12632064");
-  return contenu;
-}
-
 } // namespace
 
 class RegistrationScreenTest : public QObject {
@@ -193,10 +183,10 @@ private slots:
     QCOMPARE(fichiers(7).size(), std::size_t(40));
     // MARIE DUPONT, sequence 5 (odd), 50 % of the tables (option 1 gives share 1).
     QCOMPARE(lire(groupe(7) + "/MARCYDUP.EGL"),
-             fichierinscrit("MARIE", "DUPONT", 5, "023045046", 1));
+             test::fichierinscrit("MARIE", "DUPONT", 5, "023045046", 1));
     // ADAM DUPONT, sequence 0, the first option (0 %) gives share 2.
     const std::string adam = groupe(7) + "/" + nomdefichier("ADAM", "DUPONT");
-    QCOMPARE(lire(adam), fichierinscrit("ADAM", "DUPONT", 0, "", 2));
+    QCOMPARE(lire(adam), test::fichierinscrit("ADAM", "DUPONT", 0, "", 2));
 
     // Opened again, the full group refuses at once.
     choisirgroupe(7);
@@ -307,7 +297,7 @@ private slots:
     const std::string hélène = depuisQString(QStringLiteral("HÉLÈNE"));
     const std::string garçon = depuisQString(QStringLiteral("GARÇON"));
     QCOMPARE(lire(groupe(28) + "/" + nomdefichier(hélène, garçon)),
-             fichierinscrit(hélène, garçon, 12, "001002003", 1));
+             test::fichierinscrit(hélène, garçon, 12, "001002003", 1));
   }
 
   void anEmptyGroupFolderMadeByTheVisitGoesAway() {
