@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 
-#include <sys/resource.h>
-
 #include "files/file_io.h"
+#include "full_disk.h"
 #include "read_only.h"
 #include "temp_folder.h"
 
@@ -48,15 +46,10 @@ TEST_F(FileIoTest, RefusedWriteKeepsOldFile) {
 
 TEST_F(FileIoTest, FullDiskKeepsOldFile) {
   ASSERT_TRUE(écrireatomique(chemin("eleve"), "ancien"));
-  rlimit avant{};
-  ::getrlimit(RLIMIT_FSIZE, &avant);
-  const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit plein = avant;
-  plein.rlim_cur = 4; // the disk fills up after four bytes
-  ::setrlimit(RLIMIT_FSIZE, &plein);
-  const bool écrit = écrireatomique(chemin("eleve"), "nouveau contenu");
-  ::setrlimit(RLIMIT_FSIZE, &avant);
-  std::signal(SIGXFSZ, signalavant);
+  const bool écrit = [&] {
+    const test::DisquePlein plein(4); // the disk fills up after four bytes
+    return écrireatomique(chemin("eleve"), "nouveau contenu");
+  }();
   EXPECT_FALSE(écrit);
   EXPECT_EQ(lirefichier(chemin("eleve")), "ancien");
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier.texte()), fs::directory_iterator()), 1);

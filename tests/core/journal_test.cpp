@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
-#include <sys/resource.h>
-
 #include "admin/registration.h"
 #include "files/journal.h"
+#include "full_disk.h"
 #include "journal_fixture.h"
 #include "registration_fixture.h"
 #include "temp_folder.h"
@@ -26,27 +24,6 @@ const std::string entête = "\xEF\xBB\xBF"
                            "Date;Heure;Le\xC3\xA7on;Note (%);Points obtenus;Points possibles;"
                            "Dur\xC3\xA9"
                            "e (s);Ordinateur;Le\xC3\xA7ons\r\n";
-
-// The disk is full past `octets` bytes of any file while it lives.
-class DisquePlein {
-public:
-  explicit DisquePlein(rlim_t octets) : signalavant(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &avant);
-    rlimit plein = avant;
-    plein.rlim_cur = octets;
-    ::setrlimit(RLIMIT_FSIZE, &plein);
-  }
-  ~DisquePlein() {
-    ::setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, signalavant);
-  }
-  DisquePlein(const DisquePlein&) = delete;
-  DisquePlein& operator=(const DisquePlein&) = delete;
-
-private:
-  rlimit avant{};
-  void (*signalavant)(int);
-};
 
 } // namespace
 

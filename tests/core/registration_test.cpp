@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-
-#include <sys/resource.h>
 
 #include "admin/registration.h"
 #include "files/student.h"
+#include "full_disk.h"
 #include "read_only.h"
 #include "registration_fixture.h"
 
@@ -257,15 +255,10 @@ TEST_F(RegistrationTest, ARenameOnAFullDiskKeepsTheOldFile) {
   const std::string marie = écrire("MARIE", "DUPONT");
   const std::string avant = lire(marie);
   ASSERT_TRUE(choisirinscription(s, marie));
-  rlimit limite{};
-  ::getrlimit(RLIMIT_FSIZE, &limite);
-  const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit plein = limite;
-  plein.rlim_cur = 100; // the disk fills up after a hundred bytes
-  ::setrlimit(RLIMIT_FSIZE, &plein);
-  const Modification fait = modifierinscription(s, marie, Fiche{"MARIE", "DUPOND", 1, 0, vrai});
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-  std::signal(SIGXFSZ, signalavant);
+  const Modification fait = [&] {
+    const test::DisquePlein plein(100); // the disk fills up after a hundred bytes
+    return modifierinscription(s, marie, Fiche{"MARIE", "DUPOND", 1, 0, vrai});
+  }();
   EXPECT_EQ(fait, Modification::refusée);
   EXPECT_EQ(lire(marie), avant);
   EXPECT_FALSE(fs::exists(groupe() + "/MARCYDUP.D0L"));

@@ -14,6 +14,7 @@
 #include "files/file_io.h"
 #include "files/lock.h"
 #include "files/student.h"
+#include "full_disk.h"
 #include "held_lock.h"
 #include "new_student_file.h"
 #include "session/saving.h"
@@ -56,23 +57,15 @@ protected:
   // the disk has room again, and Retry is answered.
   bool écrireaprèsdisqueplein(Session& s, const std::function<void()>& pendant) {
     auto& écrans = *static_cast<FauxÉcrans*>(s.écrans);
-    rlimit avant{};
-    ::getrlimit(RLIMIT_FSIZE, &avant);
-    const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit plein = avant;
-    plein.rlim_cur = 200;
-    ::setrlimit(RLIMIT_FSIZE, &plein);
+    const DisquePlein plein(200);
     écrans.réponses = {Réponse::réessayer};
     écrans.pendantmessage = [&] {
       if (écrans.messages.back().boutons != Boutons::réessayerAnnuler)
         return;
-      ::setrlimit(RLIMIT_FSIZE, &avant);
+      plein.libérer();
       pendant();
     };
-    const bool écrit = écrireélèveouredemander(s, fichier);
-    ::setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, signalavant);
-    return écrit;
+    return écrireélèveouredemander(s, fichier);
   }
 };
 

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-
-#include <sys/resource.h>
 
 #include "fake_screens.h"
 #include "files/student.h"
+#include "full_disk.h"
 #include "read_only.h"
 #include "session/saving.h"
 #include "temp_folder.h"
@@ -356,15 +354,10 @@ TEST_F(StudentTest, FullDiskKeepsTheOldFile) {
   ASSERT_TRUE(écrireélève(s, s.fichierélève));
   const std::string ancien = dossier.lire("MARCYDUP.EGL");
   s.nom = "Durand";
-  rlimit avant{};
-  ::getrlimit(RLIMIT_FSIZE, &avant);
-  const auto signalavant = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit plein = avant;
-  plein.rlim_cur = 100; // the disk fills up within the progress string
-  ::setrlimit(RLIMIT_FSIZE, &plein);
-  const bool écrit = écrireélève(s, s.fichierélève).écrite;
-  ::setrlimit(RLIMIT_FSIZE, &avant);
-  std::signal(SIGXFSZ, signalavant);
+  const bool écrit = [&] {
+    const test::DisquePlein plein(100); // the disk fills up within the progress string
+    return écrireélève(s, s.fichierélève).écrite;
+  }();
   EXPECT_FALSE(écrit);
   EXPECT_EQ(s.travail1, 1);
   EXPECT_EQ(dossier.lire("MARCYDUP.EGL"), ancien);
