@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../core/fake_screens.h"
 #include "drill_folder.h"
 #include "files/lock.h"
 #include "session/saving.h"
@@ -99,18 +100,20 @@ int notede(const Réglages& r, int k, int c) {
 
 // The child in front of writer A: he leaves the first "joined work" messages open for long, and
 // answers Retry to a failed write as a pupil would.
-class ÉcransDuDrill final : public Écrans {
+class ÉcransDuDrill final : public test::FauxÉcrans {
 public:
   ÉcransDuDrill(Écrivain& moi, std::string chemin) : moi(moi), chemin(std::move(chemin)) {}
-  void ouvrir(Écran) override {}
-  void fermer(Écran) override {}
-  void mosaïque() override {}
-  void légendefenêtre(const std::string&) override {}
-  void montrertotal(const std::string&, bool) override {}
-  void activermenubilan(bool) override {}
-  void activermenu(Menu, bool) override {}
-  void terminerprogramme() override {}
-  Réponse message(const std::string& texte, const std::string&, Icône, Boutons) override {
+  Réponse message(const std::string& texte, const std::string& légende, Icône icône,
+                  Boutons boutons) override {
+    réponses = {répondre(texte)};
+    return test::FauxÉcrans::message(texte, légende, icône, boutons);
+  }
+
+private:
+  Écrivain& moi;
+  std::string chemin;
+
+  Réponse répondre(const std::string& texte) {
     if (texte != messagetravailréuni()) {
       ++moi.refus;
       return Réponse::réessayer;
@@ -124,10 +127,6 @@ public:
     }
     return Réponse::ok;
   }
-
-private:
-  Écrivain& moi;
-  std::string chemin;
 };
 
 // One write as the pupil makes it: a refused write is tried again (his Retry) until made.
