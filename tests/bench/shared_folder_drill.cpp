@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "../core/fake_screens.h"
+#include "../core/held_lock.h"
 #include "drill_folder.h"
 #include "files/lock.h"
 #include "session/saving.h"
@@ -206,8 +207,7 @@ struct Arrêts {
 
 bool tientleverrou(const std::string& chemin, pid_t processus) {
   const auto p = propriétaireduverrou(chemin);
-  const std::string moi = auteur();
-  return p && p->auteur == moi.substr(0, moi.find('-') + 1) + std::to_string(processus);
+  return p && p->auteur == test::auteurduprocessus(processus);
 }
 
 Arrêts arrêter(const std::string& chemin, pid_t écrivain) {

@@ -37,12 +37,6 @@ protected:
   }
 };
 
-// The writer another process of this machine names.
-std::string auteurduprocessus(pid_t processus) {
-  const std::string moi = auteur();
-  return moi.substr(0, moi.find('-') + 1) + std::to_string(processus);
-}
-
 TEST_F(VerrouTest, ALockSaysWhoHoldsItAndItsOwnerLeavesNothingBehind) {
   std::string premier;
   {

@@ -233,7 +233,7 @@ TEST(FichiersTemporaires, LeftoversOfAGoneWriterGoAtOnceOthersOnceOld) {
     std::_Exit(0);
   ::waitpid(enfant, nullptr, 0);
   const std::string moi = auteur();
-  const std::string disparu = moi.substr(0, moi.find('-') + 1) + std::to_string(enfant);
+  const std::string disparu = auteurduprocessus(enfant);
   const std::string ailleurs = "0123456789abcdef-" + std::to_string(enfant);
   const std::string dudisparu = ".MARCYDUP.EGL." + disparu + ".d4E5f6";
   const std::string demoi = ".MARCYDUP.EGL." + moi + ".g7H8i9";
