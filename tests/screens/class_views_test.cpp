@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -25,11 +23,11 @@
 #include "files/journal.h"
 #include "files/student.h"
 #include "home_session.h"
-#include "pdf_reader.h"
 #include "printable_area.h"
 #include "screen_shots.h"
 #include "tests/core/fake_screens.h"
 #include "tests/core/journal_fixture.h"
+#include "tooltips.h"
 #include "widgets/canvas_widget.h"
 #include "widgets/printing_qt.h"
 
@@ -103,14 +101,7 @@ class ClassViewsTest : public QObject, test::SessionChezSoi {
     const QString pdf = dossier->filePath(nom + QStringLiteral(".pdf"));
     Impression::répondredialogue(pdf);
     test::contrôle<QPushButton>(&d, "Imprimer")->click();
-    const test::PdfLu page(pdf);
-    QCOMPARE(page.pages, 1);
-    const QString texte = page.texteuni(1);
-    for (const QString& attendu : attendus)
-      QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
-    QVERIFY(test::horszone(pdf, QPageSize::A4).isEmpty());
-    if (const QString images = qEnvironmentVariable("ABAQUIX_SCREENSHOTS"); !images.isEmpty())
-      QFile::copy(pdf, images + "/" + nom + "_printed.pdf");
+    test::vérifierpageimprimée(pdf, nom, attendus);
   }
 
   template <class T> T* ouvert(const QString& nom) const {
@@ -203,16 +194,7 @@ private slots:
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(d.windowTitle(), QStringLiteral("Maîtrise des tables du groupe 05"));
-    auto* toile = test::contrôle<ToileÉcran>(&d, "image");
-    QStringList bulles;
-    for (int y = 0; y < toile->height(); y += 2)
-      for (int x = 0; x < toile->width(); x += 2) {
-        QHelpEvent aide(QEvent::ToolTip, QPoint(x, y), toile->mapToGlobal(QPoint(x, y)));
-        QCoreApplication::sendEvent(toile, &aide);
-        if (QToolTip::isVisible() && !bulles.contains(QToolTip::text()))
-          bulles << QToolTip::text();
-      }
-    QToolTip::hideText();
+    const QStringList bulles = test::bulles(test::contrôle<ToileÉcran>(&d, "image"), 2);
     QCOMPARE(bulles.size(), 3 * 38);
     for (const QString& attendu :
          {QStringLiteral("DUVAL BRUNO, la table de 7\u00a0: 3 faits sus sur 8"),

@@ -5,11 +5,13 @@
 // printed document is checked by printing it to PDF on each of `papiers` and calling horszone.
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QProcess>
 #include <QRectF>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <cmath>
 
 #include "pdf_reader.h"
@@ -100,6 +102,21 @@ inline QStringList horszone(const QString& chemin, QPageSize::PageSizeId papier)
       fautes << faute;
   }
   return fautes;
+}
+
+// The PDF `chemin` a test printed: one page inside the printable area of A4 whose text, its runs
+// of spaces made one, holds each of `attendus`; kept as `nom`_printed.pdf when
+// ABAQUIX_SCREENSHOTS names a folder.
+inline void vérifierpageimprimée(const QString& chemin, const QString& nom,
+                                 const QStringList& attendus) {
+  const PdfLu pdf(chemin);
+  QCOMPARE(pdf.pages, 1);
+  const QString texte = pdf.texteuni(1);
+  for (const QString& attendu : attendus)
+    QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
+  QVERIFY(horszone(chemin, QPageSize::A4).isEmpty());
+  if (const QString images = qEnvironmentVariable("ABAQUIX_SCREENSHOTS"); !images.isEmpty())
+    QFile::copy(chemin, images + "/" + nom + "_printed.pdf");
 }
 
 } // namespace abaquix::test

@@ -2,9 +2,7 @@
 // printed by the one drawing.
 
 #include <QDialog>
-#include <QHelpEvent>
 #include <QPushButton>
-#include <QToolTip>
 #include <QtTest>
 #include <functional>
 
@@ -17,6 +15,7 @@
 #include "program_fixture.h"
 #include "pupil/progress_dialog.h"
 #include "pupil/report_printing_qt.h"
+#include "tooltips.h"
 #include "widgets/canvas_widget.h"
 #include "widgets/printing_qt.h"
 
@@ -33,20 +32,6 @@ void pendantdialogue(const std::function<void(QDialog*)>& regarder) {
     regarder(d);
     d->reject();
   });
-}
-
-// The tooltips of the picture, found by passing the mouse over it.
-QStringList bulles(ToileÉcran* toile) {
-  QStringList textes;
-  for (int y = 0; y < toile->height(); y += 3)
-    for (int x = 0; x < toile->width(); x += 3) {
-      QHelpEvent aide(QEvent::ToolTip, QPoint(x, y), toile->mapToGlobal(QPoint(x, y)));
-      QCoreApplication::sendEvent(toile, &aide);
-      if (QToolTip::isVisible() && !textes.contains(QToolTip::text()))
-        textes << QToolTip::text();
-    }
-  QToolTip::hideText();
-  return textes;
 }
 
 } // namespace
@@ -120,7 +105,7 @@ private slots:
     pendantdialogue([&](QDialog* d) {
       QCOMPARE(d->windowTitle(), QStringLiteral("Ce que je sais déjà"));
       QVERIFY(!d->findChild<QPushButton*>("Imprimer"));
-      const QStringList textes = bulles(contrôle<ToileÉcran>(d, "image"));
+      const QStringList textes = bulles(contrôle<ToileÉcran>(d, "image"), 3);
       QVERIFY2(textes.contains(QStringLiteral("1 + 5 = 6\u00a0: Je sais")),
                qPrintable(textes.join('|')));
       QVERIFY(textes.contains(QStringLiteral("2 + 4 = 6\u00a0: À revoir")));
@@ -150,19 +135,13 @@ private slots:
       cliquer(contrôle<QPushButton>(d, "Imprimer"));
     });
     cliquer(tables);
-    const PdfLu pdf(chemin);
-    QCOMPARE(pdf.pages, 1);
-    const QString texte = pdf.texte(1).replace(QChar(0xA0), ' ');
-    for (const QString& attendu :
-         {QStringLiteral("Groupe 07"), QStringLiteral("Maîtrise des tables : MARIE DUPONT"),
-          QStringLiteral("Additions : maisons de 6 à 10"), QStringLiteral("Divisions par 2 à 9"),
-          QStringLiteral("Jamais posé"), QStringLiteral("Raté la dernière fois"),
-          QStringLiteral("critère 80 %"), QStringLiteral("Additions et soustractions"),
-          QStringLiteral("Jeux de tables"), QStringLiteral("20 min")})
-      QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
-    QVERIFY(test::horszone(chemin, QPageSize::A4).isEmpty());
-    if (!qEnvironmentVariable("ABAQUIX_SCREENSHOTS").isEmpty())
-      QFile::copy(chemin, qEnvironmentVariable("ABAQUIX_SCREENSHOTS") + "/tables_printed.pdf");
+    vérifierpageimprimée(
+        chemin, QStringLiteral("tables"),
+        {QStringLiteral("Groupe 07"), QStringLiteral("Maîtrise des tables : MARIE DUPONT"),
+         QStringLiteral("Additions : maisons de 6 à 10"), QStringLiteral("Divisions par 2 à 9"),
+         QStringLiteral("Jamais posé"), QStringLiteral("Raté la dernière fois"),
+         QStringLiteral("critère 80 %"), QStringLiteral("Additions et soustractions"),
+         QStringLiteral("Jeux de tables"), QStringLiteral("20 min")});
   }
 
   void aReportPrintedAloneHasItsTablesAndProgressBelow() {
