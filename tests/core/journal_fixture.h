@@ -48,11 +48,12 @@ inline EntréeJournal entrée(const Date& date, int heure, int leçon, int note,
   return e;
 }
 
-inline void écrirejournal(const std::string& chemin, const std::vector<EntréeJournal>& entrées) {
+// False when the entries could not be written.
+inline bool écrirejournal(const std::string& chemin, const std::vector<EntréeJournal>& entrées) {
   std::vector<std::string> lignes;
   for (const EntréeJournal& e : entrées)
     lignes.push_back(lignejournal(e));
-  ajouterjournal(chemin, lignes);
+  return ajouterjournal(chemin, lignes);
 }
 
 } // namespace abaquix::test

@@ -15,6 +15,7 @@
 #include "program_fixture.h"
 #include "pupil/progress_dialog.h"
 #include "pupil/report_printing_qt.h"
+#include "tests/core/journal_fixture.h"
 #include "tooltips.h"
 #include "widgets/canvas_widget.h"
 #include "widgets/printing_qt.h"
@@ -55,21 +56,12 @@ class ProgressDialogTest : public ProgrammeEnEssai {
         dossier->chemin(QString::fromStdString(nomdefichier(fiche.prénom, fiche.nom)));
     if (!écrireélève(fiche, fichier))
       qFatal("cannot write %s", fichier.c_str());
-    std::vector<std::string> lignes;
+    std::vector<EntréeJournal> entrées;
     const Date aujourdhui = momentlocal(std::chrono::system_clock::now()).date;
     for (const auto& [jours, leçon, note] :
-         {std::tuple{14, 1, 50}, {7, 1, 80}, {7, 145, 95}, {0, 300, 20}}) {
-      EntréeJournal e;
-      e.moment = {décaler(aujourdhui, -jours), 36000};
-      e.leçon = leçon;
-      e.note = note;
-      e.possibles = 10;
-      e.obtenus = note / 10;
-      e.secondes = 600;
-      e.machine = "PC1";
-      lignes.push_back(lignejournal(e));
-    }
-    if (!ajouterjournal(cheminjournal(fichier), lignes))
+         {std::tuple{14, 1, 50}, {7, 1, 80}, {7, 145, 95}, {0, 300, 20}})
+      entrées.push_back(entrée(décaler(aujourdhui, -jours), 10, leçon, note, 600));
+    if (!écrirejournal(cheminjournal(fichier), entrées))
       qFatal("cannot write the journal");
     return fichier;
   }
