@@ -117,29 +117,42 @@ class PrintedPagesTest : public QObject {
     };
   }
 
-private slots:
-  void init() {
-    dossier = std::make_unique<test::DossierProgramme>();
-    for (const char* nom : {"abaquix.txt", "annexes.txt"})
-      QVERIFY(QFile::copy(QStringLiteral(ABAQUIX_PROGRAM_DIR "/") + nom,
-                          QString::fromStdString(dossier->chemin(QString::fromLatin1(nom)))));
+  // A session of its own for each document printed, over the one program folder.
+  void nouvellesession() {
     s = std::make_unique<Session>();
     s->initialiservaleurs();
     remplircatalogues(*s);
     s->critère = 2;
     s->dossierélèves = s->dossierprogramme + "eleves/";
+  }
+
+private slots:
+  // The group is costly to write and printing only reads it: it is made once for every document.
+  void initTestCase() {
+    dossier = std::make_unique<test::DossierProgramme>();
+    for (const char* nom : {"abaquix.txt", "annexes.txt"})
+      QVERIFY(QFile::copy(QStringLiteral(ABAQUIX_PROGRAM_DIR "/") + nom,
+                          QString::fromStdString(dossier->chemin(QString::fromLatin1(nom)))));
+    nouvellesession();
     fs::create_directories(s->dossierélèves + "abq#07");
-    groupe.clear();
     // All passed with 100 %, all failed with 50 % (64 listed), nothing done; 40 in all.
     for (int i = 0; i < 40; ++i)
       groupe.push_back(élève(i, i % 3 == 0 ? 100 : i % 3 == 1 ? 50 : -1));
+  }
+  void cleanupTestCase() {
+    s.reset();
+    groupe.clear();
+    dossier.reset();
+  }
+  void init() {
+    nouvellesession();
+    dossier->effacer(QStringLiteral("page.pdf")); // each document prints a page of its own
     boîtes = std::make_unique<test::BoîtesMessages>();
   }
   void cleanup() {
     Impression::répondredialogue(std::nullopt);
     boîtes.reset();
     s.reset();
-    dossier.reset();
   }
 
   void everyDocumentLiesInsideThePrintableArea_data() {
