@@ -60,10 +60,6 @@ class MnemonicsTest : public test::ProgrammeEnEssai {
   using État = std::function<void()>;
 
   std::string élèves() const { return dossier->texte() + "eleves/"; }
-  QWidget* écran(Écran nom) const { return fenêtre->écranouvert(nom); }
-  template <typename T> T* dans(Écran nom, const QString& contrôle) const {
-    return test::contrôle<T>(écran(nom), contrôle);
-  }
   void cliquer(Écran nom, const QString& bouton) {
     dans<QAbstractButton>(nom, bouton)->click();
     QTest::qWait(20); // the timers that follow a click
@@ -99,18 +95,6 @@ class MnemonicsTest : public test::ProgrammeEnEssai {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::qWait(20);
-  }
-
-  void gestion(int16 article) {
-    s->niveauaccès = 2;
-    menugestionnaire(*s, article);
-    QTest::qWait(20);
-  }
-  // The registration screen of `article` with group 5 opened.
-  void groupecinq(int16 article) {
-    gestion(article);
-    dans<QLineEdit>(Écran::inscription, QStringLiteral("élève(0)"))->setText(QStringLiteral("5"));
-    cliquer(Écran::inscription, QStringLiteral("Commande1"));
   }
 
   // No two controls of the screen in front share a letter, and each letter presses its control:
@@ -239,9 +223,9 @@ private slots:
            s->bilanélève = 0; // over the registration list
            fenêtre->ouvrir(Écran::bilan);
          }},
-        {"register: group", [this] { gestion(0); }},
+        {"register: group", [this] { articlegestionnaire(0); }},
         {"register: form", [this] { groupecinq(0); }},
-        {"modify: group", [this] { gestion(2); }},
+        {"modify: group", [this] { articlegestionnaire(2); }},
         {"modify: list",
          [this] {
            groupe();
@@ -264,15 +248,15 @@ private slots:
            groupe();
            groupecinq(3);
          }},
-        {"settings", [this] { gestion(5); }},
-        {"techniques", [this] { gestion(6); }},
-        {"sequences: choice", [this] { gestion(7); }},
+        {"settings", [this] { articlegestionnaire(5); }},
+        {"techniques", [this] { articlegestionnaire(6); }},
+        {"sequences: choice", [this] { articlegestionnaire(7); }},
         {"sequences: edit",
          [this] {
-           gestion(7);
+           articlegestionnaire(7);
            cliquer(Écran::séquences, QStringLiteral("Commande1"));
          }},
-        {"passwords", [this] { gestion(8); }},
+        {"passwords", [this] { articlegestionnaire(8); }},
         {"guide",
          [this] {
            s->niveauaccès = 2;

@@ -3,14 +3,19 @@
 // the session's screens with the program's end counted, and the message boxes answered. A test
 // class derives from it, calls ouvrirprogramme() in init() and fermerprogramme() in cleanup().
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtTest>
 #include <memory>
 
 #include "app/main_window.h"
+#include "controls.h"
 #include "message_boxes.h"
 #include "program_folder.h"
+#include "session/management.h"
 
 namespace abaquix::test {
 
@@ -51,6 +56,27 @@ protected:
   // Item `index` of that menu, separators counted.
   QAction* article(const QString& légende, int index) const {
     return menu(légende)->actions().at(index);
+  }
+
+  // The screen `nom` open in the window, or none.
+  QWidget* écran(Écran nom) const { return fenêtre->écranouvert(nom); }
+  // Its control `contrôle`.
+  template <typename T> T* dans(Écran nom, const QString& contrôle) const {
+    return test::contrôle<T>(écran(nom), contrôle);
+  }
+
+  // Function `article` of the "Gestionnaire" menu, with management access.
+  void articlegestionnaire(int16 article) {
+    s->niveauaccès = 2;
+    menugestionnaire(*s, article);
+    QTest::qWait(20);
+  }
+  // The registration screen of `article` with group 5 opened.
+  void groupecinq(int16 article) {
+    articlegestionnaire(article);
+    dans<QLineEdit>(Écran::inscription, QStringLiteral("élève(0)"))->setText(QStringLiteral("5"));
+    dans<QAbstractButton>(Écran::inscription, QStringLiteral("Commande1"))->click();
+    QTest::qWait(20); // the timers that follow a click
   }
 };
 

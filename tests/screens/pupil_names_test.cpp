@@ -50,25 +50,12 @@ class PupilNamesTest : public test::ProgrammeEnEssai {
 
   QTemporaryDir maison; // the user's home: Documents, where the export and the PDFs go
 
-  QWidget* écran(Écran nom) const { return fenêtre->écranouvert(nom); }
-  template <typename T> T* dans(Écran nom, const QString& contrôle) const {
-    return test::contrôle<T>(écran(nom), contrôle);
-  }
   QStringList entrées(const QString& nom) const {
     QStringList textes;
     const auto* l = dans<QListWidget>(Écran::inscription, nom);
     for (int r = 0; r < l->count(); ++r)
       textes << l->item(r)->text();
     return textes;
-  }
-  // A registration function of the "Gestionnaire" menu, on group 5.
-  void groupecinq(int16 article) {
-    s->niveauaccès = 2;
-    menugestionnaire(*s, article);
-    QTest::qWait(20);
-    dans<QLineEdit>(Écran::inscription, QStringLiteral("élève(0)"))->setText(QStringLiteral("5"));
-    dans<QPushButton>(Écran::inscription, QStringLiteral("Commande1"))->click();
-    QTest::qWait(20);
   }
   // Typed key by key as a child types, accented letters included.
   static void taper(QWidget* champ, const QString& texte) {
@@ -147,8 +134,8 @@ private slots:
     const QString pdf = maison.filePath(QStringLiteral("bilan.pdf"));
     Impression::répondredialogue(pdf);
     dans<QPushButton>(Écran::bilan, QStringLiteral("Commande1(4)"))->click();
-    QVERIFY2(test::PdfLu(pdf).texteuni(1).contains(QStringLiteral("Nom : ANAÏS MÜLLER")),
-             qPrintable(test::PdfLu(pdf).texte(1)));
+    const QString page = test::PdfLu(pdf).texteuni(1);
+    QVERIFY2(page.contains(QStringLiteral("Nom : ANAÏS MÜLLER")), qPrintable(page));
     dans<QPushButton>(Écran::bilan, QStringLiteral("Commande1(3)"))->click(); // other pupils
     QTRY_VERIFY(!écran(Écran::bilan));
 

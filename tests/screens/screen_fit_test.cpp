@@ -172,17 +172,14 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  template <typename T> T* trouver(Écran écran, const QString& nom) const {
-    return test::contrôle<T>(fenêtre->écranouvert(écran), nom);
-  }
   void cliquer(Écran écran, const QString& nom) {
-    auto* bouton = trouver<QAbstractButton>(écran, nom);
+    auto* bouton = dans<QAbstractButton>(écran, nom);
     QVERIFY2(bouton->isEnabled(), qPrintable(nom));
     bouton->click();
     QTest::qWait(20);
   }
   void taper(Écran écran, const QString& champ, const QString& texte) {
-    auto* boîte = trouver<QLineEdit>(écran, champ);
+    auto* boîte = dans<QLineEdit>(écran, champ);
     boîte->setFocus();
     boîte->clear();
     QTest::keyClicks(boîte, texte);
@@ -215,7 +212,7 @@ class ScreenFitTest : public test::ProgrammeEnEssai {
   // the button that asks for it).
   void groupe(int g) {
     QTest::qWait(20);
-    QTRY_VERIFY(trouver<QPushButton>(Écran::inscription, QStringLiteral("Commande1"))->isEnabled());
+    QTRY_VERIFY(dans<QPushButton>(Écran::inscription, QStringLiteral("Commande1"))->isEnabled());
     taper(Écran::inscription, QStringLiteral("élève(0)"), QString::number(g));
     cliquer(Écran::inscription, QStringLiteral("Commande1"));
   }
@@ -289,14 +286,14 @@ private slots:
     taper(Écran::identification, QStringLiteral("élève(1)"), QStringLiteral("PAUL"));
     taper(Écran::identification, QStringLiteral("élève(2)"), QStringLiteral("NOUVEAU"));
     cliquer(Écran::identification, QStringLiteral("Commande1"));
-    QTRY_VERIFY(trouver<QWidget>(Écran::identification, QStringLiteral("Cadre2"))->isVisible());
+    QTRY_VERIFY(dans<QWidget>(Écran::identification, QStringLiteral("Cadre2"))->isVisible());
     vérifier(Écran::identification, "the new registration's question");
     cliquer(Écran::identification, QStringLiteral("Commande5(0)"));
-    QTRY_VERIFY(trouver<QWidget>(Écran::identification, QStringLiteral("Cadre1"))->isVisible());
+    QTRY_VERIFY(dans<QWidget>(Écran::identification, QStringLiteral("Cadre1"))->isVisible());
     vérifier(Écran::identification, "the sequence's question");
     taper(Écran::identification, QStringLiteral("Texte1"), QStringLiteral("0"));
     cliquer(Écran::identification, QStringLiteral("Commande4(0)"));
-    QTRY_VERIFY(!trouver<QWidget>(Écran::identification, QStringLiteral("Cadre1"))->isVisible());
+    QTRY_VERIFY(!dans<QWidget>(Écran::identification, QStringLiteral("Cadre1"))->isVisible());
     vérifier(Écran::identification, "the activities");
   }
 
@@ -345,20 +342,20 @@ private slots:
     QTest::qWait(20);
     vérifier(Écran::inscription, "register: the groups");
     groupe(7);
-    QTRY_VERIFY(trouver<QLineEdit>(Écran::inscription, QStringLiteral("élève(1)"))->isEnabled());
+    QTRY_VERIFY(dans<QLineEdit>(Écran::inscription, QStringLiteral("élève(1)"))->isEnabled());
     vérifier(Écran::inscription, "register: an empty group");
     cliquer(Écran::inscription, QStringLiteral("Commande3(2)"));
     groupe(6);
-    QTRY_COMPARE(trouver<QListWidget>(Écran::inscription, QStringLiteral("Liste1"))->count(), 39);
+    QTRY_COMPARE(dans<QListWidget>(Écran::inscription, QStringLiteral("Liste1"))->count(), 39);
     vérifier(Écran::inscription, "register: 39 pupils");
     // The sequences' panel shows over the form's top while the number is typed.
     taper(Écran::inscription, QStringLiteral("élève(1)"), QStringLiteral("NOUVEAU"));
-    QTest::keyClick(trouver<QLineEdit>(Écran::inscription, QStringLiteral("élève(1)")),
+    QTest::keyClick(dans<QLineEdit>(Écran::inscription, QStringLiteral("élève(1)")),
                     Qt::Key_Return);
     taper(Écran::inscription, QStringLiteral("élève(2)"), QStringLiteral("PAUL"));
-    QTest::keyClick(trouver<QLineEdit>(Écran::inscription, QStringLiteral("élève(2)")),
+    QTest::keyClick(dans<QLineEdit>(Écran::inscription, QStringLiteral("élève(2)")),
                     Qt::Key_Return);
-    QTRY_VERIFY(trouver<QWidget>(Écran::inscription, QStringLiteral("image1"))->isVisible());
+    QTRY_VERIFY(dans<QWidget>(Écran::inscription, QStringLiteral("image1"))->isVisible());
     vérifier(Écran::inscription, "register: the sequences", false);
     fermerécrans();
 
@@ -367,9 +364,9 @@ private slots:
     vérifier(Écran::inscription, "modify: the groups");
     QCOMPARE(s->fonctiongestion, fonctionmodifier);
     groupe(5);
-    QTRY_COMPARE(trouver<QListWidget>(Écran::inscription, QStringLiteral("Liste2"))->count(), 40);
+    QTRY_COMPARE(dans<QListWidget>(Écran::inscription, QStringLiteral("Liste2"))->count(), 40);
     vérifier(Écran::inscription, "modify: 40 pupils");
-    trouver<QListWidget>(Écran::inscription, QStringLiteral("Liste2"))->setCurrentRow(3);
+    dans<QListWidget>(Écran::inscription, QStringLiteral("Liste2"))->setCurrentRow(3);
     cliquer(Écran::inscription, QStringLiteral("Commande4(0)"));
     vérifier(Écran::inscription, "modify: a pupil");
     fermerécrans();
@@ -383,8 +380,7 @@ private slots:
         if (g == 12)
           cliquer(Écran::inscription, QStringLiteral("Commande3(2)"));
         groupe(g);
-        QTRY_COMPARE(trouver<QListWidget>(Écran::inscription, QStringLiteral("Liste3"))->count(),
-                     n);
+        QTRY_COMPARE(dans<QListWidget>(Écran::inscription, QStringLiteral("Liste3"))->count(), n);
         vérifier(Écran::inscription, qPrintable(QStringLiteral("%1: %2 pupils").arg(quoi).arg(n)));
       }
       if (fonction == fonctionrésultats) {

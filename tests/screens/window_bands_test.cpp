@@ -42,7 +42,6 @@ class WindowBandsTest : public ProgrammeEnEssai {
     QVERIFY2(bande.value() >= fond.value() * 4 / 10, qPrintable(quoi));
   }
 
-  QWidget* écran(Écran nom) const { return fenêtre->écranouvert(nom); }
   QMdiSubWindow* fenêtrede(Écran nom) const {
     return qobject_cast<QMdiSubWindow*>(écran(nom)->parentWidget());
   }
