@@ -244,6 +244,14 @@ const CasDépart casdépart[] = {
     {"retake list, no lesson", 3, faux, "023", 0, true, true},
 };
 
+// The record of `s` as case `c` has it.
+void mettredanslecas(Session& s, const CasDépart& c) {
+  s.séquence = c.séquence;
+  s.conserverchoix = c.conserverchoix;
+  s.listereprises = c.listereprises;
+  s.leçon = c.leçon;
+}
+
 } // namespace
 
 // A write takes the record as the session holds it: what the pupil's leaving drops is the
@@ -251,10 +259,7 @@ const CasDépart casdépart[] = {
 TEST_F(StudentTest, AWriteTakesTheRecordAsItIsAndNothingWithoutNames) {
   for (const CasDépart& c : casdépart) {
     remplir();
-    s.séquence = c.séquence;
-    s.conserverchoix = c.conserverchoix;
-    s.listereprises = c.listereprises;
-    s.leçon = c.leçon;
+    mettredanslecas(s, c);
     ASSERT_TRUE(écrireélève(s, s.fichierélève)) << c.quoi;
     const std::vector<std::string> lignes = lignesde(dossier.lire("MARCYDUP.EGL"));
     EXPECT_EQ(lignes[4], "023045046") << c.quoi;
@@ -283,10 +288,7 @@ TEST_F(StudentTest, AWriteTakesTheRecordAsItIsAndNothingWithoutNames) {
 TEST_F(StudentTest, LeavingDropsASelfChosenListAndAnInterruptedRetake) {
   for (const CasDépart& c : casdépart) {
     remplir();
-    s.séquence = c.séquence;
-    s.conserverchoix = c.conserverchoix;
-    s.listereprises = c.listereprises;
-    s.leçon = c.leçon;
+    mettredanslecas(s, c);
     s.sauvegarde = vrai;
     ASSERT_TRUE(écrireélèveaudépart(s)) << c.quoi;
     const std::vector<std::string> lignes = lignesde(dossier.lire("MARCYDUP.EGL"));

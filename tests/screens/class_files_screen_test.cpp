@@ -24,7 +24,6 @@
 #include "home_session.h"
 #include "pdf_reader.h"
 #include "screen_shots.h"
-#include "tests/core/fake_screens.h"
 #include "tests/core/new_student_file.h"
 #include "widgets/printing_qt.h"
 

@@ -25,7 +25,6 @@
 #include "home_session.h"
 #include "printable_area.h"
 #include "screen_shots.h"
-#include "tests/core/fake_screens.h"
 #include "tests/core/journal_fixture.h"
 #include "tooltips.h"
 #include "widgets/canvas_widget.h"
@@ -102,10 +101,6 @@ class ClassViewsTest : public QObject, test::SessionChezSoi {
     Impression::répondredialogue(pdf);
     test::contrôle<QPushButton>(&d, "Imprimer")->click();
     test::vérifierpageimprimée(pdf, nom, attendus);
-  }
-
-  template <class T> T* ouvert(const QString& nom) const {
-    return test::contrôle<T>(QApplication::activeModalWidget(), nom);
   }
 
 private slots:
