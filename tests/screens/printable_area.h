@@ -104,14 +104,20 @@ inline QStringList horszone(const QString& chemin, QPageSize::PageSizeId papier)
   return fautes;
 }
 
-// The PDF `chemin` a test printed: one page inside the printable area of A4 whose text, its runs
-// of spaces made one, holds each of `attendus`; kept as `nom`_printed.pdf when
-// ABAQUIX_SCREENSHOTS names a folder.
+// How a test reads a printed page: line by line as laid out (its no-break spaces plain), or on
+// one line with its runs of spaces made one (for a table's rows).
+enum class Lecture { lignes, uneligne };
+
+// The PDF `chemin` a test printed: one page inside the printable area of A4 whose text, read as
+// `lecture` says, holds each of `attendus`; kept as `nom`_printed.pdf when ABAQUIX_SCREENSHOTS
+// names a folder.
 inline void vérifierpageimprimée(const QString& chemin, const QString& nom,
-                                 const QStringList& attendus) {
+                                 const QStringList& attendus, Lecture lecture = Lecture::uneligne) {
   const PdfLu pdf(chemin);
   QCOMPARE(pdf.pages, 1);
-  const QString texte = pdf.texteuni(1);
+  const QString texte = lecture == Lecture::uneligne
+                            ? pdf.texteuni(1)
+                            : pdf.texte(1).replace(QChar(0xA0), QLatin1Char(' '));
   for (const QString& attendu : attendus)
     QVERIFY2(texte.contains(attendu), qPrintable(attendu + "\n" + texte));
   QVERIFY(horszone(chemin, QPageSize::A4).isEmpty());

@@ -133,7 +133,8 @@ private slots:
          QStringLiteral("Additions : maisons de 6 à 10"), QStringLiteral("Divisions par 2 à 9"),
          QStringLiteral("Jamais posé"), QStringLiteral("Raté la dernière fois"),
          QStringLiteral("critère 80 %"), QStringLiteral("Additions et soustractions"),
-         QStringLiteral("Jeux de tables"), QStringLiteral("20 min")});
+         QStringLiteral("Jeux de tables"), QStringLiteral("20 min")},
+        test::Lecture::lignes);
   }
 
   void aReportPrintedAloneHasItsTablesAndProgressBelow() {
